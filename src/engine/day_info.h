@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/day_numbers.h"
+
+#include <cstdint>
+#include <string>
+
+// Where a day's icon is to be shown: the icon store fills it from a label cell.
+class DayIconSlot {
+public:
+    virtual ~DayIconSlot() = default;
+    virtual void loadDayIcon(const std::string& labelCell) = 0;
+    virtual std::string toolTip() const = 0;
+};
+
+// The description of one day, as the day sheet and the today strip show it.
+struct DayInfo {
+    int Day = 0;
+    int Month = 0;
+    int Year = 0;
+    int Weekday = 0;            // 0 = Sunday
+    std::string Label;          // Day_Label of the cell, mode 2
+    std::int16_t Flags = 0;     // DF_* of DayGrid plane 1
+    int WeekNumber = 0;         // ISO 8601, but 0 for early January days of last year's week
+    int PhaseCode = 0;          // 0 none, 1..4 (moon.h)
+    int PhaseEighth = 0;        // 0..7
+    double PhaseHours = 0;      // local time of the nearest principal phase, hours from 0h
+    std::string PhaseTime;      // "19h15"
+    std::string IconTip;        // the tool tip the icon store left on IconTarget
+    DayIconSlot* IconTarget = nullptr;  // set by the caller; none shows no icon
+    int DayOfYear = 0;          // 1 for 1 January
+    int DaysLeft = 0;           // 0 for 31 December
+    bool IsBridge = false;
+};
+
+// Fills every field but IconTarget for day n (in the working range), computing n's year
+// first when it is not the current one. IconTip is left unchanged when IconTarget is none.
+void FillDayInfo(DayNumber n, DayInfo& info);
+
+// The hours and minutes of a time of day in hours: "19h15". Minutes are rounded to the
+// nearest, halves to even; 60 carries into the hour ("20h00", not "19h60").
+std::string FormatPhaseTime(double hours);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/day_numbers.h"
+
+#include <cstdint>
+
+// The true phases of the Moon after Jean Meeus, Astronomical Algorithms, 1st ed. (1991),
+// chapter 47. Results are in dynamical time and used as universal time; local time is
+// that plus one hour all year.
+
+// Phase codes: 0 none, 1 new moon, 2 first quarter, 3 full moon, 4 last quarter.
+struct MoonPhase {
+    int code = 0;          // principal phase on the day of J (see MoonPhaseOf)
+    int eighth = 0;        // 0..7, the eighth of the lunation nearest to J
+    JulianDay instant = 0; // the nearest principal phase
+};
+
+// For an instant J (normally 0h of a day): the nearest principal phase, the eighth of the
+// lunation, and a non-zero code when that phase falls between 23h UT of the day before
+// and 23h UT of the day of J.
+MoonPhase MoonPhaseOf(JulianDay j);
+
+// The Julian day (dynamical time) of phase q (0 new, 1 first quarter, 2 full, 3 last
+// quarter) of lunation k, k = 0 being the new moon of 6 January 2000.
+JulianDay TruePhase(std::int32_t k, int q);
+
+// Reduces the angle (degrees) to 0 <= x < 360 in place and returns it in radians.
+double DegToRad(double& degrees);
+
+// The last phase computed through MoonPhaseOf; consecutive days share their nearest
+// phase, so a year needs about 50 full computations instead of 365.
+struct PhaseCacheEntry {
+    std::int32_t lunation = 0;
+    std::int16_t quarter = 0;
+    JulianDay instant = 0;
+    bool valid = false;
+    long long computations = 0;  // TruePhase calls made through MoonPhaseOf, for tests
+};
+extern PhaseCacheEntry PhaseCache;
