@@ -18,14 +18,15 @@ const QColor Rim(30, 30, 40);
 QPainterPath litPart(int eighth)
 {
     const double angle = eighth * std::numbers::pi / 4;
-    const double terminator = std::abs(std::cos(angle));
+    const double cosine = std::cos(angle);
+    const double terminator = std::abs(cosine);
     QPainterPath half;
     half.moveTo(0, -1);
     half.arcTo(QRectF(-1, -1, 2, 2), 90, -180);  // the right half, top to bottom
     half.closeSubpath();
     QPainterPath ellipse;
     ellipse.addEllipse(QPointF(0, 0), terminator, 1);
-    QPainterPath lit = eighth % 4 < 2 ? half.subtracted(ellipse) : half.united(ellipse);
+    QPainterPath lit = cosine > 0 ? half.subtracted(ellipse) : half.united(ellipse);
     if (eighth > 4)  // waning: lit on the left
         lit = QTransform::fromScale(-1, 1).map(lit);
     return lit;

@@ -274,8 +274,6 @@ void Surface::circle(double cx, double cy, double r, const QColor& color)
 {
     QPainter& p = painter();
     applyDrawMode(p);
-    // Smooth edges where they cannot disturb an exclusive-or.
-    p.setRenderHint(QPainter::Antialiasing, m_drawMode == DrawMode::Copy);
     p.setPen(pen(color));
     p.setBrush(m_fillStyle == FillStyle::Solid ? QBrush(m_fillColor) : QBrush(Qt::NoBrush));
     const double radius = std::abs(r * deviceUnitsPerX());
