@@ -38,11 +38,12 @@ std::string makePrivateFolder(const std::string& base)
     return std::string(buffer.data());
 }
 
+// The system's temporary folder: $TMPDIR, else /tmp. (The standard library's
+// temp_directory_path() would read TEMP too, which is the folder that failed.)
 std::string systemTempFolder()
 {
-    std::error_code error;
-    const fs::path path = fs::temp_directory_path(error);
-    return error ? std::string("/tmp") : path.string();
+    const char* tmpdir = std::getenv("TMPDIR");
+    return tmpdir && *tmpdir ? std::string(tmpdir) : std::string("/tmp");
 }
 
 }  // namespace
