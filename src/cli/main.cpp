@@ -52,10 +52,8 @@ void printCommandHelp(const CliCommand& command, std::ostream& out)
 
 int run(std::span<const std::string_view> args)
 {
-    if (args.empty()) {
-        printHelp(std::cerr);
-        return ExitUsage;
-    }
+    if (args.empty())
+        return UsageError(std::cerr, "aucune commande indiquée.");
     if (isHelp(args[0])) {
         printHelp(std::cout);
         return ExitSuccess;

@@ -13,7 +13,7 @@ using Args = std::vector<std::string>;
 // output, exit status 2, and no crash.
 TEST(CalendrierCli, BadInputIsRefused)
 {
-    const std::string longArg(200000, '7');
+    const std::string longArg(100000, '7');  // under the system limit of one argument
     const Args cases[] = {
         {},
         {"inconnu"},

@@ -54,8 +54,9 @@ TEST(Moon, PhaseOfDaysOfJanuary2000)
         const MoonPhase phase = MoonPhaseOf(midnight(c.day, 1, 2000));
         EXPECT_EQ(phase.code, c.code);
         EXPECT_EQ(phase.eighth, c.eighth);
-        if (c.instant != 0)
+        if (c.instant != 0) {
             EXPECT_NEAR(phase.instant, c.instant, 0.00005);
+        }
     }
 }
 

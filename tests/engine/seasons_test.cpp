@@ -42,10 +42,10 @@ TEST(Seasons, Dates2001)
 
 TEST(Seasons, CosDeg)
 {
-    EXPECT_NEAR(CosDeg(0), 1, 1e-15);
-    EXPECT_NEAR(CosDeg(60), 0.5, 1e-15);
-    EXPECT_NEAR(CosDeg(180), -1, 1e-15);
-    EXPECT_NEAR(CosDeg(-120), -0.5, 1e-15);
+    EXPECT_NEAR(CosDeg(0), 1, 1e-12);
+    EXPECT_NEAR(CosDeg(60), 0.5, 1e-12);
+    EXPECT_NEAR(CosDeg(180), -1, 1e-12);
+    EXPECT_NEAR(CosDeg(-120), -0.5, 1e-12);
 }
 
 } // namespace

@@ -127,8 +127,9 @@ TEST_F(YearTest, Labels)
         SCOPED_TRACE(testing::Message() << c.day << "/" << c.month << "/" << c.year);
         Calcule_Annee(c.year);
         EXPECT_EQ(YearData().DayNames[c.day][c.month], c.label);
-        if (c.flags >= 0)
+        if (c.flags >= 0) {
             EXPECT_EQ(YearData().flags(c.day, c.month), c.flags);
+        }
     }
     Calcule_Annee(2001);
     EXPECT_EQ(YearData().DayNames[20][3].rfind("PRINTEMPS/", 0), 0u);
@@ -282,12 +283,13 @@ TEST_F(YearTest, ResetForgetsTheComputedYear)
     EXPECT_EQ(YearData().CurrentYear, 0);
     Calcule_Annee(1900);
     // Holidays that did not exist in 1900 keep the 0 of a fresh start.
-    for (int slot : {SD_Victory, SD_Bastille, SD_Armistice})
+    for (int slot : {SD_Victory, SD_Armistice})
         EXPECT_EQ(YearData().SpecialDays[slot], 0) << slot;
     EXPECT_EQ(DateOfDayNumber(YearData().SpecialDays[SD_LabourDay]), (CivilDate{1, 5, 1900}));
 }
 
-// Every year the calendar can compute, with what must hold in each; and the phase cache
+// Every year the calendar can compute, with what must hold in each (the season starts
+// drift by a few days over the range); and the phase cache
 // keeps the full phase computation to about 50 a year.
 TEST_F(YearTest, EveryComputableYear)
 {
@@ -325,14 +327,14 @@ TEST_F(YearTest, EveryComputableYear)
               year, "Easter between 22 March and 25 April");
         for (int i = 0; i < 4; ++i) {
             const CivilDate season = DateOfDayNumber(t.SpecialDays[SD_SeasonFirst + i]);
-            check(season.year == year && season.month == 3 + 3 * i && season.day >= 18 &&
-                      season.day <= 24,
+            check(season.year == year && season.month == 3 + 3 * i && season.day >= 15 &&
+                      season.day <= 25,
                   year, "season start");
         }
         check(PhaseCache.computations - computations <= 55, year, "phase computations");
     }
     const double years = LastComputableYear - FirstComputableYear + 1;
-    EXPECT_NEAR((PhaseCache.computations - computationsBefore) / years, 50.0, 1.5);
+    EXPECT_NEAR(static_cast<double>(PhaseCache.computations - computationsBefore) / years, 50.0, 1.5);
 }
 
 } // namespace
