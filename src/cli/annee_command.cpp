@@ -150,9 +150,9 @@ int runAnnee(std::span<const std::string_view> args, std::ostream& out, std::ost
 const CliCommand AnneeCommand{
     "annee",
     "AAAA [AAAA2] [--tsv] [--aujourdhui AAAA-MM-JJ]",
-    "Calcule l'année AAAA (ou chaque année de AAAA à AAAA2, entre 1582 et 5001) : comput,\n"
-    "      Pâques, fêtes et jours fériés, ponts, saisons et phases de la lune. --tsv donne\n"
-    "      une ligne par jour, les jours particuliers (S) et le comput (C), séparés par des\n"
-    "      tabulations.",
+    "Calcule l'année AAAA, ou chaque année de AAAA à AAAA2 (entre 1582 et\n"
+    "5001) : comput, Pâques, fêtes et jours fériés, ponts, saisons et phases\n"
+    "de la lune. Avec --tsv : une ligne par jour, puis les jours particuliers\n"
+    "(lignes S) et le comput (ligne C), champs séparés par des tabulations.",
     runAnnee,
 };

@@ -11,7 +11,7 @@
 struct CliCommand {
     std::string_view name;      // as typed: "annee"
     std::string_view synopsis;  // its arguments, for the help: "AAAA [AAAA2] [--tsv]"
-    std::string_view summary;   // what it does, one French line for the help
+    std::string_view summary;   // what it does, in French, for the help (lines of at most 72 characters)
     int (*run)(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 };
 

@@ -79,7 +79,8 @@ int runJour(std::span<const std::string_view> args, std::ostream& out, std::ostr
 const CliCommand JourCommand{
     "jour",
     "DATE [--aujourdhui AAAA-MM-JJ]",
-    "Décrit le jour DATE comme la feuille du jour : jour de la semaine, fêtes et saint,\n"
-    "      repos, fête, pont, phase de la lune, semaine, jour de l'année et jours restants.",
+    "Décrit le jour DATE comme sa feuille : jour de la semaine, fêtes et\n"
+    "saint, repos, fête, pont, phase de la lune, semaine, jour de l'année et\n"
+    "jours restants.",
     runJour,
 };

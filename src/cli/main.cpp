@@ -24,6 +24,16 @@ bool isHelp(std::string_view arg)
     return arg == "--help" || arg == "-h" || arg == "aide";
 }
 
+// Writes each line of text after indent.
+void printIndented(std::ostream& out, std::string_view text, std::string_view indent)
+{
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        out << indent << text.substr(0, end) << "\n";
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+}
+
 void printHelp(std::ostream& out)
 {
     out << "calendrier-cli : le calendrier perpétuel (années 1583 à 5000) dans un terminal.\n"
@@ -32,8 +42,8 @@ void printHelp(std::ostream& out)
            "\n"
            "Commandes :\n";
     for (const CliCommand* command : Commands) {
-        out << "  " << command->name << " " << command->synopsis << "\n"
-            << "      " << command->summary << "\n";
+        out << "  " << command->name << " " << command->synopsis << "\n";
+        printIndented(out, command->summary, "      ");
     }
     out << "\n"
            "Une DATE s'écrit AAAA-MM-JJ ou JJ/MM/AAAA, entre le 1er janvier 1583 et le\n"
@@ -46,8 +56,8 @@ void printHelp(std::ostream& out)
 
 void printCommandHelp(const CliCommand& command, std::ostream& out)
 {
-    out << "Utilisation : calendrier-cli " << command.name << " " << command.synopsis << "\n"
-        << command.summary << "\n";
+    out << "Utilisation : calendrier-cli " << command.name << " " << command.synopsis << "\n";
+    printIndented(out, command.summary, "");
 }
 
 int run(std::span<const std::string_view> args)
