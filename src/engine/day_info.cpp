@@ -2,6 +2,7 @@
 
 #include "engine/day_label.h"
 #include "engine/moon.h"
+#include "engine/week_number.h"
 #include "engine/year.h"
 
 #include <cmath>
@@ -50,13 +51,7 @@ void FillDayInfo(DayNumber n, DayInfo& info)
     info.DayOfYear = n - DayNumberOf(1, 1, date.year) + 1;
     info.DaysLeft = (year.isLeap() ? 366 : 365) - info.DayOfYear;
 
-    // ISO 8601 week, except that early January days of last year's final week get 0.
-    const int firstWeekday = year.weekday(1, 1);
-    info.WeekNumber = (firstWeekday + info.DayOfYear + 5) / 7;
-    if (firstWeekday > 4)
-        info.WeekNumber -= 1;
-    if (info.WeekNumber == 53 && year.weekday(31, 12) < 4)
-        info.WeekNumber = 1;
+    info.WeekNumber = WeekNumberOf(year, info.DayOfYear);
 
     info.IsBridge = (info.Flags & DF_BRIDGE) != 0;
 }
