@@ -17,6 +17,8 @@ namespace {
 const CliCommand* const Commands[] = {
     &AnneeCommand,
     &JourCommand,
+    &StatsCommand,
+    &ListeCommand,
 };
 
 bool isHelp(std::string_view arg)
