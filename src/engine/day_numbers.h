@@ -31,9 +31,9 @@ DayNumber DayNumberOf(int day, int month, int year, int& weekday);
 
 CivilDate DateOfDayNumber(DayNumber n);
 
-// The Julian day at 0h of a date; the year is taken as a 16-bit integer. Julian
+// The Julian day at 0h of a date (years -32768..32767). Julian
 // calendar before 1 March 1582 (adjusted year 1582), Gregorian from then on.
-JulianDay JulianDayOf(double year, int month, int day);
+JulianDay JulianDayOf(int year, int month, int day);
 
 bool IsLeapYear(int year);
 int MonthLength(int year, int month);  // 28..31

@@ -17,6 +17,7 @@
 #include "views/day/biorhythm.h"
 #include "views/day/date_difference.h"
 #include "views/day/sheet_navigation.h"
+#include "views/month/month_grid.h"
 
 #include <QApplication>
 #include <QDate>
@@ -85,15 +86,34 @@ Form3::Form3(QWidget* parent)
         [this](int& ascii) { keyPress(ascii); },
         [this](int& code, int) { keyUp(code); },
     });
-
-    Windows().Select_Day3 = [this](DayNumber dd) { Select_Day3(dd); };
-    Windows().DaySheetVisible = [this] { return isVisible(); };
 }
 
-Form3::~Form3()
+namespace {
+Form3* TheDaySheet = nullptr;
+} // namespace
+
+Form3& DaySheet()
 {
-    Windows().Select_Day3 = nullptr;
-    Windows().DaySheetVisible = nullptr;
+    if (!TheDaySheet) {
+        TheDaySheet = new Form3;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+            delete TheDaySheet;
+            TheDaySheet = nullptr;
+        });
+    }
+    return *TheDaySheet;
+}
+
+bool DaySheetExists()
+{
+    return TheDaySheet != nullptr;
+}
+
+void ConnectDaySheet()
+{
+    WindowHub& hub = Windows();
+    hub.Select_Day3 = [](DayNumber dd) { DaySheet().Select_Day3(dd); };
+    hub.DaySheetVisible = [] { return DaySheetExists() && DaySheet().isVisible(); };
 }
 
 QLabel* Form3::addLabel(QWidget* container, const char* name, double left, double top,
@@ -352,7 +372,7 @@ void Form3::toggleBiorhythms()
 {
     int& mode = Shared().IllustrationMode;
     const bool wasOn = mode == IllustrationBiorhythms;
-    mode = (mode & 2) ^ 2;
+    mode = IllustrationAfterBiorhythmKey(mode);
     if (wasOn) {
         m_bior->surface().clear();
         m_bior->update();

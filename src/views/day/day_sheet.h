@@ -21,14 +21,11 @@ class SurfaceWidget;
 // left button forward by the element's unit, any other button backward; every move ends
 // in Change_Day, which fills the sheet again through Select_Day3.
 //
-// Controls carry their names as object names ("Jour3", "Delta3", ...). Creating the
-// window puts Select_Day3 and DaySheetVisible in the window hub; destroying it takes them
-// away.
+// Controls carry their names as object names ("Jour3", "Delta3", "Ikon_0", "Pont3_1").
 class Form3 : public QWidget {
     Q_OBJECT
 public:
     explicit Form3(QWidget* parent = nullptr);
-    ~Form3() override;
 
     // Fills the sheet for dd and shows the window.
     void Select_Day3(DayNumber dd);
@@ -97,3 +94,12 @@ private:
     QObject* m_pressedFrame = nullptr;  // the frame a click began on
     bool m_backgroundPressed = false;
 };
+
+// The day sheet, created on first use and deleted when the application quits; and whether
+// it has been created.
+Form3& DaySheet();
+bool DaySheetExists();
+
+// Puts the day sheet's entry points in the window hub: Select_Day3, which creates the
+// sheet on first use, and DaySheetVisible.
+void ConnectDaySheet();

@@ -39,6 +39,7 @@ protected:
         SetClock(FixedClock(1990, 6, 1));  // no day shown here is today
         Shared() = SharedState{};
         Shared().RefDay = D(15, 4, 2001);
+        Windows().Select_Day3 = [this](DayNumber dd) { sheet.Select_Day3(dd); };
     }
     ~DaySheetTest() override
     {
@@ -433,6 +434,25 @@ TEST_F(DaySheetTest, BiorhythmCurvesAndReadout)
     QTest::keyClick(keyTarget(), Qt::Key_F7);
     EXPECT_EQ(Shared().IllustrationMode, IllustrationNone);
     EXPECT_EQ(box.pointColor(496, 620), SheetColor);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DaySheetHub, ChangeDayOpensTheSheet)
+{
+    LoadBuiltInTables();
+    Shared() = SharedState{};
+    Shared().RefDay = D(15, 4, 2001);
+    ConnectDaySheet();
+    EXPECT_FALSE(DaySheetVisible());
+    Change_Day(D(14, 7, 2001));
+    ASSERT_TRUE(DaySheetExists());
+    EXPECT_TRUE(DaySheetVisible());
+    EXPECT_EQ(DaySheet().windowTitle(), "14 Juillet 2001");
+    EXPECT_EQ(Shared().SelDay, D(14, 7, 2001));
+    Windows() = WindowHub{};
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+#include "engine/day_numbers.h"
+#include "engine/tables.h"
+#include "stats/statistics.h"
+
+#include <benchmark/benchmark.h>
+
+// Counting the longest span the statistics accept: 40001 days, about 110 years, each
+// computed once. Every iteration starts from another year than the first, so every year
+// of the span is computed again.
+static void BM_GetStatCount40001Days(benchmark::State& state)
+{
+    LoadBuiltInTables();
+    CollectedDayList effects;
+    const DayNumber first = DayNumberOf(1, 1, 1950);
+    for (auto _ : state) {
+        Get_Stat(StatCount, -1, first, first + StatSpanMaxGap, effects);
+        benchmark::DoNotOptimize(StatTable[1][0].data());
+    }
+}
+BENCHMARK(BM_GetStatCount40001Days)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+// Lets a window see every key before the control that has the focus, as its key-down,
+// key-press and key-up handlers. A handler cancels the key by setting its code to 0;
+// the control then never sees it. Auto-repeat gives key-downs and key-presses but only
+// the one final key-up.
+struct KeyHandlers {
+    std::function<void(int& keyCode, int shift)> keyDown;
+    std::function<void(int& keyAscii)> keyPress;
+    std::function<void(int& keyCode, int shift)> keyUp;
+};
+
+class KeyPreview : public QObject {
+public:
+    // Watches the keys of `window` and its children; lives as long as the window.
+    KeyPreview(QWidget* window, KeyHandlers handlers);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_window;
+    KeyHandlers m_handlers;
+};

@@ -1,0 +1,139 @@
+// calendrier-cli liste CATEGORIE PERIODE [--tri COLONNE] [--desc] [--export jours|semaines|mois]:
+// the day list of one statistics category, and its export files.
+
+#include "cli/cli_args.h"
+#include "cli/cli_command.h"
+#include "cli/stats_period.h"
+#include "engine/tables.h"
+#include "stats/day_list.h"
+#include "stats/export_dates.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr OptionSpec ListeOptions[] = {
+    {"--tri", true}, {"--desc", false}, {"--export", true}, TodayOption};
+
+// An export that could not be written is not a usage error.
+constexpr int ExitExportFailed = 1;
+
+// A category by its index 0..17 or its exact label.
+std::optional<int> parseCategory(std::string_view text, std::string& error)
+{
+    if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        const std::optional<long long> index = ParseInteger(text, 0, StatColumns - 1, "la catégorie", error);
+        if (!index)
+            return std::nullopt;
+        return static_cast<int>(*index);
+    }
+    const auto& labels = StatTable[0];
+    const auto found = std::find(labels.begin(), labels.end(), text);
+    if (found == labels.end()) {
+        error = "catégorie inconnue : " + Quoted(text) +
+                " ; donnez son numéro (0 à 17) ou son libellé, comme « Ponts », « Vendredi 13 » ou « PL ».";
+        return std::nullopt;
+    }
+    return static_cast<int>(found - labels.begin());
+}
+
+std::optional<int> parseColumn(std::string_view title, std::string& error)
+{
+    const std::optional<int> field = DayListFieldOfTitle(title);
+    if (!field) {
+        error = "colonne inconnue : " + Quoted(title) + " ; les colonnes sont";
+        for (const std::string_view known : DayListColumnTitles)
+            error += (known == DayListColumnTitles.front() ? " " : ", ") + std::string(known);
+        error += ".";
+    }
+    return field;
+}
+
+std::optional<int> parseExportKind(std::string_view word, std::string& error)
+{
+    if (word == "jours")
+        return ExportDays;
+    if (word == "semaines")
+        return ExportWeeks;
+    if (word == "mois")
+        return ExportMonths;
+    error = "--export attend jours, semaines ou mois, pas " + Quoted(word) + ".";
+    return std::nullopt;
+}
+
+// The working folder, where the day list's buttons write; "." if it cannot be named.
+std::filesystem::path workingFolder()
+{
+    std::error_code failure;
+    std::filesystem::path folder = std::filesystem::current_path(failure);
+    return failure ? std::filesystem::path(".") : folder;
+}
+
+int runListe(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+{
+    std::string error;
+    const std::optional<ParsedArguments> parsed = ParseArguments(args, ListeOptions, error);
+    if (!parsed)
+        return UsageError(err, error);
+    const std::span<const std::string_view> words = parsed->positionals;
+    if (words.size() < 2 || words.size() > 3)
+        return UsageError(err, "liste attend une catégorie et une période (AAAA, AAAA-MM ou DATE DATE).");
+    const std::optional<int> category = parseCategory(words[0], error);
+    if (!category)
+        return UsageError(err, error);
+    const std::optional<StatRequest> request = ParseStatPeriod(words.subspan(1), error);
+    if (!request)
+        return UsageError(err, error);
+    std::optional<int> sortField;
+    if (const auto title = parsed->value("--tri")) {
+        sortField = parseColumn(*title, error);
+        if (!sortField)
+            return UsageError(err, error);
+    } else if (parsed->has("--desc")) {
+        return UsageError(err, "--desc s'emploie avec --tri COLONNE.");
+    }
+    std::optional<int> exportKind;
+    if (const auto word = parsed->value("--export")) {
+        exportKind = parseExportKind(*word, error);
+        if (!exportKind)
+            return UsageError(err, error);
+    }
+    if (!ApplyTodayOption(*parsed, error))
+        return UsageError(err, error);
+
+    const StatSpan span = Get_all_dd(request->typ, request->d1, request->d2);
+    CollectedDayList list;
+    Get_Stat(StatList, *category, span.first, span.last, list);
+    for (const std::string& warning : list.warnings)
+        err << warning << '\n';
+    if (sortField)
+        SortDayList(list.rows, DayListSortField(*sortField), parsed->has("--desc"));
+    for (const DayListRow& row : list.rows) {
+        for (int f = 0; f < DayListFieldCount; ++f)
+            out << (f == 0 ? "" : "\t") << row[f];
+        out << '\n';
+    }
+    if (exportKind) {
+        const ExportResult result = Export_Dates(*exportKind, list.rows, workingFolder());
+        if (!result.ok()) {
+            err << "calendrier-cli : " << result.error << '\n';
+            return ExitExportFailed;
+        }
+        err << "Export écrit dans " << result.path.string() << '\n';
+    }
+    return ExitSuccess;
+}
+
+}  // namespace
+
+const CliCommand ListeCommand{
+    "liste",
+    "CATEGORIE PERIODE [--tri COLONNE] [--desc] [--export jours|semaines|mois]",
+    "Liste les jours d'une catégorie (numéro 0 à 17 ou libellé : « Ponts », « PL »...) sur la "
+    "période, 13 champs séparés par des tabulations, au plus 5000 lignes ; --tri trie par la "
+    "colonne de ce titre (--desc : ordre décroissant) ; --export écrit Export_Jours.txt, "
+    "Export_Semaines.txt ou Export_Mois.txt dans le dossier courant.",
+    runListe,
+};

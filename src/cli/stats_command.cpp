@@ -1,0 +1,50 @@
+// calendrier-cli stats PERIODE [--tsv]: the counts of the statistics window.
+
+#include "cli/cli_args.h"
+#include "cli/cli_command.h"
+#include "cli/cli_format.h"
+#include "cli/stats_period.h"
+#include "engine/tables.h"
+
+namespace {
+
+constexpr OptionSpec StatsOptions[] = {{"--tsv", false}, TodayOption};
+
+// Wide enough for the longest label, "Jours fériés (non w-e)".
+constexpr std::size_t LabelWidth = 24;
+
+int runStats(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+{
+    std::string error;
+    const std::optional<ParsedArguments> parsed = ParseArguments(args, StatsOptions, error);
+    if (!parsed)
+        return UsageError(err, error);
+    const std::optional<StatRequest> request = ParseStatPeriod(parsed->positionals, error);
+    if (!request)
+        return UsageError(err, error);
+    if (!ApplyTodayOption(*parsed, error))
+        return UsageError(err, error);
+
+    const StatSpan span = Get_all_dd(request->typ, request->d1, request->d2);
+    CollectedDayList effects;
+    Get_Stat(StatCount, -1, span.first, span.last, effects);
+    const bool tsv = parsed->has("--tsv");
+    for (int i = 0; i < StatColumns; ++i) {
+        if (tsv)
+            out << i << '\t' << StatTable[0][i] << '\t' << StatTable[1][i] << '\n';
+        else
+            out << PadRight(StatTable[0][i], LabelWidth) << StatTable[1][i] << '\n';
+    }
+    return ExitSuccess;
+}
+
+}  // namespace
+
+const CliCommand StatsCommand{
+    "stats",
+    "PERIODE [--tsv]",
+    "Compte les jours de la période par catégorie, avec le comput de sa dernière année ; "
+    "--tsv : une ligne par catégorie, numéro, libellé et valeur séparés par des tabulations. "
+    "PERIODE : AAAA, AAAA-MM ou DATE DATE (au plus 40001 jours).",
+    runStats,
+};

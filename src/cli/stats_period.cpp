@@ -1,0 +1,63 @@
+#include "cli/stats_period.h"
+
+#include "cli/cli_args.h"
+
+namespace {
+
+constexpr int FirstYear = 1583;
+constexpr int LastYear = 5000;
+
+std::optional<StatRequest> ParseYearOrMonth(std::string_view word, std::string& error)
+{
+    const std::size_t dash = word.find('-');
+    if (dash == std::string_view::npos) {
+        const std::optional<int> year = ParseYear(word, FirstYear, LastYear, error);
+        if (!year)
+            return std::nullopt;
+        return StatRequest{StatYear, *year, 0};
+    }
+    if (word.find_first_of("-/", dash + 1) != std::string_view::npos) {
+        error = "une seule date " + Quoted(word) +
+                " ne fait pas une période : donnez la première et la dernière.";
+        return std::nullopt;
+    }
+    const std::optional<int> year = ParseYear(word.substr(0, dash), FirstYear, LastYear, error);
+    if (!year)
+        return std::nullopt;
+    const std::optional<long long> month = ParseInteger(word.substr(dash + 1), 1, 12, "le mois", error);
+    if (!month)
+        return std::nullopt;
+    return StatRequest{StatMonth, *year, static_cast<int>(*month)};
+}
+
+std::optional<StatRequest> ParseDates(std::string_view firstWord, std::string_view lastWord, std::string& error)
+{
+    const std::optional<DayNumber> first = ParseDate(firstWord, error);
+    if (!first)
+        return std::nullopt;
+    const std::optional<DayNumber> last = ParseDate(lastWord, error);
+    if (!last)
+        return std::nullopt;
+    if (*last < *first) {
+        error = "la période finit avant de commencer.";
+        return std::nullopt;
+    }
+    if (*last - *first > StatSpanMaxGap) {
+        error = "la période compte " + std::to_string(*last - *first + 1) +
+                " jours ; les statistiques en acceptent au plus " + std::to_string(StatSpanMaxGap + 1) + ".";
+        return std::nullopt;
+    }
+    return StatRequest{StatPeriod, *first, *last};
+}
+
+}  // namespace
+
+std::optional<StatRequest> ParseStatPeriod(std::span<const std::string_view> words, std::string& error)
+{
+    if (words.size() == 1)
+        return ParseYearOrMonth(words[0], error);
+    if (words.size() == 2)
+        return ParseDates(words[0], words[1], error);
+    error = "période attendue : AAAA, AAAA-MM ou DATE DATE.";
+    return std::nullopt;
+}

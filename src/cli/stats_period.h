@@ -1,0 +1,22 @@
+#pragma once
+
+#include "stats/statistics.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The PERIODE of the statistics commands: AAAA (a year), AAAA-MM (a month) or DATE DATE (a
+// period of at most 40001 days, its last day not before its first), as the statistics
+// window asks for them.
+struct StatRequest {
+    int typ = StatYear;    // Get_all_dd kind
+    std::int32_t d1 = 0;   // the year, or the first day
+    std::int32_t d2 = 0;   // the month, or the last day
+};
+
+// Reads the period from one or two words; nothing, with a French message in error, when
+// they name none the statistics accept.
+std::optional<StatRequest> ParseStatPeriod(std::span<const std::string_view> words, std::string& error);
+

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+// The eight moon pictures, one per eighth of the lunation: 0 new moon, 2 first quarter,
+// 4 full moon, 6 last quarter. Windows take their icons from them. An eighth outside 0..7
+// is taken modulo 8.
+
+// The picture of eighth e at `pixels` × `pixels`, on a transparent ground.
+QImage MoonPicture(int eighth, int pixels);
+
+// Image1(e): the icon of eighth e, at 16 and 32 pixels.
+QIcon Image1(int eighth);

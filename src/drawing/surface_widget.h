@@ -1,0 +1,27 @@
+#pragma once
+
+#include "drawing/surface.h"
+
+#include <QWidget>
+
+// A window or picture box that draws on a Surface with a persistent image: what is drawn
+// stays in the image, which the widget shows on every paint; nothing is redrawn on
+// exposure. The image follows the widget's size, keeping what it holds.
+class SurfaceWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit SurfaceWidget(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+
+    Surface& surface() { return m_surface; }
+    const Surface& surface() const { return m_surface; }
+
+    // The widget's back colour, also the surface's.
+    void setBackColor(const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Surface m_surface;
+};

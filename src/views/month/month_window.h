@@ -1,0 +1,101 @@
+#pragma once
+
+#include "drawing/surface_widget.h"
+#include "views/month/month_grid.h"
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+// The month view: six weeks of large day cells, by month (month mode) or by free weeks
+// (week mode), with the week numbers on the left, the week-day names above and the month
+// and year in two green titles. The selected day is an inversion of its cell in the
+// window's persistent image. Created on first use, it keeps its state while the program
+// runs, also when the user closes it.
+class Form2 : public SurfaceWidget {
+    Q_OBJECT
+public:
+    explicit Form2(QWidget* parent = nullptr);
+
+    // Draws six rows from week `semaine` on dest (this window's surface or a printer's):
+    // voirmois 0 for week mode, or the month 1..12 shown in month mode. Shows the window
+    // and clears it in any case. A week outside FirstWeekShown..LastWeekShown changes
+    // nothing.
+    void Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest);
+    // Draws month mth (0..11) of year ac in month mode; -1 for either takes the
+    // remembered one (the current year and January before the first display).
+    void Mois_Display(int ac, int mth, Surface& dest);
+    void Mois_Display(int ac, int mth) { Mois_Display(ac, mth, surface()); }
+    // Draws the view again in its current mode.
+    void Mois_Revois(Surface& dest);
+    void Mois_Revois() { Mois_Revois(surface()); }
+    // Inverts the cell of day dd when it is on the grid and drawn (selectit -1 to select,
+    // 0 to unselect: the same inversion).
+    void Select_Day2(DayNumber dd, int selectit);
+    // Prints a label's caption on the printer, centred where the label stands, in its
+    // font and text colour (white text printing black).
+    void Print_Label(const QLabel* label, Surface& printer);
+
+    // The shown weeks and the month named in the titles.
+    WeekIndex firstWeek() const { return FirstWeek; }
+    bool inMonthMode() const { return MonthMode != 0; }
+    int monthIndex() const { return MonthIndex; }
+    int monthYear() const { return MonthYear; }
+
+    // The buttons and the title labels.
+    void Sem_Prec_Click();
+    void Sem_Suiv_Click();
+    void Page_Suivante_Click();
+    void Page_Precedente_Click();
+    void an_suivant_Click();
+    void an_precedent_Click();
+    void Label1_Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void handleKeys();
+    void keyUp(int keyCode);
+    void showPage(const std::optional<MonthPage>& page);
+    MonthGridGeometry grid() const;
+    int setTitles(WeekIndex semaine, int voirmois, Surface& dest);
+    void drawWeekNumber(int row, DayNumber monday, int voirmois, Surface& dest);
+    void drawCell(Surface& dest, TwipsPoint at, DayNumber n, const CivilDate& date,
+                  int titleMonth);
+    void printName(Surface& dest, const QString& name);
+    bool isCellDrawn(TwipsPoint at) const;
+    void switchIllustration(int mode);
+
+    // The week of the first row, the mode (-1 month mode, 0 week mode), and the month
+    // (0..11) and year named in the titles; MonthYear is 0 before the first display.
+    WeekIndex FirstWeek = 0;
+    int MonthMode = 0;
+    int MonthIndex = 0;
+    int MonthYear = 0;
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    std::array<QLabel*, MonthGridRows> AffSem{};
+    std::array<QLabel*, MonthGridColumns> AffJourSem{};
+    QPushButton* Page_Precedente = nullptr;
+    QPushButton* Page_Suivante = nullptr;
+    QPushButton* an_precedent = nullptr;
+    QPushButton* an_suivant = nullptr;
+    QPushButton* Sem_Prec = nullptr;
+    QPushButton* Sem_Suiv = nullptr;
+};
+
+// The month window, created on first use; and whether it has been created.
+Form2& MonthWindow();
+bool MonthWindowExists();
+
+// Puts the month view's entry points in the window hub (Select_Day2, Mois_Display and
+// whether it is visible), so that the year view's month titles, Change_Day and the day
+// sheet reach it.
+void ConnectMonthView();

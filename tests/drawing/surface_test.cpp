@@ -1,0 +1,187 @@
+#include "drawing/qbcolor.h"
+#include "drawing/surface.h"
+#include "drawing/twips.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor Paper(255, 255, 245);
+
+// A 200 × 100 pixel window image on the year view's paper colour.
+struct SurfaceTest : ::testing::Test {
+    Surface s;
+    void SetUp() override
+    {
+        ASSERT_DOUBLE_EQ(ScreenTwipsPerPixel(), 15.0);
+        s.setBackColor(Paper);
+        s.resize(QSize(200, 100));
+        s.clear();
+    }
+    QColor at(int px, int py) const { return s.image().pixelColor(px, py); }
+};
+
+TEST_F(SurfaceTest, TwipsMapToPixelsAtFifteenPerPixel)
+{
+    s.line(0, 150 + 7, 1500, 150 + 7, Qt::black);  // row 10, inside the pixel
+    EXPECT_EQ(at(50, 10), QColor(Qt::black));
+    EXPECT_EQ(at(50, 9), Paper);
+    EXPECT_EQ(at(50, 11), Paper);
+    EXPECT_DOUBLE_EQ(s.currentX(), 1500);
+    EXPECT_DOUBLE_EQ(s.currentY(), 157);
+    EXPECT_EQ(s.pointColor(50 * 15 + 7, 10 * 15 + 7), QColor(Qt::black));
+}
+
+TEST_F(SurfaceTest, XorBarInvertsAndTwiceRestores)
+{
+    s.setForeColor(QBColor(1));
+    s.print(QStringLiteral("Lu  1 Nouvel An"));
+    const QImage before = s.image().copy();
+
+    s.setDrawMode(Surface::DrawMode::Xor);
+    s.filledBox(0, 0, 1500, 600, QBColor(4));
+    // White XOR RGB(128, 0, 0) is RGB(127, 255, 255); the paper gives RGB(127, 255, 245).
+    EXPECT_EQ(at(50, 20), QColor(127, 255, 245));
+    EXPECT_NE(s.image(), before);
+    s.filledBox(0, 0, 1500, 600, QBColor(4));
+    EXPECT_EQ(s.image(), before);
+
+    s.resize(QSize(10, 10));
+    s.setBackColor(Qt::white);
+    s.clear();
+    s.filledBox(0, 0, 150, 150, QBColor(4));
+    EXPECT_EQ(at(5, 5), QColor(127, 255, 255));
+}
+
+TEST_F(SurfaceTest, TransparentCircleKeepsItsInside)
+{
+    s.filledBox(0, 0, 3000, 1500, QColor(0, 0, 200));
+    s.setFillStyle(Surface::FillStyle::Transparent);
+    s.setFillColor(Qt::red);
+    s.circle(1500, 750, 600, Qt::black);
+    EXPECT_EQ(at(100, 50), QColor(0, 0, 200));
+    EXPECT_EQ(at(100, 50 - 40 + 1), QColor(0, 0, 200));
+
+    s.setFillStyle(Surface::FillStyle::Solid);
+    s.circle(1500, 750, 600, Qt::black);
+    EXPECT_EQ(at(100, 50), QColor(Qt::red));
+    EXPECT_EQ(at(100, 50 - 40 - 3), QColor(0, 0, 200));  // outside stays
+}
+
+TEST_F(SurfaceTest, OutlinedBoxFillsOnlyWhenSolid)
+{
+    s.setFillColor(Qt::green);
+    s.setFillStyle(Surface::FillStyle::Transparent);
+    s.box(150, 150, 1500, 1050, Qt::black);
+    EXPECT_EQ(at(10, 10), QColor(Qt::black));
+    EXPECT_EQ(at(50, 40), Paper);
+    s.setFillStyle(Surface::FillStyle::Solid);
+    s.box(150, 150, 1500, 1050, Qt::black);
+    EXPECT_EQ(at(50, 40), QColor(Qt::green));
+    EXPECT_EQ(at(100, 10), QColor(Qt::black));
+}
+
+TEST_F(SurfaceTest, PrintAdvancesAndBreaksLines)
+{
+    s.setFontName(QStringLiteral("Arial"));
+    s.setFontSize(8.25);
+    s.setFontBold(true);
+    s.setPosition(300, 200);
+    s.print(QStringLiteral("Lu"));
+    EXPECT_NEAR(s.currentX(), 300 + s.textWidth(QStringLiteral("Lu")), 1e-9);
+    EXPECT_GT(s.textWidth(QStringLiteral("Lu")), 100);
+    EXPECT_DOUBLE_EQ(s.currentY(), 200);
+
+    const double x = s.currentX();
+    s.printNumber(7);
+    EXPECT_NEAR(s.currentX() - x, s.textWidth(QStringLiteral(" 7 ")), 1e-9);
+    s.printNumber(-7, true);
+    EXPECT_DOUBLE_EQ(s.currentX(), 0);
+    EXPECT_NEAR(s.currentY(), 200 + s.textHeight(), 1e-9);
+
+    s.tab(3);
+    EXPECT_GT(s.currentX(), 0);
+}
+
+TEST_F(SurfaceTest, TextIsDrawnBelowAndRightOfThePosition)
+{
+    s.setForeColor(Qt::black);
+    s.setFontSize(14.25);
+    s.setPosition(750, 300);
+    s.print(QStringLiteral("MMM"));
+    bool inkAbove = false;
+    bool inkInside = false;
+    for (int px = 0; px < 200; ++px) {
+        for (int py = 0; py < 100; ++py) {
+            if (at(px, py) == Paper)
+                continue;
+            if (py < 20 || px < 50)
+                inkAbove = true;
+            else
+                inkInside = true;
+        }
+    }
+    EXPECT_FALSE(inkAbove);
+    EXPECT_TRUE(inkInside);
+}
+
+TEST_F(SurfaceTest, OwnScaleMapsUnitsToTwips)
+{
+    // One unit is two twips: (375, 75) is (750, 150) twips, pixel (50, 10).
+    s.setScale(0, 0, 2, 2);
+    s.point(375, 75);
+    EXPECT_EQ(at(50, 10), QColor(Qt::black));
+    EXPECT_NEAR(s.scaleWidth(), 200 * 15 / 2.0, 1e-6);
+    s.resetScale();
+    EXPECT_NEAR(s.scaleWidth(), 3000, 1e-6);
+}
+
+TEST_F(SurfaceTest, ResizeKeepsWhatFits)
+{
+    s.filledBox(0, 0, 300, 300, Qt::red);
+    s.resize(QSize(300, 120));
+    EXPECT_EQ(at(5, 5), QColor(Qt::red));
+    EXPECT_EQ(at(250, 110), Paper);
+}
+
+TEST_F(SurfaceTest, PictureKeepsItsScreenSize)
+{
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    s.drawPicture(picture, 150, 150);
+    EXPECT_EQ(at(10, 10), QColor(Qt::blue));
+    EXPECT_EQ(at(13, 13), QColor(Qt::blue));
+    EXPECT_EQ(at(14, 14), Paper);
+}
+
+TEST(PrinterSurface, DrawsAPageToAFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("page.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    {
+        Surface s(printer);
+        EXPECT_TRUE(s.isPrinter());
+        s.setFontBold(true);
+        s.setPosition(1000, 1000);
+        s.print(QStringLiteral("JANVIER"), true);
+        EXPECT_DOUBLE_EQ(s.currentX(), 0);
+        s.setDrawMode(Surface::DrawMode::Xor);  // drawn as a copy pen on paper
+        s.filledBox(100, 100, 2000, 300, QBColor(4));
+        s.setDrawWidth(10);
+        s.box(50, 50, 5000, 5000, QBColor(5));
+        EXPECT_EQ(s.pointColor(100, 100), s.backColor());
+        s.endDoc();
+    }
+    EXPECT_GT(QFileInfo(file).size(), 500);
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/clock.h"
+#include "engine/day_numbers.h"
+#include "engine/tables.h"
+#include "stats/statistics.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// The statistics tests run on the built-in tables with a clock fixed in 1990, so that no
+// day of the years they look at carries the "today" flag.
+class StatsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LoadBuiltInTables();
+        SetClock(FixedClock(1990, 6, 15));
+    }
+    void TearDown() override { SetClock({}); }
+
+    static std::vector<DayListRow> ListOf(int category, DayNumber first, DayNumber last)
+    {
+        CollectedDayList list;
+        Get_Stat(StatList, category, first, last, list);
+        return list.rows;
+    }
+};
+
+// A date as AAAA-MM-JJ, for the traces of table-driven tests.
+inline std::string DateText(int day, int month, int year)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
+}

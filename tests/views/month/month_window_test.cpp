@@ -1,0 +1,338 @@
+#include "views/month/month_window.h"
+
+#include "app/shared_state.h"
+#include "app/windows.h"
+#include "drawing/twips.h"
+#include "engine/clock.h"
+#include "engine/tables.h"
+#include "engine/year.h"
+
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor White(255, 255, 255);
+const QColor LightGrey(225, 225, 225);
+const MonthGridGeometry Grid{800, 1310, 1200, 950};
+
+DayNumber Day(int d, int m, int y)
+{
+    return DayNumberOf(d, m, y);
+}
+
+struct MonthWindowTest : ::testing::Test {
+    static void SetUpTestSuite()
+    {
+        LoadBuiltInTables();
+        SetClock(FixedClock(2026, 12, 12));  // today is on no sheet below
+        ConnectMonthView();
+    }
+    void SetUp() override
+    {
+        Shared().SelDay = NoDay;
+        Shared().IllustrationMode = IllustrationIcons;
+    }
+
+    Form2& w = MonthWindow();
+
+    QString text(const QString& name) const { return w.findChild<QLabel*>(name)->text(); }
+    QColor colorAt(double x, double y) const { return w.surface().pointColor(x, y); }
+    // Inside the cell's box, clear of its texts: up and left of its text origin.
+    QColor groundOf(GridCell cell) const
+    {
+        const TwipsPoint at = CellOrigin(Grid, cell);
+        return colorAt(at.x - 30, at.y - 30);
+    }
+    // The left side of the cell's frame, in the day's colour when the cell is drawn.
+    QColor frameOf(GridCell cell) const
+    {
+        const TwipsPoint at = CellOrigin(Grid, cell);
+        return colorAt(at.x - 50, at.y);
+    }
+    QImage image() const { return w.surface().image().copy(); }
+    void click(const char* button) { w.findChild<QPushButton*>(button)->click(); }
+    void clickAt(double x, double y)
+    {
+        QTest::mouseClick(&w, Qt::LeftButton, {},
+                          QPoint(TwipsToPixels(x), TwipsToPixels(y)));
+    }
+};
+
+TEST_F(MonthWindowTest, February2010InMonthMode)
+{
+    w.Mois_Display(2010, 1);
+
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.inMonthMode());
+    EXPECT_EQ(DateOfDayNumber(MondayOf(w.firstWeek())), (CivilDate{1, 2, 2010}));
+    EXPECT_EQ(text("Label1"), QStringLiteral("FÉVRIER"));
+    EXPECT_EQ(text("Label3"), QStringLiteral("2010"));
+    EXPECT_FALSE(w.findChild<QLabel*>("Label1")->font().bold());
+    EXPECT_EQ(text("Label2"), QStringLiteral("Semaine"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Février 2010"));  // no year view shows 2010
+    const char* weekdays[] = {"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi", "Dimanche"};
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(text(QStringLiteral("AffJourSem%1").arg(c)), QString::fromUtf8(weekdays[c]));
+
+    // 1..28 February fill rows 0 to 3, weeks 5 to 8; the rows of March stay empty.
+    const char* weekNumbers[] = {" 5", " 6", " 7", " 8", "", ""};
+    for (int r = 0; r < 6; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(text(QStringLiteral("AffSem%1").arg(r)), QString::fromUtf8(weekNumbers[r]));
+        for (int c = 0; c < 7; ++c) {
+            SCOPED_TRACE(c);
+            EXPECT_EQ(groundOf({c, r}), White);
+            if (r < 4)
+                EXPECT_NE(frameOf({c, r}), White);
+            else
+                EXPECT_EQ(frameOf({c, r}), White);
+        }
+    }
+    // Frames in the day's colour: dark blue on Monday 1st, dark red on Sunday 7th.
+    EXPECT_EQ(frameOf({0, 0}), QColor(0, 0, 128));
+    EXPECT_EQ(frameOf({6, 0}), QColor(128, 0, 0));
+    // The full moon of 28 February 2010 stands in the cell's lower right, in yellow.
+    const TwipsPoint sunday28 = CellOrigin(Grid, {6, 3});
+    EXPECT_EQ(colorAt(sunday28.x + 860, sunday28.y + 710), QColor(255, 255, 0));
+}
+
+TEST_F(MonthWindowTest, WeekModeFromTheWeekOf27December2004)
+{
+    w.Mois_Affiche(WeekIndexOf(Day(27, 12, 2004)), 0, w.surface());
+
+    EXPECT_FALSE(w.inMonthMode());
+    EXPECT_EQ(text("Label1"), QStringLiteral("JANVIER"));
+    EXPECT_EQ(text("Label3"), QStringLiteral("2005"));
+    const QFont title = w.findChild<QLabel*>("Label1")->font();
+    EXPECT_TRUE(title.bold());
+    EXPECT_EQ(title.pointSizeF(), 12);
+    EXPECT_EQ(w.monthYear(), 2005);
+    EXPECT_EQ(w.monthIndex(), 0);
+
+    const char* weekNumbers[] = {" 53", " 1", " 2", " 3", " 4", " 5"};
+    for (int r = 0; r < 6; ++r)
+        EXPECT_EQ(text(QStringLiteral("AffSem%1").arg(r)), QString::fromUtf8(weekNumbers[r])) << r;
+    // Every cell is drawn: 27..31 December and 1..6 February on light grey, January white.
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(groundOf({c, 0}), LightGrey) << c;
+    EXPECT_EQ(groundOf({5, 0}), White);
+    EXPECT_EQ(groundOf({0, 5}), White);  // 31 January
+    EXPECT_EQ(groundOf({1, 5}), LightGrey);  // 1 February
+    EXPECT_NE(frameOf({6, 5}), White);
+}
+
+TEST_F(MonthWindowTest, SelectingInvertsTheCellAndTwiceRestoresIt)
+{
+    w.Mois_Affiche(WeekIndexOf(Day(27, 12, 2004)), 0, w.surface());
+    const QImage drawn = image();
+
+    w.Select_Day2(Day(3, 1, 2005), -1);  // a white cell
+    EXPECT_EQ(groundOf({0, 1}), QColor(127, 255, 255));
+    w.Select_Day2(Day(28, 12, 2004), -1);  // a light grey cell
+    EXPECT_EQ(groundOf({1, 0}), QColor(97, 225, 225));
+    w.Select_Day2(Day(3, 1, 2005), 0);
+    w.Select_Day2(Day(28, 12, 2004), 0);
+    EXPECT_EQ(image(), drawn);
+}
+
+TEST_F(MonthWindowTest, SelectingADayOutsideTheDrawnCellsDoesNothing)
+{
+    w.Mois_Display(2010, 1);
+    const QImage drawn = image();
+    const struct {
+        const char* rule;
+        DayNumber day;
+    } cases[] = {
+        {"1 March is on the grid but not drawn in month mode", Day(1, 3, 2010)},
+        {"14 March is the last cell, not drawn", Day(14, 3, 2010)},
+        {"31 January is before the grid", Day(31, 1, 2010)},
+        {"15 March is after the grid", Day(15, 3, 2010)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        w.Select_Day2(c.day, -1);
+        EXPECT_EQ(image(), drawn);
+    }
+}
+
+TEST_F(MonthWindowTest, DrawingSelectsTheSelectedDayAgain)
+{
+    Shared().SelDay = Day(10, 2, 2010);
+    w.Mois_Display(2010, 1);
+    EXPECT_EQ(groundOf({2, 1}), QColor(127, 255, 255));
+    EXPECT_EQ(groundOf({3, 1}), White);
+}
+
+TEST_F(MonthWindowTest, NavigationAndItsLimits)
+{
+    enum Start { MonthOf, WeekOf };
+    const struct {
+        const char* rule;
+        Start start;
+        CivilDate from;
+        const char* button;
+        MonthPage shown;
+        bool monthMode;
+    } cases[] = {
+        {"next month after December 2001", MonthOf, {1, 12, 2001}, "Page_Suivante", {2002, 0}, true},
+        {"previous month before January 2002", MonthOf, {1, 1, 2002}, "Page_Precedente", {2001, 11}, true},
+        {"next year from February 2000", MonthOf, {1, 2, 2000}, "an_suivant", {2001, 1}, true},
+        {"previous year from February 2000", MonthOf, {1, 2, 2000}, "an_precedent", {1999, 1}, true},
+        {"nothing before January 1583", MonthOf, {1, 1, 1583}, "Page_Precedente", {1583, 0}, true},
+        {"no year before 1583", MonthOf, {1, 6, 1583}, "an_precedent", {1583, 5}, true},
+        {"nothing after December 5000", MonthOf, {1, 12, 5000}, "Page_Suivante", {5000, 11}, true},
+        {"no year after 5000", MonthOf, {1, 6, 5000}, "an_suivant", {5000, 5}, true},
+        {"from week mode, the month after the title month", WeekOf, {27, 12, 2004}, "Page_Suivante", {2005, 1}, true},
+        // The rows from 8 February: the fourth row's Monday is 1 March.
+        {"a week button leaves month mode", MonthOf, {1, 2, 2010}, "Sem_Suiv", {2010, 2}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        if (c.start == MonthOf)
+            w.Mois_Display(c.from.year, c.from.month - 1);
+        else
+            w.Mois_Affiche(WeekIndexOf(Day(c.from.day, c.from.month, c.from.year)), 0, w.surface());
+        click(c.button);
+        EXPECT_EQ((MonthPage{w.monthYear(), w.monthIndex()}), c.shown);
+        EXPECT_EQ(w.inMonthMode(), c.monthMode);
+        EXPECT_EQ(text("Label3"), QString::number(c.shown.year));
+    }
+}
+
+TEST_F(MonthWindowTest, WeekButtonsStopAtTheFirstAndLastWeeks)
+{
+    w.Mois_Display(1583, 0);
+    ASSERT_EQ(w.firstWeek(), FirstWeekShown);
+    click("Sem_Prec");
+    EXPECT_EQ(w.firstWeek(), FirstWeekShown);
+    EXPECT_TRUE(w.inMonthMode());  // refused: nothing changed
+
+    w.Mois_Display(5000, 11);
+    ASSERT_EQ(w.firstWeek(), LastWeekShown);
+    click("Sem_Suiv");
+    EXPECT_EQ(w.firstWeek(), LastWeekShown);
+    click("Sem_Prec");
+    EXPECT_EQ(w.firstWeek(), LastWeekShown - 1);
+    click("Sem_Suiv");
+    EXPECT_EQ(w.firstWeek(), LastWeekShown);
+    EXPECT_FALSE(w.inMonthMode());
+    // The last rows reach 11 January 5001, drawn on grey.
+    EXPECT_EQ(groundOf({3, 5}), LightGrey);
+}
+
+TEST_F(MonthWindowTest, TitleClicksSwitchModes)
+{
+    w.Mois_Display(2010, 4);  // May 2010: the first row starts on Monday 26 April
+    const WeekIndex first = w.firstWeek();
+    QTest::mouseClick(w.findChild<QLabel*>("Label1"), Qt::LeftButton);
+    EXPECT_FALSE(w.inMonthMode());
+    EXPECT_EQ(w.firstWeek(), first);
+    EXPECT_EQ(groundOf({0, 0}), LightGrey);  // 26 April is drawn in week mode
+
+    for (int i = 0; i < 3; ++i)
+        click("Sem_Suiv");  // rows from 17 May: the fourth row's Monday is 7 June
+    QTest::mouseClick(w.findChild<QLabel*>("Label3"), Qt::LeftButton);
+    EXPECT_TRUE(w.inMonthMode());
+    EXPECT_EQ((MonthPage{w.monthYear(), w.monthIndex()}), (MonthPage{2010, 5}));
+    EXPECT_EQ(DateOfDayNumber(MondayOf(w.firstWeek())), (CivilDate{31, 5, 2010}));
+}
+
+TEST_F(MonthWindowTest, ClickOnADayCellSelectsItAndASecondClickUnselectsIt)
+{
+    w.Mois_Display(2010, 1);
+    const QImage drawn = image();
+    const TwipsPoint at = CellOrigin(Grid, {2, 1});  // 10 February
+    clickAt(at.x + 500, at.y + 300);
+    EXPECT_EQ(Shared().SelDay, Day(10, 2, 2010));
+    EXPECT_EQ(groundOf({2, 1}), QColor(127, 255, 255));
+    EXPECT_EQ(Shared().IllustrationMode, IllustrationIcons);
+    clickAt(at.x + 500, at.y + 300);
+    EXPECT_EQ(Shared().SelDay, NoDay);
+    EXPECT_EQ(image(), drawn);
+}
+
+TEST_F(MonthWindowTest, ClickBesideTheDaysSwitchesTheIcons)
+{
+    w.Mois_Display(2010, 1);
+    const TwipsPoint empty = CellOrigin(Grid, {3, 5});  // 11 March, not drawn
+    const struct {
+        const char* rule;
+        double x, y;
+        int before, after;
+    } cases[] = {
+        {"an empty cell turns the icons off", empty.x + 300.0, empty.y + 300.0, 1, 0},
+        {"an empty cell turns them on again", empty.x + 300.0, empty.y + 300.0, 0, 1},
+        {"an empty cell leaves the biorhythms for the icons", empty.x + 300.0, empty.y + 300.0, 2, 1},
+        {"the white margin left of the grid", 700, 2000, 1, 0},
+        {"right of the last column", 800 + 7 * 1200 + 100, 2000, 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        Shared().IllustrationMode = c.before;
+        clickAt(c.x, c.y);
+        EXPECT_EQ(Shared().IllustrationMode, c.after);
+        EXPECT_EQ(Shared().SelDay, NoDay);
+        EXPECT_TRUE(w.inMonthMode());
+    }
+}
+
+TEST_F(MonthWindowTest, KeysOfTheWindow)
+{
+    w.Mois_Display(2010, 1);
+    QTest::keyClick(&w, Qt::Key_PageDown);
+    EXPECT_EQ((MonthPage{w.monthYear(), w.monthIndex()}), (MonthPage{2010, 2}));
+    QTest::keyClick(&w, Qt::Key_PageUp);
+    QTest::keyClick(&w, Qt::Key_PageUp);
+    EXPECT_EQ((MonthPage{w.monthYear(), w.monthIndex()}), (MonthPage{2010, 0}));
+
+    // F7 switches the biorhythms and keeps the view's mode.
+    click("Sem_Suiv");
+    const WeekIndex first = w.firstWeek();
+    QTest::keyClick(&w, Qt::Key_F7);
+    EXPECT_EQ(Shared().IllustrationMode, IllustrationBiorhythms);
+    EXPECT_FALSE(w.inMonthMode());
+    EXPECT_EQ(w.firstWeek(), first);
+    QTest::keyClick(&w, Qt::Key_F7);
+    EXPECT_EQ(Shared().IllustrationMode, IllustrationNone);
+}
+
+TEST_F(MonthWindowTest, TheHubReachesTheWindow)
+{
+    Mois_Display(2001, 3);
+    EXPECT_TRUE(MonthViewVisible());
+    EXPECT_EQ(text("Label1"), QStringLiteral("AVRIL"));
+    Mois_Display(-1, -1);
+    EXPECT_EQ((MonthPage{w.monthYear(), w.monthIndex()}), (MonthPage{2001, 3}));
+
+    const DayNumber april15 = Day(15, 4, 2001);
+    Change_Day(april15);
+    EXPECT_EQ(groundOf({6, 2}), QColor(127, 255, 255));  // Sunday 15 April, third row
+    Change_Day(april15);
+    EXPECT_EQ(groundOf({6, 2}), White);
+}
+
+TEST_F(MonthWindowTest, PrintingDrawsOnThePrinterAndClearsTheWindow)
+{
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("mois.pdf")));
+    w.Mois_Display(2010, 1);
+    {
+        Surface paper(printer);
+        w.Mois_Revois(paper);
+        paper.endDoc();
+    }
+    EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 1000);
+    EXPECT_EQ(frameOf({0, 0}), White);  // the window was cleared
+    EXPECT_EQ(text("Label1"), QStringLiteral("FÉVRIER"));
+    EXPECT_EQ(text("AffSem3"), QStringLiteral(" 8"));
+}
+
+} // namespace
