@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Runs calendrier-cli with exactly these argument bytes and gives what it wrote and its
+// exit status (-1 when it did not exit normally, for instance on a crash).
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+CliRun RunCli(const std::vector<std::string>& args);
+
+// True when text is well-formed UTF-8.
+bool IsUtf8(const std::string& text);
