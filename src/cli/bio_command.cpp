@@ -35,7 +35,8 @@ int runBio(std::span<const std::string_view> args, std::ostream& out, std::ostre
 const CliCommand BioCommand{
     "bio",
     "NAISSANCE DATE",
-    "Les biorythmes du jour DATE comptés depuis NAISSANCE, en pour cent : cycles\n"
-    "      intellectuel (33 jours), émotif (28) et physique (23), et leur moyenne.",
+    "Les biorythmes du jour DATE comptés depuis NAISSANCE, en pour cent :\n"
+    "cycles intellectuel (33 jours), émotif (28) et physique (23), et leur\n"
+    "moyenne.",
     runBio,
 };

@@ -67,8 +67,9 @@ int runDecale(std::span<const std::string_view> args, std::ostream& out, std::os
 const CliCommand DecaleCommand{
     "decale",
     "REF TEXTE [--mode jours|amj|semaines]",
-    "Le jour situé à l'écart TEXTE de la date de référence REF, écrit comme dans la feuille\n"
-    "      du jour : en jours (37, -12), en années, mois et jours (« 1a 2m 5j ») ou en\n"
-    "      semaines et jours (« 5s 3j ») ; un signe moins n'importe où le compte en arrière.",
+    "Le jour situé à l'écart TEXTE de la date de référence REF, écrit comme\n"
+    "dans la feuille du jour : en jours (37, -12 ; par défaut), en années,\n"
+    "mois et jours (« 1a 2m 5j ») ou en semaines et jours (« 5s 3j ») ; un\n"
+    "signe moins n'importe où compte en arrière.",
     runDecale,
 };

@@ -42,7 +42,8 @@ int runEcart(std::span<const std::string_view> args, std::ostream& out, std::ost
 const CliCommand EcartCommand{
     "ecart",
     "REF DATE",
-    "Écart de la date de référence REF à DATE, comme la feuille du jour l'écrit : en jours,\n"
-    "      en années, mois et jours, en semaines et jours (négatif quand DATE précède REF).",
+    "L'écart de la date de référence REF à DATE, comme la feuille du jour\n"
+    "l'écrit : en jours, en années, mois et jours, en semaines et jours\n"
+    "(précédé d'un signe moins quand DATE précède REF).",
     runEcart,
 };

@@ -17,6 +17,9 @@ namespace {
 const CliCommand* const Commands[] = {
     &AnneeCommand,
     &JourCommand,
+    &EcartCommand,
+    &DecaleCommand,
+    &BioCommand,
 };
 
 bool isHelp(std::string_view arg)
