@@ -17,6 +17,8 @@ namespace {
 const CliCommand* const Commands[] = {
     &AnneeCommand,
     &JourCommand,
+    &StatsCommand,
+    &ListeCommand,
     &EcartCommand,
     &DecaleCommand,
     &BioCommand,

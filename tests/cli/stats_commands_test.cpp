@@ -34,6 +34,16 @@ CommandRun RunCommand(const CliCommand& command, std::vector<std::string_view> a
     return run;
 }
 
+// Bad arguments: nothing on standard output, the French message, exit status 2.
+void ExpectRefused(const CliCommand& command, std::vector<std::string_view> args, const char* message)
+{
+    SCOPED_TRACE(message);
+    const CommandRun run = RunCommand(command, std::move(args));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_THAT(run.err, HasSubstr(message));
+}
+
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -113,13 +123,8 @@ TEST(StatsCommand, RefusesBadPeriods)
         {{"2001", "--csv"}, "option inconnue"},
         {{"2001", "--aujourdhui", "hier"}, "--aujourdhui"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        const CommandRun run = RunCommand(StatsCommand, c.args);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.out, "");
-        EXPECT_THAT(run.err, HasSubstr(c.message));
-    }
+    for (const auto& c : cases)
+        ExpectRefused(StatsCommand, c.args, c.message);
 }
 
 TEST(ListeCommand, ListsOneCategory)
@@ -178,13 +183,8 @@ TEST(ListeCommand, RefusesBadArguments)
         {{"Ponts", "2001", "--tri"}, "attend une valeur"},
         {{"Ponts", "2001", "--export", "années"}, "--export attend jours, semaines ou mois"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        const CommandRun run = RunCommand(ListeCommand, c.args);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.out, "");
-        EXPECT_THAT(run.err, HasSubstr(c.message));
-    }
+    for (const auto& c : cases)
+        ExpectRefused(ListeCommand, c.args, c.message);
 }
 
 TEST_F(InTemporaryFolder, ListeExportsIntoTheWorkingFolder)
