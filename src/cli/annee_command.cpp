@@ -130,7 +130,7 @@ int runAnnee(std::span<const std::string_view> args, std::ostream& out, std::ost
         return UsageError(err, error);
 
     const bool tsv = parsed->has("--tsv");
-    for (int y = *first; y <= *last; ++y) {
+    for (int y = *first; y <= *last && out; ++y) {  // main reports an output that failed
         // Each year as if it were the first of the process: no slot left by another year.
         ResetYearTables();
         Calcule_Annee(y);

@@ -96,7 +96,11 @@ int main(int argc, char** argv)
     try {
         const std::vector<std::string_view> args(argv + 1, argv + argc);
         const int status = run(args);
-        std::cout.flush();
+        // A full disk or a closed output must not pass for success.
+        if (!std::cout.flush()) {
+            std::cerr << "calendrier-cli : impossible d'écrire sur la sortie standard.\n";
+            return 1;
+        }
         return status;
     } catch (const std::exception&) {
         std::cerr << "calendrier-cli : erreur interne, le calcul est abandonné.\n";

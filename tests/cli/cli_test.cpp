@@ -105,6 +105,14 @@ TEST(CalendrierCli, Messages)
     }
 }
 
+// Output that cannot be written is a failure, not a success.
+TEST(CalendrierCli, UnwritableOutput)
+{
+    const CliRun run = RunCli({"annee", "2001", "--tsv"}, "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "calendrier-cli : impossible d'écrire sur la sortie standard.\n");
+}
+
 TEST(CalendrierCli, Help)
 {
     for (const Args& args : {Args{"--help"}, Args{"-h"}, Args{"aide"}}) {

@@ -20,7 +20,7 @@ std::string readFile(const std::string& path)
 
 } // namespace
 
-CliRun RunCli(const std::vector<std::string>& args)
+CliRun RunCli(const std::vector<std::string>& args, const char* outputPath)
 {
     char folder[] = "/tmp/calendrier-cli-test-XXXXXX";
     if (!mkdtemp(folder))
@@ -37,7 +37,8 @@ CliRun RunCli(const std::vector<std::string>& args)
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, outputPath ? outputPath : outPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     CliRun run;
     pid_t pid = 0;

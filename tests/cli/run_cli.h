@@ -11,7 +11,8 @@ struct CliRun {
     std::string err;
 };
 
-CliRun RunCli(const std::vector<std::string>& args);
+// With outputPath, standard output goes to that file instead (out stays empty).
+CliRun RunCli(const std::vector<std::string>& args, const char* outputPath = nullptr);
 
 // True when text is well-formed UTF-8.
 bool IsUtf8(const std::string& text);
