@@ -1,11 +1,17 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "views/year/year_window.h"
 
+#include <QApplication>
+#include <QStringList>
+
+// The desktop calendar. Its one optional argument is the reference date; words after the
+// first are part of it ("14 juillet 1789" may be given unquoted).
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Calendrier Perpétuel"));
-    window.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("Calendrier Perpétuel"));
+    const QString argument = QApplication::arguments().mid(1).join(u' ');
+
+    Form1 window;
+    window.Form_Load(argument);
+    return QApplication::exec();
 }

@@ -59,6 +59,13 @@ std::optional<int> dateField(std::string_view s, std::size_t minDigits, std::siz
     return value;
 }
 
+// An option starts with "-" and a letter or a second "-"; "-12" or "- 3s 2j" are values.
+bool looksLikeOption(std::string_view arg)
+{
+    return arg.size() >= 2 && arg[0] == '-' && arg[1] != ' ' && arg[1] != '.' && arg[1] != ','
+           && !(arg[1] >= '0' && arg[1] <= '9');
+}
+
 } // namespace
 
 int UsageError(std::ostream& err, std::string_view message)
@@ -109,9 +116,14 @@ std::optional<ParsedArguments> ParseArguments(std::span<const std::string_view> 
                                               std::string& error)
 {
     ParsedArguments parsed;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg.size() < 2 || arg[0] != '-') {
+        if (arg == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !looksLikeOption(arg)) {
             parsed.positionals.push_back(arg);
             continue;
         }

@@ -43,7 +43,9 @@ struct ParsedArguments {
 
 // Splits args into positional arguments and the options of the list. An argument that
 // starts with "-" and is not in the list, an option without its value, or one given twice
-// is refused: no result and a French message in error.
+// is refused: no result and a French message in error. "-" alone, and "-" followed by a
+// digit, a blank, "." or "," (a negative number or difference: "-12", "- 3s 2j") are
+// positional; after "--" every argument is.
 std::optional<ParsedArguments> ParseArguments(std::span<const std::string_view> args,
                                               std::span<const OptionSpec> options,
                                               std::string& error);
