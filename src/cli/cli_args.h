@@ -43,14 +43,16 @@ struct ParsedArguments {
 
 // Splits args into positional arguments and the options of the list. An argument that
 // starts with "-" and is not in the list, an option without its value, or one given twice
-// is refused: no result and a French message in error.
+// is refused: no result and a French message in error. "-" alone, and "-" followed by a
+// digit, a blank, "." or "," (a negative number or difference: "-12", "- 3s 2j") are
+// positional; after "--" every argument is.
 std::optional<ParsedArguments> ParseArguments(std::span<const std::string_view> args,
                                               std::span<const OptionSpec> options,
                                               std::string& error);
 
-// A decimal integer in min..max: optional sign then digits only, no blanks. Texts that
-// are not numbers or overflow any integer type are refused like those out of range.
-// what names the value in the message ("l'année").
+// A decimal integer in min..max: an optional "-" then digits only, no blanks. Texts that
+// overflow are refused like those out of range. what names the value in the message:
+// "le mois « 13 » n'est pas entre 1 et 12.".
 std::optional<long long> ParseInteger(std::string_view text, long long min, long long max,
                                       std::string_view what, std::string& error);
 

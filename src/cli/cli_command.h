@@ -20,3 +20,6 @@ extern const CliCommand AnneeCommand;
 extern const CliCommand JourCommand;
 extern const CliCommand StatsCommand;
 extern const CliCommand ListeCommand;
+extern const CliCommand EcartCommand;
+extern const CliCommand DecaleCommand;
+extern const CliCommand BioCommand;

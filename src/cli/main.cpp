@@ -19,6 +19,9 @@ const CliCommand* const Commands[] = {
     &JourCommand,
     &StatsCommand,
     &ListeCommand,
+    &EcartCommand,
+    &DecaleCommand,
+    &BioCommand,
 };
 
 bool isHelp(std::string_view arg)
