@@ -159,8 +159,12 @@ std::optional<ParsedArguments> ParseArguments(std::span<const std::string_view> 
     return parsed;
 }
 
-std::optional<long long> ParseInteger(std::string_view text, long long min, long long max,
-                                      std::string_view what, std::string& error)
+namespace {
+
+// outOfRange agrees with what: "n'est pas comprise entre" for "l'année".
+std::optional<long long> parseInteger(std::string_view text, long long min, long long max,
+                                      std::string_view what, std::string_view outOfRange,
+                                      std::string& error)
 {
     const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
     long long value = 0;
@@ -170,16 +174,25 @@ std::optional<long long> ParseInteger(std::string_view text, long long min, long
         return std::nullopt;
     }
     if (status != std::errc() || end != text.data() + text.size() || value < min || value > max) {
-        error = std::string(what) + " " + Quoted(text) + " n'est pas comprise entre " +
+        error = std::string(what) + " " + Quoted(text) + " " + std::string(outOfRange) + " " +
                 std::to_string(min) + " et " + std::to_string(max) + ".";
         return std::nullopt;
     }
     return value;
 }
 
+} // namespace
+
+std::optional<long long> ParseInteger(std::string_view text, long long min, long long max,
+                                      std::string_view what, std::string& error)
+{
+    return parseInteger(text, min, max, what, "n'est pas entre", error);
+}
+
 std::optional<int> ParseYear(std::string_view text, int min, int max, std::string& error)
 {
-    const std::optional<long long> year = ParseInteger(text, min, max, "l'année", error);
+    const std::optional<long long> year =
+        parseInteger(text, min, max, "l'année", "n'est pas comprise entre", error);
     if (!year)
         return std::nullopt;
     return static_cast<int>(*year);

@@ -50,9 +50,9 @@ std::optional<ParsedArguments> ParseArguments(std::span<const std::string_view> 
                                               std::span<const OptionSpec> options,
                                               std::string& error);
 
-// A decimal integer in min..max: optional sign then digits only, no blanks. Texts that
-// are not numbers or overflow any integer type are refused like those out of range.
-// what names the value in the message ("l'année").
+// A decimal integer in min..max: an optional "-" then digits only, no blanks. Texts that
+// overflow are refused like those out of range. what names the value in the message:
+// "le mois « 13 » n'est pas entre 1 et 12.".
 std::optional<long long> ParseInteger(std::string_view text, long long min, long long max,
                                       std::string_view what, std::string& error);
 

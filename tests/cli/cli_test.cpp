@@ -227,6 +227,8 @@ TEST(CliArgs, Integers)
     EXPECT_FALSE(ParseInteger("-", -20, 20, "n", error));
     EXPECT_FALSE(ParseInteger("--1", -20, 20, "n", error));
     EXPECT_FALSE(ParseInteger("1e3", 0, 5000, "n", error));
+    EXPECT_FALSE(ParseInteger("13", 1, 12, "le mois", error));
+    EXPECT_EQ(error, "le mois « 13 » n'est pas entre 1 et 12.");
     EXPECT_EQ(ParseYear("02001", 1582, 5001, error), 2001);
 }
 
