@@ -1,4 +1,5 @@
 #include "app/termination_signals.h"
+#include "views/day/day_sheet.h"
 #include "views/year/year_window.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     const QString argument = QApplication::arguments().mid(1).join(u' ');
 
     Form1 window;
+    ConnectDaySheet();
     window.Form_Load(argument);
     return QApplication::exec();
 }

@@ -80,6 +80,13 @@ Form3::Form3(QWidget* parent)
     setFont(FontOf("Arial", 8.25));
     setFixedSize(TwipsToPixels(ClientWidth), TwipsToPixels(ClientHeight));
     createControls();
+    // Frames with an etched line and the caption standing on it; everything on the sheet
+    // colour, which the labels let through.
+    setStyleSheet(QStringLiteral(
+        "QGroupBox { background-color: rgb(222, 254, 253); border: 2px groove rgb(160, 160, 160);"
+        " margin-top: 0.5em; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
+        "QLabel { background-color: transparent; }"));
 
     new KeyPreview(this, {
         [this](int& code, int) { keyDown(code); },
