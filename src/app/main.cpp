@@ -1,3 +1,4 @@
+#include "app/termination_signals.h"
 #include "views/day/day_sheet.h"
 #include "views/year/year_window.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Calendrier Perpétuel"));
+    QuitOnTerminationSignals();
     const QString argument = QApplication::arguments().mid(1).join(u' ');
 
     Form1 window;

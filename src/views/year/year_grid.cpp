@@ -214,6 +214,7 @@ void Form1::drawOutOfRange()
         window.print(QString(), true);
     window.print(QStringLiteral("de 1583 à 5000."), true);
     hideTitlesFrom(0);
+    update();
 }
 
 void Form1::hideTitlesFrom(int first)

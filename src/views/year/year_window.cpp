@@ -83,6 +83,13 @@ Form1::~Form1()
 
 void Form1::createControls()
 {
+    // First, so that in a one-column window the year box and its buttons lie over it.
+    m_image2 = new ClickableLabel(this);
+    PlaceAt(m_image2, 140, 240, 975, 180);
+    m_image2->setPixmap(aboutPicture());
+    m_image2->setToolTip(QStringLiteral("Cliquez !"));
+    m_image2->onClick = [](int) { Show_Copyright(64); };
+
     m_annee = new QLineEdit(this);
     PlaceAt(m_annee, 2640, 120, 795, 420);
     m_annee->setFont(arial(14.25, true));
@@ -113,12 +120,6 @@ void Form1::createControls()
     m_scrollmois = makeButton(QString(), QStringLiteral("Voir début/fin des mois."));
     PlaceAt(m_scrollmois, 5760, 600, 255, 250);
     connect(m_scrollmois, &QPushButton::clicked, this, [this] { Scrollmois_Click(); });
-
-    m_image2 = new ClickableLabel(this);
-    PlaceAt(m_image2, 140, 240, 975, 180);
-    m_image2->setPixmap(aboutPicture());
-    m_image2->setToolTip(QStringLiteral("Cliquez !"));
-    m_image2->onClick = [](int) { Show_Copyright(64); };
 
     m_timer1 = new QTimer(this);
     connect(m_timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -126,6 +127,19 @@ TEST_F(YearWindowTest, ClosingTheWindowRemovesTheTemporaryFolder)
     w->close();
     EXPECT_FALSE(QDir(folder).exists());
     EXPECT_TRUE(TempPrefix().empty());
+}
+
+TEST_F(YearWindowTest, EscInTheYearBoxQuits)
+{
+    load();
+    const QString folder = QString::fromStdString(TempFolder());
+    w->activateWindow();
+    QApplication::setActiveWindow(w.get());
+    w->Annee()->setFocus();
+    QTest::keyClick(w->Annee(), Qt::Key_Escape);
+    EXPECT_FALSE(QDir(folder).exists());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->Annee()->text(), QStringLiteral("2026"));
 }
 
 }  // namespace
