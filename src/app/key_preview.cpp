@@ -38,17 +38,18 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
         m_handlers.keyUp(code, shift);
         return code == 0 && KeyCodeOf(*key) != 0;
     }
+    // A key-down cancelled by the window still gives its key-press, as on the platform
+    // the handlers were written for; the control sees neither.
+    bool cancelled = false;
     int code = KeyCodeOf(*key);
     if (m_handlers.keyDown) {
         m_handlers.keyDown(code, shift);
-        if (code == 0 && KeyCodeOf(*key) != 0)
-            return true;
+        cancelled = code == 0 && KeyCodeOf(*key) != 0;
     }
     int ascii = KeyAsciiOf(*key);
     if (ascii != 0 && m_handlers.keyPress) {
         m_handlers.keyPress(ascii);
-        if (ascii == 0)
-            return true;
+        cancelled = cancelled || ascii == 0;
     }
-    return false;
+    return cancelled;
 }

@@ -1,11 +1,21 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "app/termination_signals.h"
+#include "views/day/day_sheet.h"
+#include "views/year/year_window.h"
 
+#include <QApplication>
+#include <QStringList>
+
+// The desktop calendar. Its one optional argument is the reference date; words after the
+// first are part of it ("14 juillet 1789" may be given unquoted).
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Calendrier Perpétuel"));
-    window.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("Calendrier Perpétuel"));
+    QuitOnTerminationSignals();
+    const QString argument = QApplication::arguments().mid(1).join(u' ');
+
+    Form1 window;
+    ConnectDaySheet();
+    window.Form_Load(argument);
+    return QApplication::exec();
 }

@@ -45,6 +45,8 @@ void Display_fete_list(const QString& fete, int sex, int jour, int mois, int ann
 {
     callIfSet(Windows().Display_fete_list, fete, sex, jour, mois, annee);
 }
+bool FirstNamesVisible() { return answerIfSet(Windows().FirstNamesVisible); }
+void ShowFirstNamesForDate(const QString& date) { callIfSet(Windows().ShowFirstNamesForDate, date); }
 void Display_Stat(int typ, int d1, int d2) { callIfSet(Windows().Display_Stat, typ, d1, d2); }
 void Display_Today() { callIfSet(Windows().Display_Today); }
 void Display_Time() { callIfSet(Windows().Display_Time); }

@@ -36,6 +36,9 @@ struct WindowHub {
     std::function<void(const QIcon& icon)> ShowFirstNames;  // load, icon, normal state
     std::function<void(const QString& fete, int sex, int jour, int mois, int annee)>
         Display_fete_list;
+    std::function<bool()> FirstNamesVisible;
+    // Shows the window with its date box holding `date` ("9 juil.") and its name box empty.
+    std::function<void(const QString& date)> ShowFirstNamesForDate;
 
     // The statistics (Form5).
     std::function<void(int typ, int d1, int d2)> Display_Stat;
@@ -71,6 +74,8 @@ void Select_Day3(DayNumber dd);
 bool DaySheetVisible();
 void ShowFirstNames(const QIcon& icon);
 void Display_fete_list(const QString& fete, int sex, int jour, int mois, int annee);
+bool FirstNamesVisible();
+void ShowFirstNamesForDate(const QString& date);
 void Display_Stat(int typ, int d1, int d2);
 void Display_Today();
 void Display_Time();

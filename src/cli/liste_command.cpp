@@ -130,10 +130,13 @@ int runListe(std::span<const std::string_view> args, std::ostream& out, std::ost
 
 const CliCommand ListeCommand{
     "liste",
-    "CATEGORIE PERIODE [--tri COLONNE] [--desc] [--export jours|semaines|mois]",
-    "Liste les jours d'une catégorie (numéro 0 à 17 ou libellé : « Ponts », « PL »...) sur la "
-    "période, 13 champs séparés par des tabulations, au plus 5000 lignes ; --tri trie par la "
-    "colonne de ce titre (--desc : ordre décroissant) ; --export écrit Export_Jours.txt, "
-    "Export_Semaines.txt ou Export_Mois.txt dans le dossier courant.",
+    "CATEGORIE PERIODE [--tri COLONNE] [--desc] [--export FORME]",
+    "Liste les jours d'une catégorie de stats (numéro 0 à 17 ou libellé :\n"
+    "« Ponts », « Vendredi 13 », « PL »...) sur la période, un jour par ligne,\n"
+    "13 champs séparés par des tabulations, 5000 lignes au plus. --tri trie\n"
+    "par la colonne de ce titre (« Mois » trie par « Mois trié »), --desc en\n"
+    "ordre décroissant. --export jours, semaines ou mois écrit\n"
+    "Export_Jours.txt, Export_Semaines.txt ou Export_Mois.txt dans le dossier\n"
+    "courant. --aujourdhui AAAA-MM-JJ fixe le jour marqué aujourd'hui.",
     runListe,
 };

@@ -42,9 +42,11 @@ int runStats(std::span<const std::string_view> args, std::ostream& out, std::ost
 
 const CliCommand StatsCommand{
     "stats",
-    "PERIODE [--tsv]",
-    "Compte les jours de la période par catégorie, avec le comput de sa dernière année ; "
-    "--tsv : une ligne par catégorie, numéro, libellé et valeur séparés par des tabulations. "
-    "PERIODE : AAAA, AAAA-MM ou DATE DATE (au plus 40001 jours).",
+    "PERIODE [--tsv] [--aujourdhui AAAA-MM-JJ]",
+    "Compte les jours de la période par catégorie (jours, week-end, fériés,\n"
+    "ponts, vendredis 13, Pâques, phases de la lune) et donne le comput de sa\n"
+    "dernière année. PERIODE : AAAA (une année), AAAA-MM (un mois) ou\n"
+    "DATE DATE (au plus 40001 jours). Avec --tsv : 18 lignes, numéro,\n"
+    "libellé et valeur séparés par des tabulations.",
     runStats,
 };

@@ -178,6 +178,8 @@ void Surface::print(const QString& text, bool lineBreak)
         p.setPen(m_foreColor);
         const QFontMetricsF metrics(f, p.device());
         p.drawText(toDevice(m_pos.x(), m_pos.y()) + QPointF(0, metrics.ascent()), text);
+        if (m_trace)
+            m_trace(PrintRecord{m_pos.x(), m_pos.y(), text, m_foreColor, f});
     }
     if (lineBreak) {
         m_pos = QPointF(m_scale.inverted().map(QPointF(0, 0)).x(), m_pos.y() + textHeight());

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTransform>
 
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -115,6 +116,17 @@ public:
     // A picture at its own screen size, top-left corner at (x, y).
     void drawPicture(const QImage& picture, double x, double y);
 
+    // What print() drew, for the tests that read a drawing back: the text, its top-left
+    // corner in the surface's units, colour and font.
+    struct PrintRecord {
+        double x = 0;
+        double y = 0;
+        QString text;
+        QColor color;
+        QFont font;
+    };
+    void setPrintTrace(std::function<void(const PrintRecord&)> trace) { m_trace = std::move(trace); }
+
     // Printer only: starts a new page / prints the pages drawn so far.
     void newPage();
     void endDoc();
@@ -139,6 +151,7 @@ private:
     QTransform m_scale;     // own scale units to twips
     QTransform m_toDevice;  // units to device pixels
 
+    std::function<void(const PrintRecord&)> m_trace;
     QPointF m_pos;
     QColor m_foreColor = Qt::black;
     QColor m_fillColor = Qt::black;

@@ -253,6 +253,11 @@ void Calcule_Annee(int ac)
     markBridges();
 }
 
+void ResetYearTables()
+{
+    tables = YearTables{};
+}
+
 std::string DominicalLetters()
 {
     const int c = tables.weekday(1, 1);  // week day of 1 January

@@ -71,6 +71,11 @@ inline constexpr int LastComputableYear = 5001;
 // calendar.
 void Calcule_Annee(int ac);
 
+// Forgets the computed year: every table back to its state at the start of the process
+// (CurrentYear 0, SpecialDays 0), so that the next Calcule_Annee computes the year as if
+// it were the first. The caption hook is not called.
+void ResetYearTables();
+
 // Called by each accepted Calcule_Annee before it computes, so that the main window can
 // set its caption to the text of its year box. Empty by default.
 void SetYearCaptionHook(std::function<void()> hook);

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // What the statistics engine does to the windows while it runs: it fills the day list,

@@ -34,6 +34,16 @@ CommandRun RunCommand(const CliCommand& command, std::vector<std::string_view> a
     return run;
 }
 
+// Bad arguments: nothing on standard output, the French message, exit status 2.
+void ExpectRefused(const CliCommand& command, std::vector<std::string_view> args, const char* message)
+{
+    SCOPED_TRACE(message);
+    const CommandRun run = RunCommand(command, std::move(args));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_THAT(run.err, HasSubstr(message));
+}
+
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -103,7 +113,7 @@ TEST(StatsCommand, RefusesBadPeriods)
         {{"1582"}, "l'année « 1582 » n'est pas comprise entre 1583 et 5000"},
         {{"5001"}, "l'année « 5001 » n'est pas comprise entre 1583 et 5000"},
         {{"deux mille"}, "n'est pas un nombre entier"},
-        {{"2001-13"}, "le mois « 13 » n'est pas comprise entre 1 et 12"},
+        {{"2001-13"}, "le mois « 13 » n'est pas entre 1 et 12"},
         {{"2001-"}, "le mois"},
         {{"2001-04-15"}, "une seule date"},
         {{"2001-04-15", "31/02/2001"}, "la date « 31/02/2001 » n'existe pas"},
@@ -113,13 +123,8 @@ TEST(StatsCommand, RefusesBadPeriods)
         {{"2001", "--csv"}, "option inconnue"},
         {{"2001", "--aujourdhui", "hier"}, "--aujourdhui"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        const CommandRun run = RunCommand(StatsCommand, c.args);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.out, "");
-        EXPECT_THAT(run.err, HasSubstr(c.message));
-    }
+    for (const auto& c : cases)
+        ExpectRefused(StatsCommand, c.args, c.message);
 }
 
 TEST(ListeCommand, ListsOneCategory)
@@ -171,20 +176,15 @@ TEST(ListeCommand, RefusesBadArguments)
         {{"Ponts"}, "liste attend une catégorie et une période"},
         {{"Ponts", "2001", "2002", "2003"}, "liste attend une catégorie et une période"},
         {{"Pont", "2001"}, "catégorie inconnue : « Pont »"},
-        {{"18", "2001"}, "la catégorie « 18 » n'est pas comprise entre 0 et 17"},
+        {{"18", "2001"}, "la catégorie « 18 » n'est pas entre 0 et 17"},
         {{"Ponts", "2001-02-30", "2001-03-01"}, "n'existe pas"},
         {{"Ponts", "2001", "--tri", "Semaine"}, "colonne inconnue : « Semaine » ; les colonnes sont N°, Mois trié,"},
         {{"Ponts", "2001", "--desc"}, "--desc s'emploie avec --tri"},
         {{"Ponts", "2001", "--tri"}, "attend une valeur"},
         {{"Ponts", "2001", "--export", "années"}, "--export attend jours, semaines ou mois"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        const CommandRun run = RunCommand(ListeCommand, c.args);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.out, "");
-        EXPECT_THAT(run.err, HasSubstr(c.message));
-    }
+    for (const auto& c : cases)
+        ExpectRefused(ListeCommand, c.args, c.message);
 }
 
 TEST_F(InTemporaryFolder, ListeExportsIntoTheWorkingFolder)

@@ -1,0 +1,62 @@
+// The engine's speed: one year (aim under 150 µs), every year of the working range in one
+// run (aim under 0.5 s), the moon of each day of a year and the description of one day.
+
+#include "engine/day_info.h"
+#include "engine/moon.h"
+#include "engine/tables.h"
+#include "engine/year.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_CalculeAnnee(benchmark::State& state)
+{
+    LoadBuiltInTables();
+    int year = 2001;
+    for (auto _ : state) {
+        Calcule_Annee(year);
+        benchmark::DoNotOptimize(YearData().EasterDay);
+        year = year == 2001 ? 2002 : 2001;  // never the year already computed
+    }
+}
+BENCHMARK(BM_CalculeAnnee)->Unit(benchmark::kMicrosecond);
+
+void BM_EveryYear1583To5000(benchmark::State& state)
+{
+    LoadBuiltInTables();
+    for (auto _ : state) {
+        for (int year = 1583; year <= 5000; ++year)
+            Calcule_Annee(year);
+        benchmark::DoNotOptimize(YearData().EasterDay);
+    }
+}
+BENCHMARK(BM_EveryYear1583To5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MoonPhaseOfEachDayOfAYear(benchmark::State& state)
+{
+    const DayNumber first = DayNumberOf(1, 1, 2001);
+    for (auto _ : state) {
+        for (DayNumber n = first; n < first + 365; ++n)
+            benchmark::DoNotOptimize(MoonPhaseOf(n + DayNumberToJulian));
+    }
+    state.SetItemsProcessed(state.iterations() * 365);
+}
+BENCHMARK(BM_MoonPhaseOfEachDayOfAYear)->Unit(benchmark::kMicrosecond);
+
+void BM_FillDayInfo(benchmark::State& state)
+{
+    LoadBuiltInTables();
+    Calcule_Annee(2001);
+    const DayNumber first = DayNumberOf(1, 1, 2001);
+    DayInfo info;
+    DayNumber n = first;
+    for (auto _ : state) {
+        FillDayInfo(n, info);
+        benchmark::DoNotOptimize(info.WeekNumber);
+        n = n == first + 364 ? first : n + 1;
+    }
+}
+BENCHMARK(BM_FillDayInfo);
+
+} // namespace

@@ -1,0 +1,50 @@
+// The year view: drawing a three-column page on the window's image (aim: under 20 ms) and
+// start-up to the first drawn page (aim: under 300 ms), on the offscreen platform.
+
+#include "app/temp_folder.h"
+#include "engine/clock.h"
+#include "views/year/year_window.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_DrawYear(benchmark::State& state)
+{
+    Form1 window;
+    window.Form_Load(QStringLiteral("15/01/2001"));
+    for (auto _ : state) {
+        window.Draw_Year(window.PageIndex(), window.surface());
+        benchmark::DoNotOptimize(window.surface().image().constBits());
+    }
+    DeleteTempFiles();
+}
+BENCHMARK(BM_DrawYear)->Unit(benchmark::kMillisecond);
+
+void BM_StartUpToFirstPage(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Form1 window;
+        window.Form_Load(QString());
+        benchmark::DoNotOptimize(window.surface().image().constBits());
+        state.PauseTiming();
+        DeleteTempFiles();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToFirstPage)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,158 @@
+// calendrier-cli annee AAAA [AAAA2] [--tsv] [--aujourdhui AAAA-MM-JJ]: the computed year,
+// as a French summary or as the tab-separated lines that scripts read.
+
+#include "cli/cli_args.h"
+#include "cli/cli_command.h"
+#include "cli/cli_format.h"
+#include "engine/day_info.h"
+#include "engine/moon.h"
+#include "engine/tables.h"
+#include "engine/year.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr OptionSpec AnneeOptions[] = {{"--tsv", false}, TodayOption};
+
+// Per day: date, day number, week day, flags, phase code, label cell, eighth, phase time
+// (empty without a phase that day), week, day of the year, days left, instant of the
+// nearest principal phase. Then the special days "S", then the computus "C".
+void writeTsv(std::ostream& out)
+{
+    const YearTables& year = YearData();
+    DayInfo info;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= year.MonthLengths[month]; ++day) {
+            const DayNumber n = DayNumberOf(day, month, year.CurrentYear);
+            FillDayInfo(n, info);
+            char instant[32];
+            std::snprintf(instant, sizeof instant, "%.5f", MoonPhaseOf(n + DayNumberToJulian).instant);
+            const int phase = year.phase(day, month);
+            out << IsoDate(n) << '\t' << n << '\t' << year.weekday(day, month) << '\t'
+                << year.flags(day, month) << '\t' << phase << '\t' << year.DayNames[day][month]
+                << '\t' << info.PhaseEighth << '\t' << (phase != 0 ? info.PhaseTime : "") << '\t'
+                << info.WeekNumber << '\t' << info.DayOfYear << '\t' << info.DaysLeft << '\t'
+                << instant << '\n';
+        }
+    }
+    for (int slot = 0; slot < SpecialDayCount; ++slot)
+        out << "S\t" << slot << '\t' << year.SpecialDays[slot] << '\n';
+    out << "C\t" << year.GoldenNumber << '\t' << year.Epact << '\t' << year.SolarCycle << '\t'
+        << year.RomanIndiction << '\t' << year.EasterDay << '\t' << DominicalLetters() << '\n';
+}
+
+constexpr std::size_t DateColumn = 24;
+
+bool isSeasonSlot(int slot)
+{
+    return slot >= SD_SeasonFirst && slot < SD_SeasonFirst + 4;
+}
+
+void writeSummary(std::ostream& out)
+{
+    const YearTables& year = YearData();
+    out << "Année " << year.CurrentYear << "\n\n"
+        << "Comput\n"
+        << "  Nombre d'or : " << year.GoldenNumber << "\n"
+        << "  Épacte : " << year.Epact << "\n"
+        << "  Lettre dominicale : " << DominicalLetters() << "\n"
+        << "  Cycle solaire : " << year.SolarCycle << "\n"
+        << "  Indiction romaine : " << year.RomanIndiction << "\n\n"
+        << "Pâques : " << LongDate(year.EasterDay) << "\n\n";
+
+    // Slots that this year did not write hold 0 (the tables were reset before it).
+    std::vector<int> feasts;
+    for (int slot = 0; slot < SpecialDayCount; ++slot) {
+        if (year.SpecialDays[slot] != 0 && !isSeasonSlot(slot))
+            feasts.push_back(slot);
+    }
+    std::stable_sort(feasts.begin(), feasts.end(),
+                     [&](int a, int b) { return year.SpecialDays[a] < year.SpecialDays[b]; });
+    out << "Fêtes et jours fériés\n";
+    for (int slot : feasts) {
+        out << "  " << PadRight(LongDate(year.SpecialDays[slot], false), DateColumn)
+            << NameList[FeastNameBase + slot] << "\n";
+    }
+
+    std::vector<DayNumber> bridges;
+    std::vector<DayNumber> phases;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= year.MonthLengths[month]; ++day) {
+            const DayNumber n = DayNumberOf(day, month, year.CurrentYear);
+            if (year.flags(day, month) & DF_BRIDGE)
+                bridges.push_back(n);
+            if (year.phase(day, month) != 0)
+                phases.push_back(n);
+        }
+    }
+    out << "\nPonts\n";
+    for (DayNumber n : bridges)
+        out << "  " << LongDate(n, false) << "\n";
+
+    out << "\nSaisons\n";
+    for (int i = 0; i < 4; ++i) {
+        out << "  " << PadRight(LongDate(year.SpecialDays[SD_SeasonFirst + i], false), DateColumn)
+            << SeasonNames[i] << "\n";
+    }
+
+    out << "\nPhases de la lune (heure locale)\n";
+    DayInfo info;
+    for (DayNumber n : phases) {
+        FillDayInfo(n, info);
+        out << "  " << PadRight(LongDate(n, false), DateColumn)
+            << PadRight(PhaseName(info.PhaseCode), 18) << info.PhaseTime << "\n";
+    }
+}
+
+int runAnnee(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+{
+    std::string error;
+    const std::optional<ParsedArguments> parsed = ParseArguments(args, AnneeOptions, error);
+    if (!parsed)
+        return UsageError(err, error);
+    const std::vector<std::string_view>& years = parsed->positionals;
+    if (years.empty() || years.size() > 2)
+        return UsageError(err, "annee attend une année, ou une première et une dernière année.");
+    const std::optional<int> first = ParseYear(years.front(), FirstComputableYear, LastComputableYear, error);
+    if (!first)
+        return UsageError(err, error);
+    const std::optional<int> last = ParseYear(years.back(), FirstComputableYear, LastComputableYear, error);
+    if (!last)
+        return UsageError(err, error);
+    if (*last < *first) {
+        return UsageError(err, "la dernière année (" + std::to_string(*last) +
+                                   ") précède la première (" + std::to_string(*first) + ").");
+    }
+    if (!ApplyTodayOption(*parsed, error))
+        return UsageError(err, error);
+
+    const bool tsv = parsed->has("--tsv");
+    for (int y = *first; y <= *last && out; ++y) {  // main reports an output that failed
+        // Each year as if it were the first of the process: no slot left by another year.
+        ResetYearTables();
+        Calcule_Annee(y);
+        if (tsv) {
+            writeTsv(out);
+        } else {
+            if (y != *first)
+                out << "\n";
+            writeSummary(out);
+        }
+    }
+    return ExitSuccess;
+}
+
+} // namespace
+
+const CliCommand AnneeCommand{
+    "annee",
+    "AAAA [AAAA2] [--tsv] [--aujourdhui AAAA-MM-JJ]",
+    "Calcule l'année AAAA, ou chaque année de AAAA à AAAA2 (entre 1582 et\n"
+    "5001) : comput, Pâques, fêtes et jours fériés, ponts, saisons et phases\n"
+    "de la lune. Avec --tsv : une ligne par jour, puis les jours particuliers\n"
+    "(lignes S) et le comput (ligne C), champs séparés par des tabulations.",
+    runAnnee,
+};

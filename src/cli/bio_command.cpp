@@ -1,0 +1,42 @@
+// calendrier-cli bio NAISSANCE DATE: the three biorhythm cycles on DATE counted from the
+// birth date, in percent as the day sheet's read-out gives them, and their mean.
+
+#include "cli/cli_args.h"
+#include "cli/cli_command.h"
+#include "cli/cli_format.h"
+#include "views/day/biorhythm.h"
+
+namespace {
+
+int runBio(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+{
+    std::string error;
+    const std::optional<ParsedArguments> parsed = ParseArguments(args, {}, error);
+    if (!parsed)
+        return UsageError(err, error);
+    if (parsed->positionals.size() != 2)
+        return UsageError(err, "bio attend deux dates : la date de naissance et le jour voulu.");
+    const std::optional<DayNumber> birth = ParseDate(parsed->positionals[0], error);
+    if (!birth)
+        return UsageError(err, error);
+    const std::optional<DayNumber> day = ParseDate(parsed->positionals[1], error);
+    if (!day)
+        return UsageError(err, error);
+
+    for (int i = 0; i < BiorCycles; ++i)
+        out << PadRight(std::string(BiorNames[i]) + " :", 21)
+            << BiorPercent(BiorValue(i, *day, *birth)) << "\n";
+    out << PadRight("Moyenne :", 21) << BiorMeanPercent(*day, *birth) << "\n";
+    return ExitSuccess;
+}
+
+} // namespace
+
+const CliCommand BioCommand{
+    "bio",
+    "NAISSANCE DATE",
+    "Les biorythmes du jour DATE comptés depuis NAISSANCE, en pour cent :\n"
+    "cycles intellectuel (33 jours), émotif (28) et physique (23), et leur\n"
+    "moyenne.",
+    runBio,
+};

@@ -1,0 +1,251 @@
+#include "cli/cli_args.h"
+
+#include "engine/clock.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+namespace {
+
+// Longest user text repeated in a message, in characters.
+constexpr std::size_t QuotedMaxChars = 40;
+
+// The length of the well-formed UTF-8 sequence at the start of s and its code point, or
+// 0 when s starts with a byte that begins none (overlong forms, surrogates and code
+// points beyond U+10FFFF are not well formed).
+std::size_t utf8Sequence(std::string_view s, char32_t& codePoint)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    char32_t min = 0;
+    if (lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, codePoint = lead & 0x1Fu, min = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, codePoint = lead & 0x0Fu, min = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, codePoint = lead & 0x07u, min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (s.size() < length)
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+        codePoint = (codePoint << 6) | (byte(i) & 0x3Fu);
+    }
+    if (codePoint < min || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+bool allDigits(std::string_view s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A field of a date made of digits only, 1..maxDigits of them.
+std::optional<int> dateField(std::string_view s, std::size_t minDigits, std::size_t maxDigits)
+{
+    if (s.size() < minDigits || s.size() > maxDigits || !allDigits(s))
+        return std::nullopt;
+    int value = 0;
+    std::from_chars(s.data(), s.data() + s.size(), value);
+    return value;
+}
+
+// An option starts with "-" and a letter or a second "-"; "-12" or "- 3s 2j" are values.
+bool looksLikeOption(std::string_view arg)
+{
+    return arg.size() >= 2 && arg[0] == '-' && arg[1] != ' ' && arg[1] != '.' && arg[1] != ','
+           && !(arg[1] >= '0' && arg[1] <= '9');
+}
+
+} // namespace
+
+int UsageError(std::ostream& err, std::string_view message)
+{
+    err << "calendrier-cli : " << message << "\n"
+        << "Pour l'aide : calendrier-cli --help\n";
+    return ExitUsage;
+}
+
+std::string Quoted(std::string_view userText)
+{
+    std::string safe = "« ";
+    std::size_t chars = 0;
+    while (!userText.empty()) {
+        if (chars == QuotedMaxChars) {
+            safe += "…";
+            break;
+        }
+        char32_t codePoint = 0;
+        std::size_t length = utf8Sequence(userText, codePoint);
+        const bool control = codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
+        if (length == 0 || control)
+            safe += '?';
+        else
+            safe.append(userText.substr(0, length));
+        userText.remove_prefix(std::max<std::size_t>(length, 1));
+        ++chars;
+    }
+    return safe + " »";
+}
+
+bool ParsedArguments::has(std::string_view name) const
+{
+    return value(name).has_value();
+}
+
+std::optional<std::string_view> ParsedArguments::value(std::string_view name) const
+{
+    for (const Option& option : options) {
+        if (option.name == name)
+            return option.value;
+    }
+    return std::nullopt;
+}
+
+std::optional<ParsedArguments> ParseArguments(std::span<const std::string_view> args,
+                                              std::span<const OptionSpec> options,
+                                              std::string& error)
+{
+    ParsedArguments parsed;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !looksLikeOption(arg)) {
+            parsed.positionals.push_back(arg);
+            continue;
+        }
+        // "--name=value" is the same as "--name value".
+        const std::size_t equals = arg.find('=');
+        const std::string_view name = arg.substr(0, equals);
+        const auto spec = std::find_if(options.begin(), options.end(),
+                                       [&](const OptionSpec& o) { return o.name == name; });
+        if (spec == options.end()) {
+            error = "option inconnue : " + Quoted(name) + ".";
+            return std::nullopt;
+        }
+        if (parsed.has(spec->name)) {
+            error = "l'option " + std::string(spec->name) + " est donnée deux fois.";
+            return std::nullopt;
+        }
+        std::string_view value;
+        if (spec->takesValue) {
+            if (equals != std::string_view::npos) {
+                value = arg.substr(equals + 1);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                error = "l'option " + std::string(spec->name) + " attend une valeur.";
+                return std::nullopt;
+            }
+        } else if (equals != std::string_view::npos) {
+            error = "l'option " + std::string(spec->name) + " ne prend pas de valeur.";
+            return std::nullopt;
+        }
+        parsed.options.push_back({spec->name, value});
+    }
+    return parsed;
+}
+
+namespace {
+
+// outOfRange agrees with what: "n'est pas comprise entre" for "l'année".
+std::optional<long long> parseInteger(std::string_view text, long long min, long long max,
+                                      std::string_view what, std::string_view outOfRange,
+                                      std::string& error)
+{
+    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    long long value = 0;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (!allDigits(digits)) {
+        error = std::string(what) + " " + Quoted(text) + " n'est pas un nombre entier.";
+        return std::nullopt;
+    }
+    if (status != std::errc() || end != text.data() + text.size() || value < min || value > max) {
+        error = std::string(what) + " " + Quoted(text) + " " + std::string(outOfRange) + " " +
+                std::to_string(min) + " et " + std::to_string(max) + ".";
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<long long> ParseInteger(std::string_view text, long long min, long long max,
+                                      std::string_view what, std::string& error)
+{
+    return parseInteger(text, min, max, what, "n'est pas entre", error);
+}
+
+std::optional<int> ParseYear(std::string_view text, int min, int max, std::string& error)
+{
+    const std::optional<long long> year =
+        parseInteger(text, min, max, "l'année", "n'est pas comprise entre", error);
+    if (!year)
+        return std::nullopt;
+    return static_cast<int>(*year);
+}
+
+std::optional<DayNumber> ParseDate(std::string_view text, std::string& error)
+{
+    std::optional<int> day, month, year;
+    const std::size_t dash1 = text.find('-');
+    const std::size_t slash1 = text.find('/');
+    if (dash1 != std::string_view::npos) {
+        const std::size_t dash2 = text.find('-', dash1 + 1);
+        if (dash2 != std::string_view::npos) {
+            year = dateField(text.substr(0, dash1), 4, 4);
+            month = dateField(text.substr(dash1 + 1, dash2 - dash1 - 1), 1, 2);
+            day = dateField(text.substr(dash2 + 1), 1, 2);
+        }
+    } else if (slash1 != std::string_view::npos) {
+        const std::size_t slash2 = text.find('/', slash1 + 1);
+        if (slash2 != std::string_view::npos) {
+            day = dateField(text.substr(0, slash1), 1, 2);
+            month = dateField(text.substr(slash1 + 1, slash2 - slash1 - 1), 1, 2);
+            year = dateField(text.substr(slash2 + 1), 4, 4);
+        }
+    }
+    if (!day || !month || !year) {
+        error = "la date " + Quoted(text) + " n'est pas de la forme AAAA-MM-JJ ou JJ/MM/AAAA.";
+        return std::nullopt;
+    }
+    if (*month < 1 || *month > 12 || *day < 1 || *day > MonthLength(*year, *month)) {
+        error = "la date " + Quoted(text) + " n'existe pas.";
+        return std::nullopt;
+    }
+    const DayNumber n = DayNumberOf(*day, *month, *year);
+    if (!IsInWorkingRange(n)) {
+        error = "la date " + Quoted(text) +
+                " n'est pas comprise entre le 1er janvier 1583 et le 31 décembre 5000.";
+        return std::nullopt;
+    }
+    return n;
+}
+
+bool ApplyTodayOption(const ParsedArguments& args, std::string& error)
+{
+    const std::optional<std::string_view> text = args.value(TodayOption.name);
+    if (!text)
+        return true;
+    const std::optional<DayNumber> today = ParseDate(*text, error);
+    if (!today) {
+        error = std::string(TodayOption.name) + " : " + error;
+        return false;
+    }
+    const CivilDate date = DateOfDayNumber(*today);
+    SetClock(FixedClock(date.year, date.month, date.day));
+    return true;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/day_numbers.h"
+
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The helpers every calendrier-cli command shares: reading its arguments and options,
+// numbers, years and dates, and the one way of refusing bad input.
+
+inline constexpr int ExitSuccess = 0;
+inline constexpr int ExitUsage = 2;
+
+// Writes "calendrier-cli : <message>" and a pointer to the help on err; returns ExitUsage.
+int UsageError(std::ostream& err, std::string_view message);
+
+// A user's text made safe to repeat in a message, between French quotes: bytes that are
+// not UTF-8 and control characters become "?", and a long text is cut with "…".
+std::string Quoted(std::string_view userText);
+
+// An option of a command, named with its dashes ("--tsv"); takesValue when the next
+// argument is its value ("--aujourdhui 2001-04-15").
+struct OptionSpec {
+    std::string_view name;
+    bool takesValue = false;
+};
+
+struct ParsedArguments {
+    std::vector<std::string_view> positionals;
+    struct Option {
+        std::string_view name;
+        std::string_view value;  // empty for an option without value
+    };
+    std::vector<Option> options;
+
+    bool has(std::string_view name) const;
+    std::optional<std::string_view> value(std::string_view name) const;
+};
+
+// Splits args into positional arguments and the options of the list. An argument that
+// starts with "-" and is not in the list, an option without its value, or one given twice
+// is refused: no result and a French message in error. "-" alone, and "-" followed by a
+// digit, a blank, "." or "," (a negative number or difference: "-12", "- 3s 2j") are
+// positional; after "--" every argument is.
+std::optional<ParsedArguments> ParseArguments(std::span<const std::string_view> args,
+                                              std::span<const OptionSpec> options,
+                                              std::string& error);
+
+// A decimal integer in min..max: an optional "-" then digits only, no blanks. Texts that
+// overflow are refused like those out of range. what names the value in the message:
+// "le mois « 13 » n'est pas entre 1 et 12.".
+std::optional<long long> ParseInteger(std::string_view text, long long min, long long max,
+                                      std::string_view what, std::string& error);
+
+// A year in min..max.
+std::optional<int> ParseYear(std::string_view text, int min, int max, std::string& error);
+
+// A date written AAAA-MM-JJ or JJ/MM/AAAA (day and month of one or two digits, the year of
+// four), which must exist and lie in 1 January 1583 .. 31 December 5000.
+std::optional<DayNumber> ParseDate(std::string_view text, std::string& error);
+
+// The option every command shares: "--aujourdhui AAAA-MM-JJ" sets the date that the
+// calendar takes for today (the system date without it).
+inline constexpr OptionSpec TodayOption{"--aujourdhui", true};
+
+// Installs the clock that --aujourdhui asks for, when the arguments carry it. False, with
+// the message in error, when its date is refused.
+bool ApplyTodayOption(const ParsedArguments& args, std::string& error);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string_view>
+
+// One subcommand of calendrier-cli. A command reads the arguments that follow its name,
+// writes its result on out and returns ExitSuccess; on bad input it writes nothing on out,
+// one French message on err (UsageError) and returns ExitUsage. It checks every argument
+// before it writes its first line.
+struct CliCommand {
+    std::string_view name;      // as typed: "annee"
+    std::string_view synopsis;  // its arguments, for the help: "AAAA [AAAA2] [--tsv]"
+    std::string_view summary;   // what it does, in French, for the help (lines of at most 72 characters)
+    int (*run)(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+};
+
+// The commands, each defined in its own file and listed in main.cpp's table.
+extern const CliCommand AnneeCommand;
+extern const CliCommand JourCommand;
+extern const CliCommand StatsCommand;
+extern const CliCommand ListeCommand;
+extern const CliCommand EcartCommand;
+extern const CliCommand DecaleCommand;
+extern const CliCommand BioCommand;

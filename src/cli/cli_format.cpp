@@ -1,0 +1,42 @@
+#include "cli/cli_format.h"
+
+#include "engine/tables.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+std::string IsoDate(DayNumber n)
+{
+    const CivilDate date = DateOfDayNumber(n);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+std::string LongDate(DayNumber n, bool withYear)
+{
+    const CivilDate date = DateOfDayNumber(n);
+    std::string text = std::string(WeekdayNames[WeekdayOf(n)]) + " " + std::to_string(date.day) +
+                       " " + std::string(MonthNames[date.month]);
+    if (withYear)
+        text += " " + std::to_string(date.year);
+    return text;
+}
+
+std::string_view PhaseName(int phaseCode)
+{
+    static constexpr std::array<std::string_view, 5> names{
+        "", "Nouvelle lune", "Premier quartier", "Pleine lune", "Dernier quartier"};
+    return phaseCode >= 1 && phaseCode <= 4 ? names[phaseCode] : names[0];
+}
+
+std::string PadRight(std::string_view text, std::size_t width)
+{
+    // Count the bytes that start a character: all but UTF-8 continuation bytes.
+    const auto chars = static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    std::string padded(text);
+    padded.append(chars < width ? width - chars : 1, ' ');
+    return padded;
+}

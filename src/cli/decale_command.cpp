@@ -1,0 +1,75 @@
+// calendrier-cli decale REF TEXTE [--mode jours|amj|semaines]: the day that a difference
+// typed in the day sheet's box names from the reference date REF.
+
+#include "cli/cli_args.h"
+#include "cli/cli_command.h"
+#include "cli/cli_format.h"
+#include "views/day/date_difference.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr OptionSpec DecaleOptions[] = {{"--mode", true}};
+
+struct ModeName {
+    std::string_view name;
+    int mode;
+    std::string_view example;
+};
+constexpr std::array<ModeName, 3> ModeNames{{
+    {"jours", DeltaDays, "-12 ou 37"},
+    {"amj", DeltaYmd, "1a 2m 5j"},
+    {"semaines", DeltaWeeks, "5s 3j"},
+}};
+
+int runDecale(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+{
+    std::string error;
+    const std::optional<ParsedArguments> parsed = ParseArguments(args, DecaleOptions, error);
+    if (!parsed)
+        return UsageError(err, error);
+    if (parsed->positionals.size() != 2)
+        return UsageError(err, "decale attend la date de référence et un écart (par exemple 37, "
+                               "« 1a 2m 5j » ou « 5s 3j »).");
+    const std::string_view modeText = parsed->value("--mode").value_or("jours");
+    const auto mode = std::find_if(ModeNames.begin(), ModeNames.end(),
+                                   [&](const ModeName& m) { return m.name == modeText; });
+    if (mode == ModeNames.end())
+        return UsageError(err, "mode inconnu : " + Quoted(modeText)
+                                   + " (jours, amj ou semaines).");
+    const std::optional<DayNumber> ref = ParseDate(parsed->positionals[0], error);
+    if (!ref)
+        return UsageError(err, error);
+
+    const std::string_view text = parsed->positionals[1];
+    const std::string example = " (exemple : " + std::string(mode->example) + ").";
+    DayNumber target = 0;
+    if (mode->mode == DeltaDays) {
+        const DayCountEntry entry = ParseDayCount(text, *ref);
+        if (entry.status == DayCountEntry::NotNumber)
+            return UsageError(err, "écart invalide pour le mode jours : " + Quoted(text) + example);
+        if (entry.status != DayCountEntry::InRange)
+            return UsageError(err, "le jour visé sort des années 1583 à 5000.");
+        target = entry.target;
+    } else if (!Parse_Delta3(mode->mode, text, *ref, target)) {
+        return UsageError(err, "écart invalide pour le mode " + std::string(mode->name)
+                                   + ", ou jour visé hors des années 1583 à 5000 : "
+                                   + Quoted(text) + example);
+    }
+    out << LongDate(target) << " (" << IsoDate(target) << ")\n";
+    return ExitSuccess;
+}
+
+} // namespace
+
+const CliCommand DecaleCommand{
+    "decale",
+    "REF TEXTE [--mode jours|amj|semaines]",
+    "Le jour situé à l'écart TEXTE de la date de référence REF, écrit comme\n"
+    "dans la feuille du jour : en jours (37, -12 ; par défaut), en années,\n"
+    "mois et jours (« 1a 2m 5j ») ou en semaines et jours (« 5s 3j ») ; un\n"
+    "signe moins n'importe où compte en arrière.",
+    runDecale,
+};

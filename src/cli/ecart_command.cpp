@@ -1,0 +1,49 @@
+// calendrier-cli ecart REF DATE: the difference from REF to DATE in the three forms of the
+// day sheet's difference box.
+
+#include "cli/cli_args.h"
+#include "cli/cli_command.h"
+#include "views/day/date_difference.h"
+
+namespace {
+
+// The box's text without the blank that opens the years form: the box centres its text,
+// so that blank is never seen.
+std::string Trimmed(std::string text)
+{
+    return text.starts_with(' ') ? text.substr(1) : text;
+}
+
+int runEcart(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+{
+    std::string error;
+    const std::optional<ParsedArguments> parsed = ParseArguments(args, {}, error);
+    if (!parsed)
+        return UsageError(err, error);
+    if (parsed->positionals.size() != 2)
+        return UsageError(err, "ecart attend deux dates : la date de référence et la date visée.");
+    const std::optional<DayNumber> ref = ParseDate(parsed->positionals[0], error);
+    if (!ref)
+        return UsageError(err, error);
+    const std::optional<DayNumber> day = ParseDate(parsed->positionals[1], error);
+    if (!day)
+        return UsageError(err, error);
+
+    // The box is empty for the same day in days; here the zero is written out.
+    const std::string days = *day == *ref ? "0" : FormatDelta(DeltaDays, *ref, *day);
+    out << "Écart en jours : " << days << "\n"
+        << "Écart en a, m et j : " << Trimmed(Format_Ymd3(*ref, *day)) << "\n"
+        << "Écart en sem, j : " << Format_Weeks3(*ref, *day) << "\n";
+    return ExitSuccess;
+}
+
+} // namespace
+
+const CliCommand EcartCommand{
+    "ecart",
+    "REF DATE",
+    "L'écart de la date de référence REF à DATE, comme la feuille du jour\n"
+    "l'écrit : en jours, en années, mois et jours, en semaines et jours\n"
+    "(précédé d'un signe moins quand DATE précède REF).",
+    runEcart,
+};

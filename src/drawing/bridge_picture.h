@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QImage>
+
+// The bridge mark of the day sheet and the today strip: a small stone arch over water,
+// on a transparent ground, `pixels` wide and high.
+QImage BridgePicture(int pixels);

@@ -1,0 +1,14 @@
+#include "drawing/clickable_label.h"
+
+#include "app/key_codes.h"
+
+#include <QMouseEvent>
+
+void ClickableLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (!onClick) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    onClick(MouseButtonOf(event->button()));
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QLabel>
+
+#include <functional>
+
+// A label that answers a click with the mouse button pressed (1 left, 2 right, 4 middle).
+class ClickableLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void(int button)> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};

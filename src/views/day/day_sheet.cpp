@@ -1,0 +1,605 @@
+#include "views/day/day_sheet.h"
+
+#include "app/key_codes.h"
+#include "app/key_preview.h"
+#include "app/shared_state.h"
+#include "app/windows.h"
+#include "drawing/bridge_picture.h"
+#include "drawing/moon_glyph.h"
+#include "drawing/moon_pictures.h"
+#include "drawing/qbcolor.h"
+#include "drawing/surface_widget.h"
+#include "drawing/twips.h"
+#include "engine/day_info.h"
+#include "engine/day_label.h"
+#include "engine/tables.h"
+#include "views/day/bior_drawing.h"
+#include "views/day/biorhythm.h"
+#include "views/day/date_difference.h"
+#include "views/day/sheet_navigation.h"
+#include "views/month/month_grid.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+const QColor SheetColor(222, 254, 253);
+
+// Client area, panels and the height the window frame adds to them, in twips.
+constexpr double ClientWidth = 3495;
+constexpr double ClientHeight = 5265;
+constexpr double Frame32Height = 735;
+constexpr double Frame31Height = 4215;
+constexpr double FrameAllowance = 700;  // outer height less the panels
+constexpr double OuterLessClient = FrameAllowance + Frame32Height + Frame31Height - ClientHeight;
+
+// The curve box: 1 unit per twip across, 1 unit per 0.9375 twip down.
+constexpr double BiorTwipsPerUnitY = 0.9375;
+
+QFont FontOf(const char* family, double points, bool bold = false, bool italic = false)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+void SetTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, color);
+    widget->setPalette(p);
+}
+
+} // namespace
+
+Form3::Form3(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, SheetColor);
+    p.setColor(QPalette::Base, SheetColor);
+    setPalette(p);
+    setAutoFillBackground(true);
+    // The window's default font, which Sem3 keeps.
+    setFont(FontOf("Arial", 8.25));
+    setFixedSize(TwipsToPixels(ClientWidth), TwipsToPixels(ClientHeight));
+    createControls();
+    // Frames with an etched line and the caption standing on it; everything on the sheet
+    // colour, which the labels let through.
+    setStyleSheet(QStringLiteral(
+        "QGroupBox { background-color: rgb(222, 254, 253); border: 2px groove rgb(160, 160, 160);"
+        " margin-top: 0.5em; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
+        "QLabel { background-color: transparent; }"));
+
+    new KeyPreview(this, {
+        [this](int& code, int) { keyDown(code); },
+        [this](int& ascii) { keyPress(ascii); },
+        [this](int& code, int) { keyUp(code); },
+    });
+}
+
+namespace {
+Form3* TheDaySheet = nullptr;
+} // namespace
+
+Form3& DaySheet()
+{
+    if (!TheDaySheet) {
+        TheDaySheet = new Form3;
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+            delete TheDaySheet;
+            TheDaySheet = nullptr;
+        });
+    }
+    return *TheDaySheet;
+}
+
+bool DaySheetExists()
+{
+    return TheDaySheet != nullptr;
+}
+
+void ConnectDaySheet()
+{
+    WindowHub& hub = Windows();
+    hub.Select_Day3 = [](DayNumber dd) { DaySheet().Select_Day3(dd); };
+    hub.DaySheetVisible = [] { return DaySheetExists() && DaySheet().isVisible(); };
+}
+
+QLabel* Form3::addLabel(QWidget* container, const char* name, double left, double top,
+                        double width, double height, bool centred)
+{
+    auto* label = new QLabel(container);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    PlaceAt(label, left, top, width, height);
+    return label;
+}
+
+void Form3::onMouseDown(QWidget* control, MouseDownHandler handler)
+{
+    m_mouseDown[control] = std::move(handler);
+    control->installEventFilter(this);
+}
+
+void Form3::createControls()
+{
+    // The reference panel.
+    m_frame32 = new QGroupBox(QStringLiteral("Date de référence"), this);
+    m_frame32->setObjectName(QStringLiteral("Frame32"));
+    PlaceAt(m_frame32, 120, 120, 3255, Frame32Height);
+    m_frame32->installEventFilter(this);
+
+    m_ref3 = addLabel(m_frame32, "Ref3", 120, 315, 1455, 255, true);
+    m_ref3->installEventFilter(this);
+
+    m_frame33 = new QGroupBox(m_frame32);
+    m_frame33->setObjectName(QStringLiteral("Frame33"));
+    PlaceAt(m_frame33, 1680, 0, 1575, Frame32Height);
+    onMouseDown(m_frame33, [this](int button, QPoint) { frame33MouseDown(button); });
+
+    m_delta3 = new QLineEdit(m_frame33);
+    m_delta3->setObjectName(QStringLiteral("Delta3"));
+    m_delta3->setFrame(false);
+    m_delta3->setAlignment(Qt::AlignCenter);
+    m_delta3->setMaxLength(15);
+    PlaceAt(m_delta3, 120, 320, 1215, 285);
+    connect(m_delta3, &QLineEdit::textChanged, this, [this] { deltaChanged(); });
+
+    // The sheet panel. Later controls lie over earlier ones: the moon and the curves over
+    // the year, the clickable bridge place over the bridge picture, the icons on top.
+    m_frame31 = new QGroupBox(this);
+    m_frame31->setObjectName(QStringLiteral("Frame31"));
+    PlaceAt(m_frame31, 120, 840, 3255, Frame31Height);
+    m_frame31->installEventFilter(this);
+
+    const auto byDay = [this](int button, QPoint) {
+        goTo(UnitTarget(SheetUnit::Day, Shared().ShownDay, StepOfButton(button)));
+    };
+    const auto byWeek = [this](int button, QPoint) {
+        goTo(UnitTarget(SheetUnit::Week, Shared().ShownDay, StepOfButton(button)));
+    };
+
+    m_jour3 = addLabel(m_frame31, "Jour3", 360, 570, 2415, 1350, true);
+    m_jour3->setFont(FontOf("Arial", 63.75, true));
+    SetTextColor(m_jour3, QColor(255, 0, 0));
+    onMouseDown(m_jour3, byDay);
+
+    m_jourSem3 = addLabel(m_frame31, "JourSem3", 360, 240, 2415, 495, true);
+    m_jourSem3->setFont(FontOf("Arial", 18, true));
+    onMouseDown(m_jourSem3, byWeek);
+
+    m_mois3 = addLabel(m_frame31, "Mois3", 360, 1920, 2415, 465, true);
+    m_mois3->setFont(FontOf("Arial", 13.5, true));
+    onMouseDown(m_mois3, [this](int button, QPoint) {
+        goTo(UnitTarget(SheetUnit::Month, Shared().ShownDay, StepOfButton(button)));
+    });
+
+    m_an3 = addLabel(m_frame31, "An3", 600, 2400, 1995, 465, true);
+    m_an3->setFont(FontOf("Arial", 14.25));
+    onMouseDown(m_an3, [this](int button, QPoint) {
+        goTo(UnitTarget(SheetUnit::Year, Shared().ShownDay, StepOfButton(button)));
+    });
+
+    m_fete3 = addLabel(m_frame31, "Fete3", 360, 2880, 2415, 735, true);
+    m_fete3->setFont(FontOf("Arial", 14.25, true));
+    onMouseDown(m_fete3, [this](int button, QPoint pos) { nameSearch(button, pos); });
+
+    m_cnt3 = addLabel(m_frame31, "Cnt3", 720, 3660, 975, 315, false);
+    m_cnt3->setFont(FontOf("Arial", 9.75, false, true));
+    onMouseDown(m_cnt3, byDay);
+
+    m_sem3 = addLabel(m_frame31, "Sem3", 1800, 3660, 855, 315, false);
+    onMouseDown(m_sem3, byWeek);
+
+    for (int i = 0; i < 2; ++i) {
+        m_pont3[i] = addLabel(m_frame31, i == 0 ? "Pont3_0" : "Pont3_1", 120, 2400, 420, 405,
+                              false);
+        m_pont3[i]->setAutoFillBackground(false);
+    }
+    m_pont3[0]->setPixmap(QPixmap::fromImage(BridgePicture(TwipsToPixels(405))));
+    m_pont3[1]->setToolTip(QStringLiteral("Pont."));
+    onMouseDown(m_pont3[1], [this](int button, QPoint) { Seek_Day3(2, button); });
+
+    m_lune3 = new SurfaceWidget(m_frame31);
+    m_lune3->setObjectName(QStringLiteral("Lune3"));
+    PlaceAt(m_lune3, 550, 2370, 550, 470);
+    m_lune3->setBackColor(SheetColor);
+    // The crescents are cut out with the fill colour: the sheet's, so that they show.
+    m_lune3->surface().setFillColor(SheetColor);
+    m_lune3->setToolTip(Utf8(MoonTipDefault));
+    onMouseDown(m_lune3, [this](int button, QPoint) {
+        goTo(MoonPhaseTarget(Shared().ShownDay, StepOfButton(button)));
+    });
+
+    m_bior = new SurfaceWidget(m_frame31);
+    m_bior->setObjectName(QStringLiteral("Bior"));
+    PlaceAt(m_bior, 2100, 2220, 1000, 700);
+    m_bior->setBackColor(SheetColor);
+    m_bior->surface().setForeColor(palette().color(QPalette::WindowText));
+    m_bior->surface().setScale(0, 0, 1, BiorTwipsPerUnitY);
+    m_bior->setMouseTracking(true);
+    m_bior->installEventFilter(this);
+
+    // Corners: top left, top right, bottom left, bottom right.
+    const double corners[4][2] = {{120, 240}, {2640, 240}, {120, 3600}, {2640, 3600}};
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "Ikon_" + std::to_string(i);
+        m_ikon[i] = addLabel(m_frame31, name.c_str(), corners[i][0], corners[i][1], 450, 450,
+                             false);
+        m_ikon[i]->setAutoFillBackground(false);
+        onMouseDown(m_ikon[i], [this](int button, QPoint) { Seek_Day3(1, button); });
+    }
+}
+
+void Form3::Select_Day3(DayNumber dd)
+{
+    // Icons wait for the icon store: no icon is extracted or loaded yet, so the four
+    // corners stay empty.
+    DayInfo info;
+    FillDayInfo(dd, info);
+
+    if (FirstNamesVisible())
+        Display_fete_list(QString(), 0, info.Day, info.Month, info.Year);
+
+    show();
+
+    const QString month = Utf8(MonthNames[info.Month]);
+    m_mois3->setText(month);
+    setWindowTitle(QStringLiteral("%1 %2 %3").arg(info.Day).arg(month).arg(info.Year));
+    m_an3->setText(QString::number(info.Year));
+
+    const QColor color = ColorOf(Day_Color(info.Flags));
+    SetTextColor(m_jourSem3, color);
+    m_jourSem3->setText(Utf8(WeekdayNames[info.Weekday]));
+    m_jour3->setText(QString::number(info.Day));
+
+    QFont feteFont = m_fete3->font();
+    feteFont.setItalic((info.Flags & DF_FEAST) != 0);
+    m_fete3->setFont(feteFont);
+    m_fete3->setText(QString::fromStdString(info.Label));
+    SetTextColor(m_fete3, color);
+
+    m_bior->surface().clear();
+    if (Shared().IllustrationMode == IllustrationBiorhythms)
+        DrawBiorCurves(m_bior->surface(), dd, Shared().RefDay);
+    m_bior->update();
+
+    setWindowIcon(Image1(info.PhaseEighth));
+
+    m_lune3->surface().clear();
+    if (info.PhaseCode != 0) {
+        Moon_Glyph(m_lune3->surface(), 400, 200, 150, info.PhaseCode, 0, 0);
+        m_lune3->setToolTip(QString::fromStdString(info.PhaseTime));
+    } else {
+        m_lune3->setToolTip(Utf8(MoonTipDefault));
+    }
+    m_lune3->update();
+
+    m_cnt3->setText(QStringLiteral(" %1 - %2").arg(info.DayOfYear).arg(info.DaysLeft));
+    m_sem3->setText(QStringLiteral("Sem. :  %1").arg(info.WeekNumber));
+    m_pont3[0]->setVisible(info.IsBridge);
+
+    const DayNumber ref = Shared().RefDay;
+    const CivilDate refDate = DateOfDayNumber(ref);
+    m_ref3->setText(QStringLiteral(" %1 %2 %3")
+                        .arg(refDate.day)
+                        .arg(Utf8(MonthNames[refDate.month]))
+                        .arg(refDate.year));
+
+    m_filling3 = true;
+    m_delta3->setText(dd == ref ? QString()
+                                : QString::fromStdString(FormatDelta(m_deltaMode, ref, dd)));
+    Shared().ShownDay = dd;
+    Delta_Caption3();
+    m_filling3 = false;
+}
+
+void Form3::goTo(std::optional<DayNumber> target)
+{
+    if (!target)
+        return;
+    Shared().ShownDay = *target;
+    Change_Day(*target);
+}
+
+void Form3::Seek_Day3(int kind, int button)
+{
+    // The icon store is not there yet: no day has an icon to find.
+    if (kind != 2)
+        return;
+    const std::optional<DayNumber> found =
+        SeekDayTarget(Shared().ShownDay, StepOfButton(button), IsBridgeDay);
+    if (found)
+        Change_Day(*found);
+}
+
+void Form3::nameSearch(int button, QPoint pos)
+{
+    const CivilDate shown = DateOfDayNumber(Shared().ShownDay);
+    if (!FirstNamesVisible()) {
+        // The year 2000, so that 29 February exists.
+        const QString date = QLocale(QLocale::French).toString(QDate(2000, shown.month, shown.day),
+                                                              QStringLiteral("d MMM"));
+        ShowFirstNamesForDate(date);
+        Display_fete_list(QString(), -1, shown.day, shown.month, shown.year);
+        return;
+    }
+    const std::string name =
+        NameAtHalf(m_fete3->text().toStdString(), pos.y() < m_fete3->height() / 2.0);
+    const NameSearchResult found =
+        NameSearchTarget(Shared().ShownDay, StepOfButton(button), name);
+    switch (found.status) {
+    case NameSearchResult::Found:
+        Shared().ShownDay = found.day;
+        Change_Day(found.day);
+        break;
+    case NameSearchResult::OutOfRange:
+        break;
+    case NameSearchResult::NotFound:
+        QApplication::beep();
+        break;
+    }
+}
+
+void Form3::showReadout(QPoint pos)
+{
+    if (Shared().IllustrationMode != IllustrationBiorhythms)
+        return;
+    const double x = PixelsToTwips(pos.x());
+    const double y = PixelsToTwips(pos.y()) / BiorTwipsPerUnitY;
+    const QString text =
+        QString::fromStdString(BiorReadout(Shared().ShownDay, Shared().RefDay, x, y));
+    m_bior->setToolTip(text);
+    // A tip already shown follows the pointer's curve at once.
+    if (QToolTip::isVisible())
+        QToolTip::showText(m_bior->mapToGlobal(pos), text, m_bior);
+}
+
+void Form3::toggleBiorhythms()
+{
+    int& mode = Shared().IllustrationMode;
+    const bool wasOn = mode == IllustrationBiorhythms;
+    mode = IllustrationAfterBiorhythmKey(mode);
+    if (wasOn) {
+        m_bior->surface().clear();
+        m_bior->update();
+    }
+    if (MonthViewVisible())
+        Mois_Display(-1, -1);
+    if (isVisible())
+        Select_Day3(Shared().ShownDay);
+}
+
+// The difference panel.
+
+void Form3::Delta_Caption3()
+{
+    m_frame33->setTitle(QString::fromStdString(
+        DeltaCaption(m_deltaMode, Shared().RefDay, Shared().ShownDay)));
+}
+
+void Form3::deltaChanged()
+{
+    if (m_filling3)
+        return;
+    Delta_Caption3();
+    const DayNumber ref = Shared().RefDay;
+    const std::string text = m_delta3->text().toStdString();
+    DayNumber target = 0;
+    if (m_deltaMode == DeltaDays) {
+        const DayCountEntry entry = ParseDayCount(text, ref);
+        switch (entry.status) {
+        case DayCountEntry::NotNumber:
+            m_delta3->setText(QString::number(Shared().ShownDay - ref));
+            return;
+        case DayCountEntry::BeyondLast:
+        case DayCountEntry::BeforeFirst:
+            // The box takes the difference to the limit, which moves the sheet there.
+            m_delta3->setText(QString::number(entry.target - ref));
+            return;
+        case DayCountEntry::InRange:
+            target = entry.target;
+            break;
+        }
+    } else if (!Parse_Delta3(m_deltaMode, text, ref, target)) {
+        // Back to the shown day, after the empty text has gone to the reference day.
+        target = Shared().ShownDay;
+        m_delta3->setText(QString());
+    }
+    if (IsInWorkingRange(target)) {
+        Shared().ShownDay = target;
+        Change_Day(target);
+    }
+}
+
+void Form3::frame33MouseDown(int button)
+{
+    m_deltaMode = (m_deltaMode + (button == 1 ? 1 : -1) + 3) % 3;
+    // Not filling: the change handler sets the caption and goes to the day the text names.
+    m_delta3->setText(
+        QString::fromStdString(FormatDelta(m_deltaMode, Shared().RefDay, Shared().ShownDay)));
+}
+
+void Form3::ref3Click()
+{
+    const DayNumber old = Shared().RefDay;
+    if (!IsInWorkingRange(old))
+        return;
+    Shared().RefDay = Shared().ShownDay;
+    Change_Day(old);
+}
+
+// Panels.
+
+void Form3::frameClick(QGroupBox* clicked)
+{
+    QGroupBox* other = clicked == m_frame32 ? m_frame31 : m_frame32;
+    other->setVisible(!other->isVisibleTo(this));
+    Arrange_Frames3();
+}
+
+void Form3::backgroundClick()
+{
+    if (m_frame31->isVisibleTo(this) != m_frame32->isVisibleTo(this)) {
+        m_frame31->show();
+        m_frame32->show();
+    } else if (m_frameCycle3 == 1) {
+        m_frame32->hide();
+        m_frameCycle3 = 2;
+    } else {
+        m_frame31->hide();
+        m_frameCycle3 = 1;
+    }
+    Arrange_Frames3();
+}
+
+void Form3::Arrange_Frames3()
+{
+    const bool show32 = m_frame32->isVisibleTo(this);
+    const bool show31 = m_frame31->isVisibleTo(this);
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        const double height = FrameAllowance - OuterLessClient + (show32 ? Frame32Height : 0)
+                              + (show31 ? Frame31Height : 0);
+        setFixedSize(TwipsToPixels(ClientWidth), TwipsToPixels(height));
+    }
+    const int upper = std::min(m_frame32->y(), m_frame31->y());
+    const int lower = std::max(m_frame32->y(), m_frame31->y());
+    if (show32) {
+        m_frame32->move(m_frame32->x(), upper);
+        m_frame31->move(m_frame31->x(), lower);
+    } else if (show31) {
+        m_frame31->move(m_frame31->x(), upper);
+        m_frame32->move(m_frame32->x(), lower);
+    }
+}
+
+// Mouse.
+
+bool Form3::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_bior && type == QEvent::MouseMove) {
+        showReadout(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return false;
+    }
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    const bool release = type == QEvent::MouseButtonRelease;
+    if (!press && !release)
+        return QWidget::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* widget = static_cast<QWidget*>(watched);
+
+    // The frames and the reference date answer a click: a left press and release on them.
+    if (watched == m_frame31 || watched == m_frame32 || watched == m_ref3) {
+        if (press) {
+            m_pressedFrame = watched;
+        } else if (m_pressedFrame == watched && mouse->button() == Qt::LeftButton
+                   && widget->rect().contains(mouse->position().toPoint())) {
+            m_pressedFrame = nullptr;
+            if (watched == m_ref3)
+                ref3Click();
+            else
+                frameClick(static_cast<QGroupBox*>(widget));
+        }
+        return true;
+    }
+
+    // The other controls act when the button goes down; none lets its clicks through to
+    // the panel beneath.
+    const auto handler = m_mouseDown.find(watched);
+    if (press && handler != m_mouseDown.end()) {
+        const int button = MouseButtonOf(mouse->button());
+        if (button != 0)
+            handler->second(button, mouse->position().toPoint());
+    }
+    return true;
+}
+
+void Form3::mousePressEvent(QMouseEvent* event)
+{
+    m_backgroundPressed = true;
+    event->accept();
+}
+
+void Form3::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_backgroundPressed && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint()))
+        backgroundClick();
+    m_backgroundPressed = false;
+}
+
+// Keys: the window sees them before its controls.
+
+void Form3::keyDown(int& keyCode)
+{
+    if (keyCode == KeyCodes::Space) {
+        Toggle_Today();
+        keyCode = 0;
+    }
+}
+
+void Form3::keyPress(int& keyAscii)
+{
+    if (keyAscii == KeyCodes::Escape) {
+        Form1_KeyPress(keyAscii);
+        return;
+    }
+    // A blank never gets here: the key-down of Space took it, so none can be typed into
+    // the difference box.
+    if (QApplication::focusWidget() == m_delta3)
+        Delta_Caption3();
+}
+
+void Form3::keyUp(int& keyCode)
+{
+    const DayNumber shown = Shared().ShownDay;
+    switch (keyCode) {
+    case KeyCodes::PageDown:
+    case KeyCodes::Down:
+        goTo(UnitTarget(SheetUnit::Day, shown, 1));
+        break;
+    case KeyCodes::PageUp:
+    case KeyCodes::Up:
+        goTo(UnitTarget(SheetUnit::Day, shown, -1));
+        break;
+    case KeyCodes::Space:
+        Annee_KeyPress(KeyCodes::Space);
+        break;
+    case KeyCodes::F3:
+        Form_KeyUp(KeyCodes::F3);
+        break;
+    case KeyCodes::F6:
+        Display_Stat(2, std::min(shown, Shared().RefDay), std::max(shown, Shared().RefDay));
+        break;
+    case KeyCodes::F7:
+        toggleBiorhythms();
+        break;
+    case KeyCodes::F1:
+        Show_Help(QStringLiteral("jour"));
+        break;
+    default:
+        // Insert and Delete load and flatten the icon store, which is not there yet.
+        break;
+    }
+}

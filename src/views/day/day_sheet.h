@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/day_numbers.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class SurfaceWidget;
+
+// The day sheet: one day, ShownDay, like the leaf of a tear-off calendar (week day, large
+// day number, month, year, saint and feasts, day of the year and days left, week number,
+// moon, bridge mark, the day's icon in the corners), and above it the reference date with
+// the difference between the two. Almost every element moves the sheet through time: the
+// left button forward by the element's unit, any other button backward; every move ends
+// in Change_Day, which fills the sheet again through Select_Day3.
+//
+// Controls carry their names as object names ("Jour3", "Delta3", "Ikon_0", "Pont3_1").
+class Form3 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form3(QWidget* parent = nullptr);
+
+    // Fills the sheet for dd and shows the window.
+    void Select_Day3(DayNumber dd);
+    // Goes to the next (left button) or previous day with an icon (kind 1) or bridge day
+    // (kind 2) within 366 days; nothing when there is none.
+    void Seek_Day3(int kind, int button);
+    // The window's height and the panels' places after a panel was shown or hidden: the
+    // visible panel at the top.
+    void Arrange_Frames3();
+
+    int deltaMode() const { return m_deltaMode; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    using MouseDownHandler = std::function<void(int button, QPoint pos)>;
+
+    void createControls();
+    QLabel* addLabel(QWidget* container, const char* name, double left, double top,
+                     double width, double height, bool centred);
+    void onMouseDown(QWidget* control, MouseDownHandler handler);
+
+    void goTo(std::optional<DayNumber> target);
+    void nameSearch(int button, QPoint pos);
+    void showReadout(QPoint pos);
+    void toggleBiorhythms();
+
+    void Delta_Caption3();
+    void deltaChanged();
+    void frame33MouseDown(int button);
+    void ref3Click();
+
+    void frameClick(QGroupBox* clicked);
+    void backgroundClick();
+
+    void keyDown(int& keyCode);
+    void keyPress(int& keyAscii);
+    void keyUp(int& keyCode);
+
+    // Window state.
+    bool m_filling3 = false;  // Select_Day3 writes the difference box
+    int m_frameCycle3 = 0;    // which panel the next background click hides: 1 or 2
+    int m_deltaMode = 0;      // DeltaModes
+
+    QGroupBox* m_frame31 = nullptr;
+    QGroupBox* m_frame32 = nullptr;
+    QGroupBox* m_frame33 = nullptr;
+    QLineEdit* m_delta3 = nullptr;
+    QLabel* m_ref3 = nullptr;
+    std::array<QLabel*, 4> m_ikon{};
+    QLabel* m_jourSem3 = nullptr;
+    QLabel* m_jour3 = nullptr;
+    QLabel* m_mois3 = nullptr;
+    std::array<QLabel*, 2> m_pont3{};
+    QLabel* m_an3 = nullptr;
+    SurfaceWidget* m_lune3 = nullptr;
+    SurfaceWidget* m_bior = nullptr;
+    QLabel* m_fete3 = nullptr;
+    QLabel* m_cnt3 = nullptr;
+    QLabel* m_sem3 = nullptr;
+
+    std::map<QObject*, MouseDownHandler> m_mouseDown;
+    QObject* m_pressedFrame = nullptr;  // the frame a click began on
+    bool m_backgroundPressed = false;
+};
+
+// The day sheet, created on first use and deleted when the application quits; and whether
+// it has been created.
+Form3& DaySheet();
+bool DaySheetExists();
+
+// Puts the day sheet's entry points in the window hub: Select_Day3, which creates the
+// sheet on first use, and DaySheetVisible.
+void ConnectDaySheet();

@@ -1,0 +1,117 @@
+// Start-up and the clock: the main window's load handler, its moon icon and Timer1, which
+// keeps the views in step with the system date.
+
+#include "views/year/year_window.h"
+
+#include "app/command_line_date.h"
+#include "app/shared_state.h"
+#include "app/temp_folder.h"
+#include "app/windows.h"
+#include "drawing/moon_pictures.h"
+#include "drawing/twips.h"
+#include "engine/clock.h"
+#include "engine/moon.h"
+#include "engine/tables.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+CivilDate systemDate()
+{
+    const LocalDateTime now = Now();
+    return CivilDate{now.day, now.month, now.year};
+}
+
+}  // namespace
+
+void Form1::Form_Load(const QString& argument)
+{
+    LoadBuiltInTables();
+    MakeTempFolder();
+
+    m_monthsPerPage = 3;
+    m_pageIndex = 0;
+    m_rowOffset = 0;
+    Shared().SelDay = NoDay;
+
+    const QScreen* screen = this->screen();
+    m_scrollmois->setVisible(screen && PixelsToTwips(screen->geometry().width()) < 11000);
+    placeYearBox();
+
+    show();
+    surface().setFillColor(surface().backColor());
+
+    m_lastDateSeen = systemDate();
+    Shared().TodayDay = DayNumberOf(m_lastDateSeen.day, m_lastDateSeen.month, m_lastDateSeen.year);
+
+    CivilDate reference = m_lastDateSeen;
+    Shared().RefDay = Shared().TodayDay;
+    if (!argument.trimmed().isEmpty()) {
+        if (const auto date = ParseCommandLineDate(argument)) {
+            reference = *date;
+            Shared().RefDay = DayNumberOf(date->day, date->month, date->year);
+        } else {
+            std::fprintf(stderr, "%s\n", qUtf8Printable(NotADateMessage(argument)));
+        }
+    }
+
+    m_anchorMonth = reference.month;
+    m_pageIndex = std::int16_t((reference.month - 1) / std::max<int>(m_monthsPerPage, 1));
+    m_annee->setText(QString::number(reference.year));  // computes and draws the year
+
+    SetWindowMoonIcon(JulianDayOf(m_lastDateSeen.year, m_lastDateSeen.month, m_lastDateSeen.day));
+    RestartClock();
+}
+
+void Form1::SetWindowMoonIcon(JulianDay j)
+{
+    setWindowIcon(Image1(MoonPhaseOf(j).eighth));
+}
+
+void Form1::RestartClock()
+{
+    m_clockSync = -1;
+    m_timer1->start(1000);
+}
+
+void Form1::StopClock()
+{
+    m_timer1->stop();
+}
+
+void Form1::Timer1_Timer()
+{
+    if (m_clockSync != 0) {
+        if (m_clockSync == -1)
+            Display_Today();  // the today strip opens by itself at the first tick
+        m_clockSync = std::int16_t(Now().second);
+        if (m_clockSync == 0)
+            m_timer1->setInterval(30000);
+    }
+    if (TodayStripVisible())
+        Display_Time();
+
+    const CivilDate today = systemDate();
+    if (today == m_lastDateSeen)
+        return;
+    m_lastDateSeen = today;
+    Shared().TodayDay = DayNumberOf(today.day, today.month, today.year);
+    if (TodayStripVisible())
+        Display_Today();
+
+    QWidget* active = QApplication::activeWindow();
+    Annee_Change();  // the same year again, so that today's mark moves
+    if (MonthViewVisible())
+        Mois_Display(-1, -1);
+    if (DaySheetVisible())
+        Select_Day3(Shared().ShownDay);
+    if (active)
+        active->activateWindow();
+}

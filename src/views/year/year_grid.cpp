@@ -1,0 +1,310 @@
+// The year grid: a page of month columns, one row per day, an empty row after each Sunday.
+
+#include "views/year/year_window.h"
+
+#include "app/shared_state.h"
+#include "drawing/clickable_label.h"
+#include "drawing/moon_glyph.h"
+#include "drawing/qbcolor.h"
+#include "drawing/twips.h"
+#include "engine/day_label.h"
+#include "engine/tables.h"
+#include "engine/year.h"
+#include "views/year/week_rows.h"
+
+#include <QLineEdit>
+
+#include <cstdlib>
+
+namespace {
+
+int G(int a, int k)
+{
+    return GridMetrics()(a, k);
+}
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The day number as two characters: " 7", "17".
+QString twoDigits(int d)
+{
+    return QStringLiteral("%1").arg(d, 2);
+}
+
+constexpr int TitleHeight = 210;
+const QColor TitleGreen(0, 128, 0);
+
+}  // namespace
+
+void Form1::Draw_Year(int page, Surface& target)
+{
+    Surface& window = surface();
+    const bool printer = target.isPrinter();
+    const int n = m_monthsPerPage;
+    const std::int32_t off = m_rowOffset;
+
+    const int year = yearBoxValue();
+    if (year != YearData().CurrentYear)
+        Calcule_Annee(year);
+    if (year < 1583 || year > 5000) {
+        drawOutOfRange();
+        return;
+    }
+
+    QColor frameColor = QBColor(7);
+    QColor separatorColor = QBColor(8);
+    int frameWidth = 1;
+    if (printer) {
+        target.setFillColor(window.fillColor());
+        frameColor = QBColor(0);
+        separatorColor = QBColor(0);
+        frameWidth = 2;
+    } else {
+        window.clear();
+    }
+
+    const int firstMonth = 1 + n * page;
+    int last = firstMonth + n < 13 ? n - 1 : 12 - firstMonth;
+    if (last < -1)
+        last = -1;
+    const YearTables& t = YearData();
+    const double columnWidth = G(0, 5) - G(0, 9);  // the frame's width, 1940
+    auto leftOf = [](int c) { return double(G(0, 0) + G(0, 5) * c); };
+
+    for (int c = 0; c <= last; ++c) {
+        m_columnIndex = std::int16_t(c);
+        const int m = firstMonth + c;
+        ClickableLabel* title = titleLabel(c);
+        PlaceAt(title, leftOf(c), G(1, 0), G(0, 5) - G(0, 9) + 20, TitleHeight);
+        const QString name = qs(MonthNames[std::size_t(m)]).toUpper();
+        if (printer) {
+            // The title printed in its own font and green, centred where the label stands.
+            const double w = window.textWidth(name);
+            const double h = window.textHeight(name);
+            const QString savedName = target.fontName();
+            const double savedSize = target.fontSize();
+            const bool savedBold = target.fontBold();
+            const QColor savedColor = target.foreColor();
+            target.setFontName(title->font().family());
+            target.setFontSize(title->font().pointSizeF());
+            target.setFontBold(title->font().bold());
+            target.setForeColor(TitleGreen);
+            target.setPosition(leftOf(c) + (WidthOf(title) - w) / 2,
+                               G(1, 0) + (TitleHeight - h) / 2 - 20);
+            target.print(name, true);
+            target.setForeColor(savedColor);
+            target.setFontName(savedName);
+            target.setFontSize(savedSize);
+            target.setFontBold(savedBold);
+        } else {
+            title->setText(name);
+        }
+        title->setVisible(true);
+
+        if (G(1, 7) & SHOW_WEEKS)
+            Semaines_Display(target, year, m);
+        if (G(1, 7) & SHOW_FRAMES) {
+            const int savedWidth = target.drawWidth();
+            target.setDrawWidth(frameWidth);
+            const double x0 = leftOf(c);
+            const double top = G(1, 0) + G(1, 5);
+            const double bottom = top + (36.1 - off) * G(1, 5);
+            target.line(x0, top, x0 + columnWidth, top, frameColor);
+            target.line(x0 + columnWidth, top, x0 + columnWidth, bottom, frameColor);
+            target.line(x0 + columnWidth, bottom, x0, bottom, frameColor);
+            target.line(x0, bottom, x0, top, frameColor);
+            target.setDrawWidth(savedWidth);
+        }
+    }
+    if (!printer)
+        hideTitlesFrom(last + 1);
+
+    if (printer) {
+        // The year above the grid, in the year box's font and colour.
+        const QString savedName = target.fontName();
+        const double savedSize = target.fontSize();
+        target.setFontName(m_annee->font().family());
+        target.setFontSize(m_annee->font().pointSizeF());
+        target.setForeColor(m_annee->palette().color(QPalette::Text));
+        target.setPosition((n * G(0, 5) - G(0, 9) - WidthOf(m_annee)) / 2, TopOf(m_annee));
+        target.printNumber(year, true);
+        target.setFontName(savedName);
+        target.setFontSize(savedSize);
+    }
+
+    const QString fontName = target.fontName();
+    // The day reached in each column, negated on the separator row after a Sunday.
+    std::array<int, 12> columnDay{};
+    for (int i = 1; i <= 36; ++i) {
+        for (int c = 0; c <= last; ++c) {
+            const int m = firstMonth + c;
+            int d = columnDay[std::size_t(c)];
+            if (std::abs(d) >= t.MonthLengths[std::size_t(m)])
+                continue;  // the month is complete
+            if (d > 0 && t.weekday(d, m) == 0) {
+                columnDay[std::size_t(c)] = -d;
+                continue;
+            }
+            d = 1 + std::abs(d);
+            columnDay[std::size_t(c)] = d;
+            if (i <= off)
+                continue;  // scrolled away
+            const double x = leftOf(c) - 1.9 * G(0, 2);
+            const double y = (i - off) * G(1, 5) + G(1, 0);
+            const int flags = t.flags(d, m);
+
+            const int phase = t.phase(d, m);
+            if (phase != 0) {
+                Moon_Glyph(target, x, y, 70, phase, G(0, 2), G(1, 2));
+                if (phase == 2 && (G(1, 7) & SHOW_FRAMES)) {
+                    // The first quarter's erasing box crossed the frame lines: draw them again.
+                    const int savedWidth = target.drawWidth();
+                    target.setDrawWidth(frameWidth);
+                    const double h = i != 36 ? 1.1 * G(1, 5) : G(1, 5);
+                    target.line(leftOf(c), y, leftOf(c), y + h, frameColor);
+                    if (c > 0)
+                        target.line(leftOf(c) - G(0, 9), y, leftOf(c) - G(0, 9), y + h, frameColor);
+                    target.setDrawWidth(savedWidth);
+                }
+            }
+            target.setForeColor(ColorOf(Day_Color(flags)));
+            target.setPosition(x, y);
+            target.setFontItalic(false);
+            if (printer)
+                target.setFontBold((flags & 3) != 0);
+            target.print(qs(WeekdayNames[std::size_t(t.weekday(d, m))]).left(2));
+            target.setCurrentX(x + G(0, 1));
+            target.print(twoDigits(d));
+            target.setCurrentX(x + G(1, 1));
+            target.setFontItalic((flags & DF_FEAST) != 0);
+
+            const QString label = QString::fromStdString(Day_Label(t.DayNames[d][m], 1));
+            window.setFontItalic(target.fontItalic());
+            if (window.textWidth(label) > G(0, 5) - G(1, 1) - G(0, 1)) {
+                target.setFontName(QStringLiteral("Arial Narrow"));
+                target.print(label);
+                target.setFontName(fontName);
+            } else {
+                target.print(label);
+            }
+
+            if (t.weekday(d, m) == 0 && (G(1, 7) & SHOW_FRAMES)) {
+                const double middle = y + 1.5 * G(1, 5);
+                target.line(leftOf(c), middle, leftOf(c) + columnWidth, middle, separatorColor);
+            }
+        }
+    }
+
+    if (Shared().SelDay > 0)
+        Select_Day(Shared().SelDay);
+    Show_Borders(window, 1, 0);
+}
+
+void Form1::drawOutOfRange()
+{
+    Surface& window = surface();
+    window.clear();
+    for (int line = 0; line < 4; ++line)
+        window.print(QString(), true);
+    window.print(QStringLiteral("Calendrier grégorien "));
+    if (m_monthsPerPage < 2)
+        window.print(QString(), true);
+    window.print(QStringLiteral("de 1583 à 5000."), true);
+    hideTitlesFrom(0);
+    update();
+}
+
+void Form1::hideTitlesFrom(int first)
+{
+    for (int k = first < 0 ? 0 : first; k < 12 && m_affmois[std::size_t(k)]; ++k)
+        m_affmois[std::size_t(k)]->setVisible(false);
+}
+
+void Form1::Select_Day(DayNumber dd)
+{
+    const int n = m_monthsPerPage;
+    if (n <= 0)
+        return;
+    const CivilDate date = DateOfDayNumber(dd);
+    const int c = (date.month - 1) % n;
+    if (m_pageIndex != (date.month - 1) / n || m_shownYear != date.year)
+        return;
+    if (YearData().CurrentYear != m_shownYear)
+        Calcule_Annee(date.year);
+    const int q = FirstSundayOf(WeekdayOf(DayNumberOf(1, date.month, date.year)));
+    const std::int32_t r = Week_Row(date.day, q, m_rowOffset);
+    if (r < 0)
+        return;
+    const double x0 = G(0, 0) + c * G(0, 5);
+    const double top = G(1, 0) + G(1, 5) * (r + 1.0);
+    Surface& window = surface();
+    const Surface::DrawMode saved = window.drawMode();
+    window.setDrawMode(Surface::DrawMode::Xor);
+    window.filledBox(x0, top, x0 + G(0, 5) - G(0, 9), top + G(1, 5), QBColor(4));
+    window.setDrawMode(saved);
+    update();
+}
+
+void Form1::Show_Borders(Surface& dest, int drw, double ep)
+{
+    const int n = m_monthsPerPage;
+    if (n <= 0)
+        return;
+    dest.setFillStyle(Surface::FillStyle::Transparent);
+    const int savedWidth = surface().drawWidth();
+    dest.setDrawWidth(drw);
+    const double left = G(0, 0) - drw / 2.0 - ep;
+    const double top = G(1, 0) - drw / 2.0 - ep;
+    const double width = n * G(0, 5) - G(0, 9) + 2 * ep + drw;
+    const double height = (37.1 - m_rowOffset) * G(1, 5) + 2 * ep + drw;
+    dest.box(left, top, left + width, top + height, QBColor(5));
+    dest.setDrawWidth(savedWidth);
+    update();
+}
+
+void Form1::Semaines_Display(Surface& dest, int ac, int mm)
+{
+    const YearTables& t = YearData();
+    const int c = m_columnIndex;
+    const int length = t.MonthLengths[std::size_t(mm)];
+    const int q = FirstSundayOf(t.weekday(1, mm));
+    int f = Row_Day(1, q, m_rowOffset) - 1;  // the day on the first drawn row
+    if (f < 0)
+        f = 0;
+    const int w0 = f == 0 ? 0 : t.weekday(f, mm);
+    int wk = -1;
+    // The Thursday of f's week (Monday to Sunday); for a Sunday, that of the next week.
+    for (int thursday = f + 4 - w0; thursday <= length; thursday += 7) {
+        const std::int32_t r = Week_Row(thursday, q, m_rowOffset);
+        if (r < 0)
+            continue;
+        if (wk < 0) {
+            // ISO 8601: the week of the Thursday, from the Thursday's day of the year.
+            const int doy = DayNumberOf(thursday, mm, ac) - DayNumberOf(1, 1, ac) + 1;
+            const int j = t.weekday(1, 1);
+            wk = (doy + j + 5) / 7 - (j > 4 ? 1 : 0);
+        }
+        // Centre the number on the drawn part of the week block, in rows.
+        double s = 0;
+        if (thursday - f > 2)
+            s = length - thursday > 2 ? 0 : (length - thursday - 3) / 2.0;
+        else
+            s = (f - thursday + 3) / 2.0;
+        const int digits = int(QString::number(wk).size());
+        dest.setPosition(G(0, 0) + G(0, 5) * c + G(0, 2) + 750 - 5.0 * digits * G(0, 7),
+                         (s + 1 + r) * G(1, 5) + G(1, 0) - 10.0 * G(0, 7) + 80);
+        dest.setForeColor(QBColor(7));
+        dest.setFillStyle(Surface::FillStyle::Transparent);
+        const double savedSize = surface().fontSize();
+        const int savedWeight = surface().fontWeight();
+        dest.setFontSize(G(0, 7));
+        dest.setFontWeight(1);
+        dest.print(QStringLiteral(" %1").arg(wk));
+        ++wk;
+        dest.setFontSize(savedSize);
+        dest.setFontWeight(savedWeight);
+    }
+}

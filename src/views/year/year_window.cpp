@@ -1,0 +1,405 @@
+// The main window's controls and input: the year box, the page and scroll buttons, the
+// month titles, clicks on the grid, resizing and the central key dispatcher.
+
+#include "views/year/year_window.h"
+
+#include "app/key_codes.h"
+#include "app/key_preview.h"
+#include "app/shared_state.h"
+#include "app/temp_folder.h"
+#include "app/windows.h"
+#include "drawing/clickable_label.h"
+#include "drawing/qbcolor.h"
+#include "drawing/twips.h"
+#include "engine/year.h"
+#include "views/year/week_rows.h"
+#include "views/year/year_layout.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+
+namespace {
+
+int G(int a, int k)
+{
+    return GridMetrics()(a, k);
+}
+
+const QColor Paper(255, 255, 245);
+constexpr double DesignLeft = 1890;
+constexpr double DesignTop = 495;
+constexpr double DesignWidth = 6405;
+constexpr double DesignHeight = 8205;
+
+QFont arial(double points, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// The small picture at the top left that opens the about box.
+QPixmap aboutPicture()
+{
+    QPixmap picture(TwipsRect(0, 0, 975, 180).size());
+    picture.fill(Paper);
+    QPainter p(&picture);
+    p.setPen(QBColor(1));
+    p.setFont(arial(6.75, true));
+    p.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("© Calendrier"));
+    return picture;
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent)
+    : SurfaceWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Calendrier Perpétuel"));
+    setBackColor(Paper);
+    Surface& s = surface();
+    s.setFontName(QStringLiteral("Arial"));
+    s.setFontSize(8.25);
+    s.setFontBold(true);
+    setFont(arial(8.25, true));
+    setGeometry(TwipsRect(DesignLeft, DesignTop, DesignWidth, DesignHeight));
+    createControls();
+    registerInHub();
+    SetYearCaptionHook([this] { setWindowTitle(m_annee->text()); });
+}
+
+Form1::~Form1()
+{
+    SetYearCaptionHook({});
+    if (Windows().mainWindow == this)
+        Windows() = WindowHub{};
+}
+
+void Form1::createControls()
+{
+    // First, so that in a one-column window the year box and its buttons lie over it.
+    m_image2 = new ClickableLabel(this);
+    PlaceAt(m_image2, 140, 240, 975, 180);
+    m_image2->setPixmap(aboutPicture());
+    m_image2->setToolTip(QStringLiteral("Cliquez !"));
+    m_image2->onClick = [](int) { Show_Copyright(64); };
+
+    m_annee = new QLineEdit(this);
+    PlaceAt(m_annee, 2640, 120, 795, 420);
+    m_annee->setFont(arial(14.25, true));
+    QPalette red = m_annee->palette();
+    red.setColor(QPalette::Text, QColor(255, 0, 0));
+    m_annee->setPalette(red);
+    m_annee->setAlignment(Qt::AlignCenter);
+    m_annee->setToolTip(QStringLiteral("Saisir l'année."));
+    // Typing and pasting stop at four digits; the program itself may write more.
+    m_annee->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,4}")), m_annee));
+    m_annee->installEventFilter(this);
+    connect(m_annee, &QLineEdit::textChanged, this, [this] { Annee_Change(); });
+
+    auto makeButton = [this](const QString& text, const QString& tip) {
+        auto* button = new QPushButton(text, this);
+        button->setFont(arial(18, true));
+        button->setToolTip(tip);
+        button->setFocusPolicy(Qt::NoFocus);
+        return button;
+    };
+    m_pagePrecedente = makeButton(QStringLiteral("◄"), QStringLiteral("Période antérieure."));
+    PlaceAt(m_pagePrecedente, 2160, 120, 495, 435);
+    connect(m_pagePrecedente, &QPushButton::clicked, this, [this] { Page_Precedente_Click(); });
+    m_pageSuivante = makeButton(QStringLiteral("►"), QStringLiteral("Période postérieure."));
+    PlaceAt(m_pageSuivante, 3420, 120, 495, 435);
+    connect(m_pageSuivante, &QPushButton::clicked, this, [this] { Page_Suivante_Click(); });
+    m_scrollmois = makeButton(QString(), QStringLiteral("Voir début/fin des mois."));
+    PlaceAt(m_scrollmois, 5760, 600, 255, 250);
+    connect(m_scrollmois, &QPushButton::clicked, this, [this] { Scrollmois_Click(); });
+
+    m_timer1 = new QTimer(this);
+    connect(m_timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+
+    m_keyPreview = new KeyPreview(
+        this, KeyHandlers{
+                  [this](int& keyCode, int) { Form_KeyDown(keyCode); },
+                  [this](int& keyAscii) {
+                      Form_KeyPress(keyAscii);
+                      if (focusWidget() == m_annee)
+                          Annee_KeyPress(keyAscii);
+                  },
+                  [this](int& keyCode, int) {
+                      Form_KeyUp(keyCode);
+                      if (focusWidget() == m_annee)
+                          Annee_KeyUp(keyCode);
+                  },
+              });
+}
+
+void Form1::registerInHub()
+{
+    WindowHub& hub = Windows();
+    hub.mainWindow = this;
+    hub.Select_Day = [this](DayNumber dd) { Select_Day(dd); };
+    hub.ShownYear = [this] { return m_shownYear; };
+    hub.Form1_KeyPress = [this](int keyAscii) { Form_KeyPress(keyAscii); };
+    hub.Form_KeyUp = [this](int keyCode) { Form_KeyUp(keyCode); };
+    hub.Annee_KeyPress = [this](int keyAscii) { Annee_KeyPress(keyAscii); };
+    hub.RestartClock = [this] { RestartClock(); };
+    hub.StopClock = [this] { StopClock(); };
+}
+
+ClickableLabel* Form1::titleLabel(int c)
+{
+    ClickableLabel*& title = m_affmois[std::size_t(c)];
+    if (!title) {
+        title = new ClickableLabel(this);
+        title->setAutoFillBackground(true);
+        QPalette green = title->palette();
+        green.setColor(QPalette::Window, QColor(0, 128, 0));
+        green.setColor(QPalette::WindowText, QColor(255, 255, 255));
+        title->setPalette(green);
+        title->setAlignment(Qt::AlignCenter);
+        title->setFont(arial(9, true));
+        title->setToolTip(QStringLiteral("Voir le mois détaillé."));
+        title->onClick = [this, c](int) { Affmois_Click(c); };
+    }
+    return title;
+}
+
+// The box's leading decimal number, as the year it names; 0 when there is none.
+int Form1::yearBoxValue() const
+{
+    const QString text = m_annee->text().trimmed();
+    qsizetype end = 0;
+    if (end < text.size() && (text[end] == u'-' || text[end] == u'+'))
+        ++end;
+    while (end < text.size() && text[end].isDigit() && end < 10)
+        ++end;
+    bool ok = false;
+    const int value = text.left(end).toInt(&ok);
+    return ok ? value : 0;
+}
+
+void Form1::setYearText(int year)
+{
+    m_annee->setText(QString::number(year));  // runs Annee_Change
+}
+
+void Form1::ensureYearComputed() const
+{
+    if (YearData().CurrentYear != m_shownYear)
+        Calcule_Annee(m_shownYear);
+}
+
+void Form1::Annee_Change()
+{
+    m_shownYear = yearBoxValue();
+    Calcule_Annee(m_shownYear);
+    Draw_Year(m_pageIndex, surface());
+}
+
+void Form1::GoToToday()
+{
+    const int m = m_lastDateSeen.month;
+    m_anchorMonth = m;
+    const int page = (m - 1) / std::max<int>(m_monthsPerPage, 1);
+    if (m_lastDateSeen.year != yearBoxValue()) {
+        m_pageIndex = std::int16_t(page);
+        setYearText(m_lastDateSeen.year);
+    } else if (m_pageIndex != page) {
+        m_pageIndex = std::int16_t(page);
+        Draw_Year(m_pageIndex, surface());
+    }
+}
+
+void Form1::Page_Precedente_Click()
+{
+    const int n = std::max<int>(m_monthsPerPage, 1);
+    m_anchorMonth -= n;
+    if (m_anchorMonth < 1)
+        m_anchorMonth += 12;
+    if (m_pageIndex <= 0) {
+        m_pageIndex = std::int16_t(LastPageFor(n));
+        setYearText(yearBoxValue() - 1);
+    } else {
+        --m_pageIndex;
+        ensureYearComputed();
+        Draw_Year(m_pageIndex, surface());
+    }
+}
+
+void Form1::Page_Suivante_Click()
+{
+    const int n = std::max<int>(m_monthsPerPage, 1);
+    m_anchorMonth += n;
+    if (m_anchorMonth > 12)
+        m_anchorMonth -= 12;
+    if (m_pageIndex < LastPageFor(n)) {
+        ++m_pageIndex;
+        ensureYearComputed();
+        Draw_Year(m_pageIndex, surface());
+    } else {
+        m_pageIndex = 0;
+        setYearText(yearBoxValue() + 1);
+    }
+}
+
+void Form1::Scrollmois_Click()
+{
+    m_rowOffset = m_rowOffset == 0 ? m_rowOffsetMax : 0;
+    Draw_Year(m_pageIndex, surface());
+}
+
+void Form1::Affmois_Click(int index)
+{
+    Mois_Display(m_shownYear, m_pageIndex * m_monthsPerPage + index);
+}
+
+void Form1::Toggle_Semaines()
+{
+    const int x = G(1, 7);
+    GridMetrics()(1, 7) = std::int16_t(x >= 2 ? 2 * x - 4 : 2 * x + 1);
+    Draw_Year(m_pageIndex, surface());
+}
+
+void Form1::mousePressEvent(QMouseEvent* event)
+{
+    const double x = PixelsToTwips(event->position().x());
+    const double y = PixelsToTwips(event->position().y());
+    const int n = m_monthsPerPage;
+    const int c = FloorToInt((x - G(0, 0)) / G(0, 5));
+    const int r = FloorToInt((y - G(1, 0)) / G(1, 5));
+    if (c >= 0 && c < n && r > 0) {
+        const int m = 1 + m_pageIndex * n + c;
+        if (m <= 12) {
+            ensureYearComputed();
+            const YearTables& t = YearData();
+            const int d = Row_Day(r, FirstSundayOf(t.weekday(1, m)), m_rowOffset) - 1;
+            if (d >= 1 && d <= t.MonthLengths[std::size_t(m)]) {
+                if (m_shownYear >= 1583)
+                    Change_Day(DayNumberOf(d, m, m_shownYear));
+                return;
+            }
+        }
+    }
+    Toggle_Semaines();
+}
+
+void Form1::Form_KeyDown(int& keyCode)
+{
+    if (keyCode == KeyCodes::Space) {
+        Toggle_Today();
+        keyCode = 0;
+    }
+}
+
+void Form1::Form_KeyPress(int keyAscii)
+{
+    if (keyAscii == KeyCodes::Escape)
+        QuitProgram();
+}
+
+void Form1::Form_KeyUp(int keyCode)
+{
+    switch (keyCode) {
+    case KeyCodes::PageUp: Page_Suivante_Click(); break;
+    case KeyCodes::PageDown: Page_Precedente_Click(); break;
+    case KeyCodes::F1: Show_Help(QStringLiteral("an")); break;
+    case KeyCodes::F3:
+        ShowFirstNames(windowIcon());
+        Display_fete_list(QString(), 0, -1, -1, -1);
+        break;
+    case KeyCodes::F6: Display_Stat(0, m_shownYear, 0); break;
+    case KeyCodes::F12: Print_Year(); break;
+    default: break;
+    }
+}
+
+void Form1::Annee_KeyPress(int& keyAscii)
+{
+    if (keyAscii == KeyCodes::Escape) {
+        QuitProgram();
+    } else if (keyAscii == KeyCodes::Space) {
+        keyAscii = 0;
+        GoToToday();
+    } else if (!(keyAscii >= '0' && keyAscii <= '9') && keyAscii != KeyCodes::Backspace) {
+        keyAscii = 0;
+    }
+}
+
+void Form1::Annee_KeyUp(int keyCode)
+{
+    if (keyCode == KeyCodes::Up)
+        setYearText(yearBoxValue() + 1);
+    else if (keyCode == KeyCodes::Down)
+        setYearText(yearBoxValue() - 1);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_annee && event->type() == QEvent::MouseButtonDblClick) {
+        GoToToday();
+        return true;
+    }
+    return SurfaceWidget::eventFilter(watched, event);
+}
+
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    SurfaceWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void Form1::changeEvent(QEvent* event)
+{
+    SurfaceWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+void Form1::Form_Resize()
+{
+    if (m_inResize)
+        return;
+    const QRect outer = frameGeometry();
+    m_rowOffsetMax = RowOffsetMaxFor(PixelsToTwips(outer.height()), G(1, 5));
+    m_scrollmois->setVisible(m_rowOffsetMax > 0);
+    if (isMinimized()) {
+        m_monthsPerPage = -1;
+        return;
+    }
+    const int n = MonthsPerPageFor(PixelsToTwips(outer.width()), G(0, 0), G(0, 5));
+    m_monthsPerPage = std::int16_t(n);
+    if (!isMaximized() && !isFullScreen()) {
+        m_inResize = true;
+        const int frame = outer.width() - width();
+        const int snapped = TwipsToPixels(SnappedWidthFor(n, G(0, 0), G(0, 5), G(0, 9))) - frame;
+        if (snapped != width())
+            resize(snapped, height());
+        m_inResize = false;
+    }
+    m_pageIndex = std::int16_t((m_anchorMonth - 1) / n);
+    Draw_Year(m_pageIndex, surface());
+    placeYearBox();
+    MoveTo(m_scrollmois, n * G(0, 5) - WidthOf(m_scrollmois) + G(0, 0), TopOf(m_scrollmois));
+}
+
+void Form1::placeYearBox()
+{
+    const int n = std::max<int>(m_monthsPerPage, 1);
+    const double left = (n * G(0, 5) - G(0, 9) - WidthOf(m_annee)) / 2 + G(0, 0);
+    MoveTo(m_annee, left, TopOf(m_annee));
+    MoveTo(m_pagePrecedente, left - WidthOf(m_pagePrecedente), TopOf(m_pagePrecedente));
+    MoveTo(m_pageSuivante, left + WidthOf(m_annee), TopOf(m_pageSuivante));
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    SurfaceWidget::closeEvent(event);
+    QuitProgram();  // closing the main window ends the program, whatever else is open
+}

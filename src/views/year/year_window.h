@@ -1,0 +1,119 @@
+#pragma once
+
+#include "drawing/surface_widget.h"
+#include "engine/day_numbers.h"
+
+#include <array>
+#include <cstdint>
+
+class ClickableLabel;
+class KeyPreview;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+// The main window, the year view: a page of month columns, one row per day, driven by the
+// year box, the page buttons, the scroll button, clicks and the keyboard. It is also the
+// program's hub: its key handlers dispatch the keys the other windows pass on, and its
+// timer keeps the calendar in step with the system date.
+class Form1 : public SurfaceWidget {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Start-up: the built-in tables, the temporary folder, the reference date from the
+    // command line's text (empty: today), the year drawn, the moon icon, the timer.
+    void Form_Load(const QString& argument);
+
+    // --- The grid (year_grid.cpp) ---
+    // Draws page `page` on the window, or on a printer surface.
+    void Draw_Year(int page, Surface& target);
+    // Inverts the bar of day dd when it is on the shown page: twice leaves the window as it was.
+    void Select_Day(DayNumber dd);
+    // The outer frame of the page, lines drw wide, ep further out than the grid.
+    void Show_Borders(Surface& dest, int drw, double ep);
+
+    // --- Input (year_window.cpp) ---
+    // Steps the display options 2 -> 0 -> 1 -> 3 -> 2 and redraws.
+    void Toggle_Semaines();
+    // The window's key handlers, the program's central key dispatcher.
+    void Form_KeyDown(int& keyCode);
+    void Form_KeyPress(int keyAscii);
+    void Form_KeyUp(int keyCode);
+    // The year box's key handlers: digits and Backspace typed, 32 goes to today, Esc
+    // quits, anything else discarded (keyAscii set to 0); arrows step the year.
+    void Annee_KeyPress(int& keyAscii);
+    void Annee_KeyUp(int keyCode);
+    void Page_Precedente_Click();
+    void Page_Suivante_Click();
+    void Scrollmois_Click();
+    // Space or a double click in the year box: today's year on the page of today's month.
+    void GoToToday();
+
+    // --- Start-up and clock (year_clock.cpp) ---
+    // The window's icon: the moon picture of the eighth of the lunation at j.
+    void SetWindowMoonIcon(JulianDay j);
+    void Timer1_Timer();
+    void RestartClock();
+    void StopClock();
+
+    // The state that printing and the tests read.
+    int MonthsPerPage() const { return m_monthsPerPage; }
+    int PageIndex() const { return m_pageIndex; }
+    void setPageIndex(int page) { m_pageIndex = std::int16_t(page); }
+    std::int32_t RowOffset() const { return m_rowOffset; }
+    std::int32_t RowOffsetMax() const { return m_rowOffsetMax; }
+    int ShownYear() const { return m_shownYear; }
+    int AnchorMonth() const { return m_anchorMonth; }
+    int ClockSync() const { return m_clockSync; }
+    QLineEdit* Annee() const { return m_annee; }
+    QPushButton* Scrollmois() const { return m_scrollmois; }
+    QPushButton* Page_Precedente() const { return m_pagePrecedente; }
+    QPushButton* Page_Suivante() const { return m_pageSuivante; }
+    // Title label c (0..11), or none when it has not been created.
+    ClickableLabel* Affmois(int c) const { return m_affmois[std::size_t(c)]; }
+    QTimer* Timer1() const { return m_timer1; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void registerInHub();
+    void Annee_Change();
+    void Form_Resize();
+    void placeYearBox();
+    void setYearText(int year);
+    int yearBoxValue() const;
+    void ensureYearComputed() const;
+    void Affmois_Click(int index);
+    ClickableLabel* titleLabel(int c);
+    void hideTitlesFrom(int first);
+    void drawOutOfRange();
+    void Semaines_Display(Surface& dest, int ac, int mm);
+
+    QLineEdit* m_annee = nullptr;
+    QPushButton* m_pagePrecedente = nullptr;
+    QPushButton* m_pageSuivante = nullptr;
+    QPushButton* m_scrollmois = nullptr;
+    ClickableLabel* m_image2 = nullptr;
+    std::array<ClickableLabel*, 12> m_affmois{};
+    QTimer* m_timer1 = nullptr;
+    KeyPreview* m_keyPreview = nullptr;
+
+    std::int16_t m_monthsPerPage = 3;  // n; -1 while minimised
+    std::int16_t m_pageIndex = 0;      // p
+    int m_shownYear = 0;
+    std::int16_t m_columnIndex = 0;    // the column being drawn
+    std::int32_t m_rowOffset = 0;      // rows scrolled away at the top
+    std::int32_t m_rowOffsetMax = 0;
+    int m_anchorMonth = 1;             // the month that paging follows
+    bool m_inResize = false;
+    CivilDate m_lastDateSeen;
+    std::int16_t m_clockSync = -1;     // -1 restarted, 1..59 seconds seen, 0 aligned
+};

@@ -1,0 +1,261 @@
+#include "cli/cli_args.h"
+#include "run_cli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+// Bad input of every kind: a French message on standard error, nothing on standard
+// output, exit status 2, and no crash.
+TEST(CalendrierCli, BadInputIsRefused)
+{
+    const std::string longArg(100000, '7');  // under the system limit of one argument
+    const Args cases[] = {
+        {},
+        {"inconnu"},
+        {""},
+        {"--aujourdhui"},
+        {"annee"},
+        {"annee", "1581"},
+        {"annee", "5002"},
+        {"annee", "0"},
+        {"annee", "-2001"},
+        {"annee", "+2001"},
+        {"annee", "2001.5"},
+        {"annee", " 2001"},
+        {"annee", "20a1"},
+        {"annee", ""},
+        {"annee", "99999999999999999999999999"},
+        {"annee", "18446744073709551617"},
+        {"annee", longArg},
+        {"annee", "\xff\xfe"},
+        {"annee", "2001", "2000"},
+        {"annee", "2001", "2002", "2003"},
+        {"annee", "2001", "5002"},
+        {"annee", "2001", "--tsvx"},
+        {"annee", "2001", "--tsv", "--tsv"},
+        {"annee", "2001", "--tsv=oui"},
+        {"annee", "2001", "--aujourdhui"},
+        {"annee", "2001", "--aujourdhui", "2001-02-30"},
+        {"annee", "2001", "--aujourdhui", "1582-12-31"},
+        {"annee", "2001", "--aujourdhui", "demain"},
+        {"annee", "2001", "-x"},
+        {"jour"},
+        {"jour", "1582-12-31"},
+        {"jour", "5001-01-01"},
+        {"jour", "31/12/1582"},
+        {"jour", "2001-13-01"},
+        {"jour", "2001-00-10"},
+        {"jour", "31/02/2001"},
+        {"jour", "29/02/2001"},
+        {"jour", "0/01/2001"},
+        {"jour", "15/04/01"},
+        {"jour", "2001-04-15x"},
+        {"jour", "2001-04-"},
+        {"jour", "2001--15"},
+        {"jour", "2001/04/15"},
+        {"jour", "15-04-2001"},
+        {"jour", "2001-004-15"},
+        {"jour", "99999999999999999999-01-01"},
+        {"jour", "\xc3\x28-01-01"},
+        {"jour", "2001-04-15", "2001-04-16"},
+        {"jour", "2001-04-15", "--tsv"},
+        {"jour", longArg},
+        {"jour", "\x1b[31m2001"},
+    };
+    for (const Args& args : cases) {
+        std::string shown;
+        for (const std::string& a : args)
+            shown += "[" + a.substr(0, 40) + "]";
+        SCOPED_TRACE(shown);
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, ExitUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(run.err.empty());
+        EXPECT_TRUE(IsUtf8(run.err)) << run.err;
+        EXPECT_LT(run.err.size(), 1000u);
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+        EXPECT_EQ(run.err.rfind("calendrier-cli : ", 0), 0u) << run.err;
+    }
+}
+
+TEST(CalendrierCli, Messages)
+{
+    const struct {
+        Args args;
+        std::string_view message;
+    } cases[] = {
+        {{"annee", "1581"}, "calendrier-cli : l'année « 1581 » n'est pas comprise entre 1582 et 5001.\n"},
+        {{"annee", "20a1"}, "calendrier-cli : l'année « 20a1 » n'est pas un nombre entier.\n"},
+        {{"inconnu"}, "calendrier-cli : commande inconnue : « inconnu ».\n"},
+        {{"jour", "31/02/2001"}, "calendrier-cli : la date « 31/02/2001 » n'existe pas.\n"},
+        {{"jour", "5001-01-01"},
+         "calendrier-cli : la date « 5001-01-01 » n'est pas comprise entre le 1er janvier 1583 et "
+         "le 31 décembre 5000.\n"},
+        {{"jour", "\xff"}, "calendrier-cli : la date « ? » n'est pas de la forme AAAA-MM-JJ ou JJ/MM/AAAA.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), c.message);
+    }
+}
+
+// Output that cannot be written is a failure, not a success.
+TEST(CalendrierCli, UnwritableOutput)
+{
+    const CliRun run = RunCli({"annee", "2001", "--tsv"}, "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "calendrier-cli : impossible d'écrire sur la sortie standard.\n");
+}
+
+TEST(CalendrierCli, Help)
+{
+    for (const Args& args : {Args{"--help"}, Args{"-h"}, Args{"aide"}}) {
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, ExitSuccess);
+        EXPECT_EQ(run.err, "");
+        EXPECT_NE(run.out.find("Utilisation : calendrier-cli COMMANDE"), std::string::npos);
+        EXPECT_NE(run.out.find("  annee AAAA [AAAA2] [--tsv] [--aujourdhui AAAA-MM-JJ]"), std::string::npos);
+        EXPECT_NE(run.out.find("  jour DATE"), std::string::npos);
+        EXPECT_TRUE(IsUtf8(run.out));
+    }
+    const CliRun annee = RunCli({"annee", "--help"});
+    EXPECT_EQ(annee.status, ExitSuccess);
+    EXPECT_EQ(annee.out.rfind("Utilisation : calendrier-cli annee AAAA", 0), 0u);
+}
+
+TEST(CalendrierCli, BothDateFormsAndOptionForms)
+{
+    const CliRun iso = RunCli({"jour", "2001-04-15", "--aujourdhui", "2001-04-15"});
+    EXPECT_EQ(iso.status, ExitSuccess);
+    EXPECT_EQ(RunCli({"jour", "15/04/2001", "--aujourdhui=15/04/2001"}).out, iso.out);
+    EXPECT_EQ(RunCli({"jour", "--aujourdhui", "2001-04-15", "2001-4-15"}).out, iso.out);
+}
+
+// The range ends: 1582 and 5001 compute, as do the first and last days.
+TEST(CalendrierCli, RangeEnds)
+{
+    for (const Args& args : {Args{"annee", "1582", "--tsv"}, Args{"annee", "5001", "--tsv"},
+                             Args{"annee", "1582"}, Args{"jour", "1583-01-01"},
+                             Args{"jour", "5000-12-31"}}) {
+        SCOPED_TRACE(args[1]);
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, ExitSuccess);
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(IsUtf8(run.out));
+    }
+    const CliRun first = RunCli({"annee", "1582", "--tsv"});
+    EXPECT_EQ(first.out.rfind("1582-01-01\t577815\t5\t", 0), 0u);
+    const CliRun last = RunCli({"jour", "5000-12-31", "--aujourdhui", "2001-04-15"});
+    EXPECT_EQ(last.out.rfind("Mercredi 31 Décembre 5000\n", 0), 0u);
+}
+
+// Each year of a range is computed as if it were the first of the process: slots of
+// holidays that a year lacks read 0 even after a year that had them.
+TEST(CalendrierCli, EachYearAsIfFirst)
+{
+    const CliRun both = RunCli({"annee", "1917", "1918", "--tsv", "--aujourdhui", "2001-04-15"});
+    const CliRun y1917 = RunCli({"annee", "1917", "--tsv", "--aujourdhui", "2001-04-15"});
+    const CliRun y1918 = RunCli({"annee", "1918", "--tsv", "--aujourdhui", "2001-04-15"});
+    ASSERT_EQ(both.status, ExitSuccess);
+    EXPECT_EQ(both.out, y1917.out + y1918.out);
+    EXPECT_NE(y1917.out.find("\nS\t25\t0\n"), std::string::npos);   // no armistice yet
+    EXPECT_NE(y1918.out.find("\nS\t23\t0\n"), std::string::npos);   // no 8 May yet
+    EXPECT_NE(y1918.out.find("\nS\t25\t700850\n"), std::string::npos);  // 11 November 1918
+}
+
+TEST(CalendrierCli, TsvShape)
+{
+    const CliRun run = RunCli({"annee", "2000", "2001", "--tsv"});
+    ASSERT_EQ(run.status, ExitSuccess);
+    std::istringstream lines(run.out);
+    std::string line;
+    int days = 0, special = 0, computus = 0;
+    while (std::getline(lines, line)) {
+        const auto tabs = std::count(line.begin(), line.end(), '\t');
+        if (line.starts_with("S\t")) {
+            EXPECT_EQ(tabs, 2) << line;
+            ++special;
+        } else if (line.starts_with("C\t")) {
+            EXPECT_EQ(tabs, 6) << line;
+            ++computus;
+        } else {
+            EXPECT_EQ(tabs, 11) << line;
+            ++days;
+        }
+    }
+    EXPECT_EQ(days, 366 + 365);
+    EXPECT_EQ(special, 2 * 29);
+    EXPECT_EQ(computus, 2);
+    EXPECT_NE(run.out.find("\nC\t6\t24\t21\t8\t730599\tBA\n"), std::string::npos);
+    EXPECT_NE(run.out.find("\nC\t7\t5\t22\t9\t730956\tG\n"), std::string::npos);
+}
+
+TEST(CliArgs, Dates)
+{
+    const struct {
+        std::string_view text;
+        DayNumber expected;  // 0: refused
+    } cases[] = {
+        {"2001-04-15", 730956}, {"15/04/2001", 730956}, {"2001-4-5", 730946}, {"5/4/2001", 730946},
+        {"1583-01-01", FirstDayNumber}, {"31/12/5000", LastDayNumber}, {"29/02/2000", 730545},
+        {"1582-12-31", 0}, {"5001-01-01", 0}, {"29/02/1900", 0}, {"2001-04-31", 0},
+        {"2001-04-15 ", 0}, {"+2001-04-15", 0}, {"2001-+4-15", 0}, {"2001-04-15-", 0},
+        {"", 0}, {"-", 0}, {"//", 0}, {"1/1/-583", 0}, {"2001-04-1\xc3\xa9", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        const std::optional<DayNumber> n = ParseDate(c.text, error);
+        EXPECT_EQ(n.value_or(0), c.expected);
+        EXPECT_EQ(error.empty(), c.expected != 0) << error;
+    }
+}
+
+TEST(CliArgs, Integers)
+{
+    std::string error;
+    EXPECT_EQ(ParseInteger("9223372036854775807", 0, 9223372036854775807LL, "n", error),
+              9223372036854775807LL);
+    EXPECT_FALSE(ParseInteger("9223372036854775808", 0, 9223372036854775807LL, "n", error));
+    EXPECT_EQ(ParseInteger("-12", -20, 20, "n", error), -12);
+    EXPECT_FALSE(ParseInteger("-", -20, 20, "n", error));
+    EXPECT_FALSE(ParseInteger("--1", -20, 20, "n", error));
+    EXPECT_FALSE(ParseInteger("1e3", 0, 5000, "n", error));
+    EXPECT_FALSE(ParseInteger("13", 1, 12, "le mois", error));
+    EXPECT_EQ(error, "le mois « 13 » n'est pas entre 1 et 12.");
+    EXPECT_EQ(ParseYear("02001", 1582, 5001, error), 2001);
+}
+
+TEST(CliArgs, QuotedUserText)
+{
+    EXPECT_EQ(Quoted("Noël"), "« Noël »");
+    EXPECT_EQ(Quoted("a\xff" "b"), "« a?b »");
+    EXPECT_EQ(Quoted("\xed\xa0\x80"), "« ??? »");  // a UTF-16 surrogate is not UTF-8
+    EXPECT_EQ(Quoted("\xc0\xaf"), "« ?? »");       // overlong "/"
+    EXPECT_EQ(Quoted("a\nb\tc"), "« a?b?c »");
+    EXPECT_EQ(Quoted(std::string(41, 'x')), "« " + std::string(40, 'x') + "… »");
+    EXPECT_EQ(Quoted(std::string(40, 'x')), "« " + std::string(40, 'x') + " »");
+}
+
+TEST(CliArgs, Options)
+{
+    const OptionSpec options[] = {{"--tsv", false}, TodayOption};
+    std::string error;
+    const std::string_view args[] = {"2001", "--tsv", "--aujourdhui", "2001-04-15", "2002"};
+    const std::optional<ParsedArguments> parsed = ParseArguments(args, options, error);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->positionals, (std::vector<std::string_view>{"2001", "2002"}));
+    EXPECT_TRUE(parsed->has("--tsv"));
+    EXPECT_EQ(parsed->value("--aujourdhui"), "2001-04-15");
+    EXPECT_FALSE(parsed->has("--autre"));
+    const std::string_view dash[] = {"-"};
+    EXPECT_EQ(ParseArguments(dash, options, error)->positionals.size(), 1u);
+}
+
+} // namespace

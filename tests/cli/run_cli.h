@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Runs calendrier-cli with exactly these argument bytes and gives what it wrote and its
+// exit status (-1 when it did not exit normally, for instance on a crash).
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// With outputPath, standard output goes to that file instead (out stays empty).
+CliRun RunCli(const std::vector<std::string>& args, const char* outputPath = nullptr);
+
+// True when text is well-formed UTF-8.
+bool IsUtf8(const std::string& text);

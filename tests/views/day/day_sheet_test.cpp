@@ -1,0 +1,458 @@
+#include "views/day/day_sheet.h"
+
+#include "app/shared_state.h"
+#include "app/windows.h"
+#include "drawing/qbcolor.h"
+#include "drawing/surface_widget.h"
+#include "drawing/twips.h"
+#include "engine/clock.h"
+#include "engine/tables.h"
+#include "engine/year.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+DayNumber D(int day, int month, int year)
+{
+    return DayNumberOf(day, month, year);
+}
+
+const QColor SheetColor(222, 254, 253);
+
+class DaySheetTest : public ::testing::Test {
+protected:
+    DaySheetTest()
+    {
+        LoadBuiltInTables();
+        SetClock(FixedClock(1990, 6, 1));  // no day shown here is today
+        Shared() = SharedState{};
+        Shared().RefDay = D(15, 4, 2001);
+        Windows().Select_Day3 = [this](DayNumber dd) { sheet.Select_Day3(dd); };
+    }
+    ~DaySheetTest() override
+    {
+        Windows() = WindowHub{};
+        SetClock({});
+    }
+
+    // Shows dd as the year view's click does.
+    void show(DayNumber dd)
+    {
+        Shared().SelDay = NoDay;
+        Change_Day(dd);
+    }
+    template <typename T = QLabel>
+    T* control(const char* name)
+    {
+        T* found = sheet.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QString text(const char* name) { return control(name)->text(); }
+    QLineEdit* delta() { return control<QLineEdit>("Delta3"); }
+    QGroupBox* frame(const char* name) { return control<QGroupBox>(name); }
+    DayNumber shown() const { return Shared().ShownDay; }
+    void typeInDelta(const QString& keys)
+    {
+        sheet.activateWindow();
+        delta()->setFocus();
+        QTest::keyClicks(delta(), keys);
+    }
+    void selectAllInDelta() { delta()->selectAll(); }
+    // Keys go to the control that has the focus, as the keyboard sends them.
+    QWidget* keyTarget()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && focus->window() == &sheet ? focus : &sheet;
+    }
+
+    Form3 sheet;
+};
+
+TEST_F(DaySheetTest, Captions)
+{
+    show(D(15, 4, 2001));
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(sheet.windowTitle(), "15 Avril 2001");
+    EXPECT_EQ(text("JourSem3"), "Dimanche");
+    EXPECT_EQ(text("Jour3"), "15");
+    EXPECT_EQ(text("Mois3"), "Avril");
+    EXPECT_EQ(text("An3"), "2001");
+    EXPECT_TRUE(text("Fete3").startsWith("PÂQUES\n"));
+    EXPECT_EQ(text("Cnt3"), " 105 - 260");
+    EXPECT_EQ(text("Sem3"), "Sem. :  15");
+    EXPECT_EQ(text("Ref3"), " 15 Avril 2001");
+    // The shown day is the reference day: no difference, no caption.
+    EXPECT_EQ(delta()->text(), "");
+    EXPECT_EQ(frame("Frame33")->title(), "");
+
+    show(D(31, 12, 2000));
+    EXPECT_EQ(sheet.windowTitle(), "31 Décembre 2000");
+    EXPECT_EQ(text("Cnt3"), " 366 - 0");
+    EXPECT_EQ(delta()->text(), "-105");
+    EXPECT_EQ(frame("Frame33")->title(), "Écart en jours");
+}
+
+TEST_F(DaySheetTest, LabelColourAndItalics)
+{
+    const struct {
+        const char* rule;
+        DayNumber day;
+        QColor color;
+        bool italic;
+    } cases[] = {
+        {"Sunday, rest day: dark red", D(15, 4, 2001), QColor(128, 0, 0), false},
+        {"feast of 2 February: italic, working day: dark blue", D(2, 2, 2001), QColor(0, 0, 128),
+         true},
+        {"saint alone, upright", D(3, 2, 2001), QColor(0, 0, 128), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        show(c.day);
+        EXPECT_EQ(control("JourSem3")->palette().color(QPalette::WindowText), c.color);
+        EXPECT_EQ(control("Fete3")->palette().color(QPalette::WindowText), c.color);
+        EXPECT_EQ(control("Fete3")->font().italic(), c.italic);
+    }
+    show(D(3, 2, 2001));
+    EXPECT_FALSE(text("Fete3").contains('\n'));
+}
+
+TEST_F(DaySheetTest, MoonAndBridgeMarks)
+{
+    SurfaceWidget* moon = control<SurfaceWidget>("Lune3");
+    show(D(8, 4, 2001));  // full moon, 3h22 UT
+    EXPECT_TRUE(moon->toolTip().contains(QRegularExpression("^0[34]h\\d\\d$")))
+        << moon->toolTip().toStdString();
+    EXPECT_EQ(moon->surface().pointColor(400, 200), QBColor(14));
+    EXPECT_TRUE(control("Pont3_0")->isHidden());
+
+    show(D(18, 4, 2001));  // no principal phase
+    EXPECT_EQ(moon->toolTip(), "Phase de la lune.");
+    EXPECT_EQ(moon->surface().pointColor(400, 200), SheetColor);
+
+    show(D(30, 4, 2001));  // a bridge day
+    EXPECT_FALSE(control("Pont3_0")->isHidden());
+    EXPECT_EQ(control("Pont3_1")->toolTip(), "Pont.");
+}
+
+TEST_F(DaySheetTest, NavigationWithBothButtons)
+{
+    const struct {
+        const char* rule;
+        const char* control;
+        Qt::MouseButton button;
+        DayNumber from, to;
+    } cases[] = {
+        {"day forward", "Jour3", Qt::LeftButton, D(15, 4, 2001), D(16, 4, 2001)},
+        {"day back", "Jour3", Qt::RightButton, D(15, 4, 2001), D(14, 4, 2001)},
+        {"day back, middle button", "Cnt3", Qt::MiddleButton, D(15, 4, 2001), D(14, 4, 2001)},
+        {"no day before 1583", "Jour3", Qt::RightButton, D(1, 1, 1583), D(1, 1, 1583)},
+        {"no day after 5000", "Cnt3", Qt::LeftButton, D(31, 12, 5000), D(31, 12, 5000)},
+        {"week forward", "JourSem3", Qt::LeftButton, D(15, 4, 2001), D(22, 4, 2001)},
+        {"week back", "Sem3", Qt::RightButton, D(15, 4, 2001), D(8, 4, 2001)},
+        {"31 February runs over", "Mois3", Qt::LeftButton, D(31, 1, 2001), D(3, 3, 2001)},
+        {"back from 31 March", "Mois3", Qt::RightButton, D(31, 3, 2001), D(3, 3, 2001)},
+        {"29 February a year on", "An3", Qt::LeftButton, D(29, 2, 2000), D(1, 3, 2001)},
+        {"year back", "An3", Qt::RightButton, D(15, 4, 2001), D(15, 4, 2000)},
+        {"next phase from a full moon", "Lune3", Qt::LeftButton, D(8, 4, 2001), D(15, 4, 2001)},
+        {"previous phase", "Lune3", Qt::RightButton, D(8, 4, 2001), D(1, 4, 2001)},
+        {"next bridge from a day that is none", "Pont3_1", Qt::LeftButton, D(15, 4, 2001),
+         D(30, 4, 2001)},
+        {"previous bridge", "Pont3_1", Qt::RightButton, D(2, 11, 2001), D(25, 5, 2001)},
+        {"no icon store yet: icons find nothing", "Ikon_0", Qt::LeftButton, D(15, 4, 2001),
+         D(15, 4, 2001)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        show(c.from);
+        QWidget* target = control<QWidget>(c.control);
+        QTest::mouseClick(target, c.button, {}, QPoint(target->width() / 2, 2));
+        EXPECT_EQ(shown(), c.to);
+        EXPECT_EQ(Shared().SelDay, c.to == c.from ? c.from : c.to);
+        // A click on an element never reaches the panel beneath.
+        EXPECT_TRUE(frame("Frame32")->isVisible());
+    }
+}
+
+TEST_F(DaySheetTest, NameSearchOnceTheFirstNameWindowIsOpen)
+{
+    QWidget* fete = control<QWidget>("Fete3");
+    show(D(15, 4, 2001));  // Easter Sunday 2001
+
+    // Hidden first-name window: the click opens it on the shown date, and moves nothing.
+    std::vector<std::string> calls;
+    Windows().ShowFirstNamesForDate = [&](const QString& date) {
+        calls.push_back("date " + date.toStdString());
+    };
+    Windows().Display_fete_list = [&](const QString& f, int sex, int d, int m, int y) {
+        calls.push_back("list [" + f.toStdString() + "] " + std::to_string(sex) + " "
+                        + std::to_string(d) + "/" + std::to_string(m) + "/" + std::to_string(y));
+    };
+    QTest::mouseClick(fete, Qt::LeftButton, {}, QPoint(fete->width() / 2, 2));
+    EXPECT_EQ(shown(), D(15, 4, 2001));
+    EXPECT_EQ(calls, (std::vector<std::string>{"date 15 avr.", "list [] -1 15/4/2001"}));
+
+    Windows().FirstNamesVisible = [] { return true; };
+    const struct {
+        const char* rule;
+        bool upper;
+        Qt::MouseButton button;
+        DayNumber to;
+    } cases[] = {
+        {"the feast of the upper line: Easter 2002", true, Qt::LeftButton, D(31, 3, 2002)},
+        {"the saint of the lower line keeps its date", false, Qt::LeftButton, D(15, 4, 2002)},
+        {"a year back: Easter 2000", true, Qt::RightButton, D(23, 4, 2000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        show(D(15, 4, 2001));
+        const int y = c.upper ? fete->height() / 4 : fete->height() * 3 / 4;
+        QTest::mouseClick(fete, c.button, {}, QPoint(fete->width() / 2, y));
+        EXPECT_EQ(shown(), c.to);
+    }
+}
+
+TEST_F(DaySheetTest, TypingADifferenceMovesTheSheetAndRewritesTheBox)
+{
+    show(D(15, 4, 2001));  // the reference day, selected
+    typeInDelta("10");
+    EXPECT_EQ(sheet.windowTitle(), "25 Avril 2001");
+    EXPECT_EQ(delta()->text(), "10");
+    EXPECT_EQ(frame("Frame33")->title(), "Écart en jours");
+
+    typeInDelta("a");  // not a number: back to the current difference
+    EXPECT_EQ(delta()->text(), "10");
+    EXPECT_EQ(shown(), D(25, 4, 2001));
+
+    selectAllInDelta();
+    typeInDelta("2.5");  // halves to the even neighbour
+    EXPECT_EQ(shown(), D(17, 4, 2001));
+    EXPECT_EQ(delta()->text(), "2");
+
+    selectAllInDelta();
+    typeInDelta("-");  // counts as 0: the reference day, whose box is empty
+    EXPECT_EQ(shown(), D(15, 4, 2001));
+    EXPECT_EQ(delta()->text(), "");
+
+    selectAllInDelta();
+    typeInDelta("9999999");  // beyond 5000: the box takes the difference to the limit
+    EXPECT_EQ(shown(), D(31, 12, 5000));
+    EXPECT_EQ(delta()->text(), "1095622");
+}
+
+TEST_F(DaySheetTest, TypingInTheOtherForms)
+{
+    show(D(15, 4, 2001));
+    QGroupBox* frame33 = frame("Frame33");
+    QTest::mouseClick(frame33, Qt::RightButton, {}, QPoint(4, 4));  // days -> weeks
+    EXPECT_EQ(sheet.deltaMode(), 2);
+
+    show(D(15, 4, 2001));
+    selectAllInDelta();
+    typeInDelta("5s");
+    EXPECT_EQ(shown(), D(20, 5, 2001));
+    EXPECT_EQ(delta()->text(), "5s 0j");
+    EXPECT_EQ(frame33->title(), "Écart en sem, j");
+
+    typeInDelta("x");  // invalid: back to the shown day, box in its own form again
+    EXPECT_EQ(shown(), D(20, 5, 2001));
+    EXPECT_EQ(delta()->text(), "5s 0j");
+
+    QTest::mouseClick(frame33, Qt::RightButton, {}, QPoint(4, 4));  // weeks -> years
+    EXPECT_EQ(sheet.deltaMode(), 1);
+    EXPECT_EQ(delta()->text(), " 0a 1m 5j");
+    EXPECT_EQ(frame33->title(), "Écart en a, m et j");
+
+    // Typed from the selected reference day: "1" names that day, which only loses its
+    // selection and keeps the box as typed; "1a" then moves a year on.
+    show(D(15, 4, 2001));
+    typeInDelta("1a");
+    EXPECT_EQ(sheet.windowTitle(), "15 Avril 2002");
+    EXPECT_EQ(delta()->text(), " 1a 0m 0j");
+
+    // Pasted whole.
+    selectAllInDelta();
+    delta()->insert(QStringLiteral("-0a 2m 0j"));
+    EXPECT_EQ(sheet.windowTitle(), "15 Février 2001");
+    EXPECT_EQ(delta()->text(), "- 0a 2m 0j");
+
+    QTest::mouseClick(frame33, Qt::LeftButton, {}, QPoint(4, 4));  // years -> weeks
+    EXPECT_EQ(delta()->text(), "- 8s 3j");
+}
+
+TEST_F(DaySheetTest, BlankCannotBeTyped)
+{
+    show(D(15, 4, 2001));
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    delta()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), delta());
+    QTest::keyClicks(delta(), "1 2");
+    EXPECT_EQ(delta()->text(), "12");
+}
+
+TEST_F(DaySheetTest, ReferenceDateExchange)
+{
+    show(D(25, 4, 2001));
+    EXPECT_EQ(delta()->text(), "10");
+    QLabel* ref3 = control("Ref3");
+    QTest::mouseClick(ref3, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(shown(), D(15, 4, 2001));
+    EXPECT_EQ(Shared().RefDay, D(25, 4, 2001));
+    EXPECT_EQ(text("Ref3"), " 25 Avril 2001");
+    EXPECT_EQ(delta()->text(), "-10");
+}
+
+TEST_F(DaySheetTest, PanelsAndTheirArrangement)
+{
+    show(D(15, 4, 2001));
+    QGroupBox* ref = frame("Frame32");
+    QGroupBox* day = frame("Frame31");
+    const auto state = [&] {
+        std::string s = ref->isVisible() ? "ref@" + std::to_string(ref->y()) : "-";
+        s += day->isVisible() ? " day@" + std::to_string(day->y()) : " -";
+        return s + " h" + std::to_string(sheet.height());
+    };
+    const auto px = [](double twips) { return std::to_string(TwipsToPixels(twips)); };
+    const std::string both = "ref@" + px(120) + " day@" + px(840) + " h" + px(5265);
+    const std::string refOnly = "ref@" + px(120) + " - h" + px(1050);
+    const std::string dayOnly = "- day@" + px(120) + " h" + px(4530);
+    EXPECT_EQ(state(), both);
+
+    const QPoint background(3, 3);
+    const std::string cycle[] = {refOnly, both, dayOnly, both, refOnly};
+    for (const std::string& expected : cycle) {
+        QTest::mouseClick(&sheet, Qt::LeftButton, {}, background);
+        EXPECT_EQ(state(), expected);
+    }
+
+    // Both shown; a click on the reference panel hides the sheet panel and back.
+    QTest::mouseClick(&sheet, Qt::LeftButton, {}, background);
+    ASSERT_EQ(state(), both);
+    QTest::mouseClick(ref, Qt::LeftButton, {}, QPoint(4, 10));
+    EXPECT_EQ(state(), refOnly);
+    QTest::mouseClick(ref, Qt::LeftButton, {}, QPoint(4, 10));
+    EXPECT_EQ(state(), both);
+    QTest::mouseClick(day, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(state(), dayOnly);
+    // The right button clicks nothing.
+    QTest::mouseClick(day, Qt::RightButton, {}, QPoint(4, 4));
+    EXPECT_EQ(state(), dayOnly);
+}
+
+TEST_F(DaySheetTest, Keys)
+{
+    std::vector<std::string> calls;
+    const auto log = [&](std::string call) { calls.push_back(std::move(call)); };
+    Windows().Toggle_Today = [&] { log("Toggle_Today"); };
+    Windows().Annee_KeyPress = [&](int k) { log("Annee_KeyPress " + std::to_string(k)); };
+    Windows().Form_KeyUp = [&](int k) { log("Form_KeyUp " + std::to_string(k)); };
+    Windows().Form1_KeyPress = [&](int k) { log("Form1_KeyPress " + std::to_string(k)); };
+    Windows().Show_Help = [&](const QString& t) { log("Show_Help " + t.toStdString()); };
+    Windows().Display_Stat = [&](int t, int a, int b) {
+        log("Display_Stat " + std::to_string(t) + " " + std::to_string(a) + " "
+            + std::to_string(b));
+    };
+
+    const struct {
+        Qt::Key key;
+        DayNumber to;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {Qt::Key_PageDown, D(26, 4, 2001), {}},
+        {Qt::Key_Down, D(26, 4, 2001), {}},
+        {Qt::Key_PageUp, D(24, 4, 2001), {}},
+        {Qt::Key_Up, D(24, 4, 2001), {}},
+        {Qt::Key_Space, D(25, 4, 2001), {"Toggle_Today", "Annee_KeyPress 32"}},
+        {Qt::Key_F3, D(25, 4, 2001), {"Form_KeyUp 114"}},
+        {Qt::Key_F1, D(25, 4, 2001), {"Show_Help jour"}},
+        {Qt::Key_F6, D(25, 4, 2001),
+         {"Display_Stat 2 " + std::to_string(D(15, 4, 2001)) + " " + std::to_string(D(25, 4, 2001))}},
+        {Qt::Key_Escape, D(25, 4, 2001), {"Form1_KeyPress 27"}},
+        {Qt::Key_Insert, D(25, 4, 2001), {}},
+        {Qt::Key_Delete, D(25, 4, 2001), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QTest::toString(c.key));
+        show(D(25, 4, 2001));
+        calls.clear();
+        QTest::keyClick(keyTarget(), c.key);
+        EXPECT_EQ(shown(), c.to);
+        EXPECT_EQ(calls, c.calls);
+    }
+}
+
+TEST_F(DaySheetTest, BiorhythmCurvesAndReadout)
+{
+    SurfaceWidget* bior = control<SurfaceWidget>("Bior");
+    Surface& box = bior->surface();
+    const auto moveTo = [&](double x, double y) {
+        const QPointF pos(TwipsToPixels(x), TwipsToPixels(y * 0.9375));
+        QMouseEvent move(QEvent::MouseMove, pos, bior->mapToGlobal(pos), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(bior, &move);
+    };
+
+    show(D(15, 4, 2001));  // the reference day
+    bior->setToolTip(QStringLiteral("avant"));
+    moveTo(496, 370);
+    EXPECT_EQ(bior->toolTip(), "avant");  // no read-out without the curves
+    EXPECT_EQ(box.pointColor(496, 370), SheetColor);
+
+    QTest::keyClick(keyTarget(), Qt::Key_F7);
+    EXPECT_EQ(Shared().IllustrationMode, IllustrationBiorhythms);
+    // All three marks on the axis at the shown day; the physical one is drawn last.
+    EXPECT_EQ(box.pointColor(496, 370), QColor(255, 0, 0));
+    EXPECT_EQ(box.pointColor(496, 100), SheetColor);
+    moveTo(496, 370);
+    EXPECT_EQ(bior->toolTip(), "Cycle intellectuel 0 (moy.0)");
+
+    // Ten days before, the marks are apart: intellectual -0.94 at 672, emotional -0.78 at
+    // 620, physical -0.40 at 497.5.
+    show(D(5, 4, 2001));
+    EXPECT_EQ(box.pointColor(496, 672), QColor(70, 210, 70));
+    EXPECT_EQ(box.pointColor(496, 620), QColor(0, 0, 255));
+    EXPECT_EQ(box.pointColor(496, 497), QColor(255, 0, 0));
+    moveTo(496, 620);
+    EXPECT_EQ(bior->toolTip(), "Cycle émotif -78 (moy.-71)");
+    moveTo(300, 620);
+    EXPECT_EQ(bior->toolTip().left(6), "Cycle ");
+    EXPECT_FALSE(bior->toolTip().contains("moy."));
+
+    QTest::keyClick(keyTarget(), Qt::Key_F7);
+    EXPECT_EQ(Shared().IllustrationMode, IllustrationNone);
+    EXPECT_EQ(box.pointColor(496, 620), SheetColor);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DaySheetHub, ChangeDayOpensTheSheet)
+{
+    LoadBuiltInTables();
+    Shared() = SharedState{};
+    Shared().RefDay = D(15, 4, 2001);
+    ConnectDaySheet();
+    EXPECT_FALSE(DaySheetVisible());
+    Change_Day(D(14, 7, 2001));
+    ASSERT_TRUE(DaySheetExists());
+    EXPECT_TRUE(DaySheetVisible());
+    EXPECT_EQ(DaySheet().windowTitle(), "14 Juillet 2001");
+    EXPECT_EQ(Shared().SelDay, D(14, 7, 2001));
+    Windows() = WindowHub{};
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+#include "year_window_fixture.h"
+
+#include "app/key_codes.h"
+#include "drawing/clickable_label.h"
+#include "engine/day_numbers.h"
+#include "engine/year.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// A click at a point given in twips.
+void clickAt(QWidget* widget, double x, double y, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(widget, button, {}, QPoint(TwipsToPixels(x), TwipsToPixels(y)));
+}
+
+std::vector<QString> visibleTitles(const Form1& w)
+{
+    std::vector<QString> titles;
+    for (int c = 0; c < 12 && w.Affmois(c); ++c)
+        if (w.Affmois(c)->isVisible())
+            titles.push_back(w.Affmois(c)->text());
+    return titles;
+}
+
+TEST_F(YearWindowTest, FourClicksBesideTheDaysCycleTheOptions)
+{
+    load(QStringLiteral("15/01/2001"));
+    ASSERT_EQ(GridMetrics()(1, 7), 2);
+    for (int expected : {0, 1, 3, 2}) {
+        clickAt(w.get(), 20, 3000);  // in the 52 twips left of the first column
+        EXPECT_EQ(GridMetrics()(1, 7), expected);
+    }
+    const struct {
+        const char* where;
+        double x, y;
+    } beside[] = {
+        {"on a title", 500, 700},
+        {"above the titles", 500, 300},
+        {"on the row after Sunday 7 January", 500, 630 + 8 * 200 + 100},
+        {"below the last day of February", 2032 + 500, 630 + 33 * 200 + 100},
+        {"right of the last column", 52 + 3 * 1980 + 30, 3000},
+    };
+    for (const auto& b : beside) {
+        SCOPED_TRACE(b.where);
+        const int before = GridMetrics()(1, 7);
+        clickAt(w.get(), b.x, b.y);
+        EXPECT_NE(GridMetrics()(1, 7), before);
+        EXPECT_EQ(Shared().SelDay, NoDay);
+    }
+}
+
+TEST_F(YearWindowTest, ClickOnADaySelectsItAndAgainUnselects)
+{
+    load(QStringLiteral("15/02/2001"));
+    const DayNumber valentine = DayNumberOf(14, 2, 2001);
+    clickAt(w.get(), 2032 + 800, 630 + 16 * 200 + 100);
+    EXPECT_EQ(Shared().SelDay, valentine);
+    // Another year computed by another window: the click still means the day drawn.
+    Calcule_Annee(1999);
+    clickAt(w.get(), 2032 + 800, 630 + 16 * 200 + 100, Qt::RightButton);
+    EXPECT_EQ(Shared().SelDay, NoDay);
+    EXPECT_EQ(GridMetrics()(1, 7), 2);
+}
+
+TEST_F(YearWindowTest, HeightDecidesTheRowsThatScroll)
+{
+    load(QStringLiteral("15/01/2001"));
+    resizeTo(6124, 8205);
+    EXPECT_EQ(w->RowOffsetMax(), 2);
+    EXPECT_TRUE(w->Scrollmois()->isVisible());
+    EXPECT_EQ(w->Scrollmois()->x(), TwipsToPixels(3 * 1980 - 255 + 52));
+
+    // The scroll button hides the first two rows: January 2001's row 3, Wednesday 3, is
+    // drawn just below the titles.
+    printed.clear();
+    w->Scrollmois()->click();
+    EXPECT_EQ(w->RowOffset(), 2);
+    const auto row = printedAt(830, 242, 242 + 570);
+    ASSERT_EQ(row.size(), 3u);
+    EXPECT_EQ(row[0].text, QStringLiteral("Me"));
+    EXPECT_EQ(row[1].text, QStringLiteral(" 3"));
+    w->Select_Day(DayNumberOf(1, 1, 2001));  // scrolled away: nothing inverted
+    w->Scrollmois()->click();
+    EXPECT_EQ(w->RowOffset(), 0);
+
+    resizeTo(6124, 8610);
+    EXPECT_EQ(w->RowOffsetMax(), 0);
+    EXPECT_FALSE(w->Scrollmois()->isVisible());
+}
+
+TEST_F(YearWindowTest, WidthDecidesTheColumnsAndIsSnapped)
+{
+    load(QStringLiteral("15/01/2001"));
+    EXPECT_EQ(w->frameGeometry().width(), TwipsToPixels(6124));
+
+    resizeTo(10500, 8205);
+    ASSERT_EQ(w->MonthsPerPage(), 5);
+    EXPECT_EQ(w->frameGeometry().width(), TwipsToPixels(5 * 1980 + 104 + 80));
+    EXPECT_EQ(visibleTitles(*w), (std::vector<QString>{"JANVIER", "FÉVRIER", "MARS", "AVRIL", "MAI"}));
+    // The year box is centred over the columns.
+    EXPECT_EQ(w->Annee()->x(), TwipsToPixels((5 * 1980 - 40 - 795) / 2.0 + 52));
+    w->Page_Suivante()->click();
+    EXPECT_EQ(visibleTitles(*w).front(), QStringLiteral("JUIN"));
+    w->Page_Suivante()->click();
+    EXPECT_EQ(visibleTitles(*w), (std::vector<QString>{"NOVEMBRE", "DÉCEMBRE"}));
+    EXPECT_FALSE(w->Affmois(2)->isVisible());
+    EXPECT_FALSE(w->Affmois(4)->isVisible());
+    // The anchor followed the pages: a resize shows the page of November.
+    EXPECT_EQ(w->AnchorMonth(), 11);
+
+    resizeTo(20100, 8205);
+    ASSERT_EQ(w->MonthsPerPage(), 10);
+    EXPECT_EQ(w->PageIndex(), 1);
+    EXPECT_EQ(visibleTitles(*w), (std::vector<QString>{"NOVEMBRE", "DÉCEMBRE"}));
+    w->Page_Precedente()->click();
+    EXPECT_EQ(visibleTitles(*w).size(), 10u);
+    EXPECT_EQ(visibleTitles(*w).back(), QStringLiteral("OCTOBRE"));
+    w->Page_Precedente()->click();  // page 0: the previous year on its last page
+    EXPECT_EQ(w->ShownYear(), 2000);
+    EXPECT_EQ(w->PageIndex(), 1);
+}
+
+TEST_F(YearWindowTest, PagesRunIntoTheNextAndPreviousYear)
+{
+    load(QStringLiteral("15/11/2001"));
+    ASSERT_EQ(w->PageIndex(), 3);
+    w->Form_KeyUp(KeyCodes::PageUp);  // forward in time
+    EXPECT_EQ(w->ShownYear(), 2002);
+    EXPECT_EQ(w->PageIndex(), 0);
+    EXPECT_EQ(YearData().CurrentYear, 2002);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("2002"));
+    w->Form_KeyUp(KeyCodes::PageDown);
+    w->Form_KeyUp(KeyCodes::PageDown);
+    EXPECT_EQ(w->ShownYear(), 2001);
+    EXPECT_EQ(w->PageIndex(), 2);
+}
+
+TEST_F(YearWindowTest, YearBoxTakesDigitsOnly)
+{
+    load(QStringLiteral("15/01/2001"));
+    w->activateWindow();
+    QApplication::setActiveWindow(w.get());
+    w->Annee()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w->Annee());
+
+    w->Annee()->selectAll();
+    QTest::keyClicks(w->Annee(), QStringLiteral("1x9;9-9"));
+    EXPECT_EQ(w->Annee()->text(), QStringLiteral("1999"));
+    EXPECT_EQ(w->ShownYear(), 1999);
+    QTest::keyClick(w->Annee(), Qt::Key_5);  // a fifth digit is refused
+    EXPECT_EQ(w->Annee()->text(), QStringLiteral("1999"));
+    QTest::keyClick(w->Annee(), Qt::Key_Backspace);
+    EXPECT_EQ(w->Annee()->text(), QStringLiteral("199"));
+    QTest::keyClick(w->Annee(), Qt::Key_7);
+    EXPECT_EQ(w->ShownYear(), 1997);
+
+    QTest::keyClick(w->Annee(), Qt::Key_Up);
+    EXPECT_EQ(w->Annee()->text(), QStringLiteral("1998"));
+    QTest::keyClick(w->Annee(), Qt::Key_Down);
+    QTest::keyClick(w->Annee(), Qt::Key_Down);
+    EXPECT_EQ(w->ShownYear(), 1996);
+
+    // Space goes to today's year and month; the blank is not typed.
+    QTest::keyClick(w->Annee(), Qt::Key_Space);
+    EXPECT_EQ(w->Annee()->text(), QStringLiteral("2026"));
+    EXPECT_EQ(w->PageIndex(), 3);
+    // Again: today's month is shown already, nothing is drawn.
+    printed.clear();
+    w->GoToToday();
+    EXPECT_TRUE(printed.empty());
+
+    // The program may write more than four digits.
+    w->Annee()->setText(QStringLiteral("9999"));
+    QTest::keyClick(w->Annee(), Qt::Key_Up);
+    EXPECT_EQ(w->Annee()->text(), QStringLiteral("10000"));
+}
+
+TEST_F(YearWindowTest, TitlesAndKeysReachTheOtherWindows)
+{
+    load(QStringLiteral("15/01/2001"));
+    std::vector<std::pair<int, int>> months;
+    QString help;
+    int stats = 0;
+    Windows().Mois_Display = [&](int ac, int mth) { months.emplace_back(ac, mth); };
+    Windows().Show_Help = [&](const QString& topic) { help = topic; };
+    Windows().Display_Stat = [&](int typ, int d1, int d2) { stats = typ * 100000 + d1 + d2; };
+    QTest::mouseClick(w->Affmois(2), Qt::LeftButton);
+    EXPECT_EQ(months, (std::vector<std::pair<int, int>>{{2001, 2}}));
+    w->Form_KeyUp(KeyCodes::F1);
+    EXPECT_EQ(help, QStringLiteral("an"));
+    w->Form_KeyUp(KeyCodes::F6);
+    EXPECT_EQ(stats, 2001);
+}
+
+}  // namespace

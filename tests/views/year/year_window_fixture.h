@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/shared_state.h"
+#include "app/temp_folder.h"
+#include "app/windows.h"
+#include "drawing/twips.h"
+#include "engine/clock.h"
+#include "views/year/year_window.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+// A main window on the offscreen platform, on a fixed today (Saturday 12 December 2026),
+// with its temporary folder in a private test folder and every text it prints recorded.
+struct YearWindowTest : ::testing::Test {
+    QTemporaryDir tempBase;
+    std::unique_ptr<Form1> w;
+    std::vector<Surface::PrintRecord> printed;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(tempBase.isValid());
+        qputenv("TEMP", tempBase.path().toUtf8());
+        SetClock(FixedClock(2026, 12, 12));
+        Shared() = SharedState{};
+        w = std::make_unique<Form1>();
+        w->surface().setPrintTrace([this](const Surface::PrintRecord& r) { printed.push_back(r); });
+    }
+    void TearDown() override
+    {
+        w.reset();
+        DeleteTempFiles();
+        SetClock({});
+        Shared() = SharedState{};
+        qunsetenv("TEMP");
+    }
+
+    // Starts the window as the program does, with a command-line argument.
+    void load(const QString& argument = QString())
+    {
+        w->Form_Load(argument);
+        QApplication::processEvents();
+    }
+    // Draws the shown page again with a fresh record of the texts.
+    void redraw()
+    {
+        printed.clear();
+        w->Draw_Year(w->PageIndex(), w->surface());
+    }
+    // The texts printed with their top-left corner at (x, y), in order.
+    std::vector<Surface::PrintRecord> printedAt(double y, double x1, double x2) const
+    {
+        std::vector<Surface::PrintRecord> found;
+        for (const auto& r : printed) {
+            if (std::abs(r.y - y) < 0.5 && r.x >= x1 - 0.5 && r.x <= x2 + 0.5)
+                found.push_back(r);
+        }
+        return found;
+    }
+    QColor pixelAt(double x, double y) const
+    {
+        return w->surface().pointColor(x, y);
+    }
+    // Whether any pixel of the twips rectangle has exactly colour c.
+    bool hasColour(double x1, double y1, double x2, double y2, const QColor& c) const
+    {
+        for (double y = y1; y < y2; y += PixelsToTwips(1))
+            for (double x = x1; x < x2; x += PixelsToTwips(1))
+                if (pixelAt(x, y) == c)
+                    return true;
+        return false;
+    }
+    // Resizes the window to an outer size in twips, its frame included.
+    void resizeTo(double width, double height)
+    {
+        const QSize frame = w->frameGeometry().size() - w->size();
+        w->resize(TwipsToPixels(width) - frame.width(), TwipsToPixels(height) - frame.height());
+        QApplication::processEvents();
+    }
+};
