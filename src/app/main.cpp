@@ -1,5 +1,6 @@
 #include "app/termination_signals.h"
 #include "views/day/day_sheet.h"
+#include "views/month/month_window.h"
 #include "views/year/year_window.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
 
     Form1 window;
     ConnectDaySheet();
+    ConnectMonthView();
     window.Form_Load(argument);
     return QApplication::exec();
 }

@@ -11,22 +11,15 @@ namespace {
 int runBio(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
 {
     std::string error;
-    const std::optional<ParsedArguments> parsed = ParseArguments(args, {}, error);
-    if (!parsed)
-        return UsageError(err, error);
-    if (parsed->positionals.size() != 2)
-        return UsageError(err, "bio attend deux dates : la date de naissance et le jour voulu.");
-    const std::optional<DayNumber> birth = ParseDate(parsed->positionals[0], error);
-    if (!birth)
-        return UsageError(err, error);
-    const std::optional<DayNumber> day = ParseDate(parsed->positionals[1], error);
-    if (!day)
+    DayNumber birth = 0, day = 0;
+    if (!ParseTwoDates(args, "bio attend deux dates : la date de naissance et le jour voulu.",
+                       birth, day, error))
         return UsageError(err, error);
 
     for (int i = 0; i < BiorCycles; ++i)
         out << PadRight(std::string(BiorNames[i]) + " :", 21)
-            << BiorPercent(BiorValue(i, *day, *birth)) << "\n";
-    out << PadRight("Moyenne :", 21) << BiorMeanPercent(*day, *birth) << "\n";
+            << BiorPercent(BiorValue(i, day, birth)) << "\n";
+    out << PadRight("Moyenne :", 21) << BiorMeanPercent(day, birth) << "\n";
     return ExitSuccess;
 }
 

@@ -235,6 +235,25 @@ std::optional<DayNumber> ParseDate(std::string_view text, std::string& error)
     return n;
 }
 
+bool ParseTwoDates(std::span<const std::string_view> args, std::string_view countMessage,
+                   DayNumber& first, DayNumber& second, std::string& error)
+{
+    const std::optional<ParsedArguments> parsed = ParseArguments(args, {}, error);
+    if (!parsed)
+        return false;
+    if (parsed->positionals.size() != 2) {
+        error = countMessage;
+        return false;
+    }
+    const std::optional<DayNumber> one = ParseDate(parsed->positionals[0], error);
+    const std::optional<DayNumber> two = one ? ParseDate(parsed->positionals[1], error) : one;
+    if (!two)
+        return false;
+    first = *one;
+    second = *two;
+    return true;
+}
+
 bool ApplyTodayOption(const ParsedArguments& args, std::string& error)
 {
     const std::optional<std::string_view> text = args.value(TodayOption.name);

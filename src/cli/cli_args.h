@@ -63,6 +63,11 @@ std::optional<int> ParseYear(std::string_view text, int min, int max, std::strin
 // four), which must exist and lie in 1 January 1583 .. 31 December 5000.
 std::optional<DayNumber> ParseDate(std::string_view text, std::string& error);
 
+// The two dates that are all the arguments of a command (no option): false, with the
+// message in error, when there are not exactly two (countMessage) or one is refused.
+bool ParseTwoDates(std::span<const std::string_view> args, std::string_view countMessage,
+                   DayNumber& first, DayNumber& second, std::string& error);
+
 // The option every command shares: "--aujourdhui AAAA-MM-JJ" sets the date that the
 // calendar takes for today (the system date without it).
 inline constexpr OptionSpec TodayOption{"--aujourdhui", true};

@@ -17,23 +17,16 @@ std::string Trimmed(std::string text)
 int runEcart(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
 {
     std::string error;
-    const std::optional<ParsedArguments> parsed = ParseArguments(args, {}, error);
-    if (!parsed)
-        return UsageError(err, error);
-    if (parsed->positionals.size() != 2)
-        return UsageError(err, "ecart attend deux dates : la date de référence et la date visée.");
-    const std::optional<DayNumber> ref = ParseDate(parsed->positionals[0], error);
-    if (!ref)
-        return UsageError(err, error);
-    const std::optional<DayNumber> day = ParseDate(parsed->positionals[1], error);
-    if (!day)
+    DayNumber ref = 0, day = 0;
+    if (!ParseTwoDates(args, "ecart attend deux dates : la date de référence et la date visée.",
+                       ref, day, error))
         return UsageError(err, error);
 
     // The box is empty for the same day in days; here the zero is written out.
-    const std::string days = *day == *ref ? "0" : FormatDelta(DeltaDays, *ref, *day);
+    const std::string days = day == ref ? "0" : FormatDelta(DeltaDays, ref, day);
     out << "Écart en jours : " << days << "\n"
-        << "Écart en a, m et j : " << Trimmed(Format_Ymd3(*ref, *day)) << "\n"
-        << "Écart en sem, j : " << Format_Weeks3(*ref, *day) << "\n";
+        << "Écart en a, m et j : " << Trimmed(Format_Ymd3(ref, day)) << "\n"
+        << "Écart en sem, j : " << Format_Weeks3(ref, day) << "\n";
     return ExitSuccess;
 }
 

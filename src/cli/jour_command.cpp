@@ -4,8 +4,8 @@
 #include "cli/cli_command.h"
 #include "cli/cli_format.h"
 #include "engine/day_info.h"
-#include "engine/moon.h"
 #include "engine/year.h"
+#include "views/day/sheet_navigation.h"
 
 namespace {
 
@@ -24,16 +24,6 @@ std::string flagWords(std::int16_t flags)
             text += (text.empty() ? "" : ", ") + std::string(name.words);
     }
     return text;
-}
-
-// The first day after n that carries a principal phase, as the day sheet's moon search
-// finds it: a principal phase comes at least every eight days.
-DayNumber nextPhaseDay(DayNumber n)
-{
-    DayNumber day = n + 1;
-    while (MoonPhaseOf(day + DayNumberToJulian).code == 0)
-        ++day;
-    return day;
 }
 
 int runJour(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
@@ -58,12 +48,13 @@ int runJour(std::span<const std::string_view> args, std::ostream& out, std::ostr
     if (info.PhaseCode != 0) {
         out << "Lune : " << PhaseName(info.PhaseCode) << " à " << info.PhaseTime
             << " (heure locale)\n";
-    } else {
-        const DayNumber next = nextPhaseDay(*n);
+    } else if (const std::optional<DayNumber> next = MoonPhaseTarget(*n, 1)) {
         DayInfo nextInfo;
-        FillDayInfo(next, nextInfo);
+        FillDayInfo(*next, nextInfo);
         out << "Lune : prochaine phase, " << PhaseName(nextInfo.PhaseCode) << " le "
-            << LongDate(next) << " à " << nextInfo.PhaseTime << " (heure locale)\n";
+            << LongDate(*next) << " à " << nextInfo.PhaseTime << " (heure locale)\n";
+    } else {
+        out << "Lune : aucune phase principale d'ici au 31 Décembre 5000\n";
     }
     out << "Semaine : " << info.WeekNumber;
     if (info.WeekNumber == 0)

@@ -73,7 +73,6 @@ Form3::Form3(QWidget* parent)
 {
     QPalette p = palette();
     p.setColor(QPalette::Window, SheetColor);
-    p.setColor(QPalette::Base, SheetColor);
     setPalette(p);
     setAutoFillBackground(true);
     // The window's default font, which Sem3 keeps.
@@ -130,7 +129,6 @@ QLabel* Form3::addLabel(QWidget* container, const char* name, double left, doubl
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    label->setAutoFillBackground(true);
     PlaceAt(label, left, top, width, height);
     return label;
 }
@@ -211,11 +209,8 @@ void Form3::createControls()
     m_sem3 = addLabel(m_frame31, "Sem3", 1800, 3660, 855, 315, false);
     onMouseDown(m_sem3, byWeek);
 
-    for (int i = 0; i < 2; ++i) {
-        m_pont3[i] = addLabel(m_frame31, i == 0 ? "Pont3_0" : "Pont3_1", 120, 2400, 420, 405,
-                              false);
-        m_pont3[i]->setAutoFillBackground(false);
-    }
+    for (int i = 0; i < 2; ++i)
+        m_pont3[i] = addLabel(m_frame31, i == 0 ? "Pont3_0" : "Pont3_1", 120, 2400, 420, 405, false);
     m_pont3[0]->setPixmap(QPixmap::fromImage(BridgePicture(TwipsToPixels(405))));
     m_pont3[1]->setToolTip(QStringLiteral("Pont."));
     onMouseDown(m_pont3[1], [this](int button, QPoint) { Seek_Day3(2, button); });
@@ -246,7 +241,6 @@ void Form3::createControls()
         const std::string name = "Ikon_" + std::to_string(i);
         m_ikon[i] = addLabel(m_frame31, name.c_str(), corners[i][0], corners[i][1], 450, 450,
                              false);
-        m_ikon[i]->setAutoFillBackground(false);
         onMouseDown(m_ikon[i], [this](int button, QPoint) { Seek_Day3(1, button); });
     }
 }

@@ -8,6 +8,7 @@
 #include "drawing/moon_glyph.h"
 #include "drawing/qbcolor.h"
 #include "drawing/twips.h"
+#include "views/day/bior_drawing.h"
 #include "engine/day_label.h"
 #include "engine/tables.h"
 #include "engine/week_number.h"
@@ -160,6 +161,8 @@ void Form2::drawCell(Surface& dest, TwipsPoint at, DayNumber n, const CivilDate&
 
     if (const int phase = year.phase(date.day, date.month); phase != 0)
         Moon_Glyph(dest, at.x + MoonX, at.y + MoonY, MoonRadius, phase, 0, 0);
+    if (Shared().IllustrationMode == IllustrationBiorhythms)
+        Draw_Bior_Bars(dest, at.x, at.y, n);
 
     dest.setPosition(at.x, at.y + NameTop);
     dest.setFontItalic((flags & DF_FEAST) != 0);

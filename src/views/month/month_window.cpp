@@ -3,6 +3,7 @@
 #include "app/key_codes.h"
 #include "app/key_preview.h"
 #include "app/shared_state.h"
+#include "app/temp_folder.h"
 #include "app/windows.h"
 #include "drawing/qbcolor.h"
 #include "drawing/twips.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -286,12 +288,12 @@ void Form2::keyUp(int keyCode)
 
 void Form2::closeEvent(QCloseEvent* event)
 {
-    // Closing the last window on the screen ends the program; otherwise the month window
-    // only hides and keeps its state.
-    const QWidget* main = Windows().mainWindow;
-    if (!main || !main->isVisible())
-        QCoreApplication::quit();
+    // The user closing the last window on the screen ends the program, temporary files
+    // deleted; otherwise the month window only hides and keeps its state.
     event->accept();
+    const QWidget* main = Windows().mainWindow;
+    if (event->spontaneous() && main && !main->isVisible())
+        QTimer::singleShot(0, [] { QuitProgram(); });
 }
 
 Form2& MonthWindow()

@@ -21,6 +21,14 @@ DayNumber Or(std::optional<DayNumber> day)
     return day.value_or(None);
 }
 
+// A search from a shown day, forward (+1) or backward (-1), and the day it should find.
+struct StepCase {
+    const char* rule;
+    DayNumber shown;
+    int step;
+    DayNumber target;
+};
+
 TEST(StepOfButton, LeftForwardOthersBackward)
 {
     EXPECT_EQ(StepOfButton(1), 1);
@@ -70,12 +78,7 @@ TEST(UnitTarget, DaysWeeksMonthsYears)
 // 10h49, full moon 8 April 3h22, last quarter 15 April 15h31, new moon 23 April 15h26.
 TEST(MoonPhaseTarget, NextAndPreviousPrincipalPhase)
 {
-    const struct {
-        const char* rule;
-        DayNumber shown;
-        int step;
-        DayNumber target;
-    } cases[] = {
+    const StepCase cases[] = {
         {"from a full moon, never the same day", D(8, 4, 2001), 1, D(15, 4, 2001)},
         {"back from a full moon", D(8, 4, 2001), -1, D(1, 4, 2001)},
         {"between two phases", D(18, 4, 2001), 1, D(23, 4, 2001)},
@@ -94,12 +97,7 @@ TEST(MoonPhaseTarget, NextAndPreviousPrincipalPhase)
 // Friday 2 January 2009 lies between a holiday and a Saturday.
 TEST(SeekDayTarget, BridgeDays)
 {
-    const struct {
-        const char* rule;
-        DayNumber shown;
-        int step;
-        DayNumber target;
-    } cases[] = {
+    const StepCase cases[] = {
         {"next bridge", D(15, 4, 2001), 1, D(30, 4, 2001)},
         {"previous bridge", D(2, 11, 2001), -1, D(25, 5, 2001)},
         {"from a bridge to the next", D(24, 12, 2001), 1, D(31, 12, 2001)},

@@ -127,6 +127,24 @@ TEST_F(MonthWindowTest, WeekModeFromTheWeekOf27December2004)
     EXPECT_NE(frameOf({6, 5}), White);
 }
 
+TEST_F(MonthWindowTest, BiorhythmBarsInTheirMode)
+{
+    Shared().RefDay = Day(1, 2, 2010);
+    const TwipsPoint refDay = CellOrigin(Grid, {0, 0});
+    const TwipsPoint sixDaysAfter = CellOrigin(Grid, {6, 0});  // physical cycle near its crest
+    // Half-way up the physical bar, 45 twips wide from x + 850 and up to 350 twips high.
+    const auto physicalBar = [&](TwipsPoint at) { return colorAt(at.x + 872, at.y + 200); };
+
+    Shared().IllustrationMode = IllustrationBiorhythms;
+    w.Mois_Display(2010, 1);
+    EXPECT_EQ(physicalBar(sixDaysAfter), QColor(255, 0, 0));
+    EXPECT_EQ(physicalBar(refDay), White);  // every bar has zero height on the reference day
+
+    Shared().IllustrationMode = IllustrationNone;
+    w.Mois_Display(2010, 1);
+    EXPECT_EQ(physicalBar(sixDaysAfter), White);
+}
+
 TEST_F(MonthWindowTest, SelectingInvertsTheCellAndTwiceRestoresIt)
 {
     w.Mois_Affiche(WeekIndexOf(Day(27, 12, 2004)), 0, w.surface());
@@ -336,3 +354,64 @@ TEST_F(MonthWindowTest, PrintingDrawsOnThePrinterAndClearsTheWindow)
 }
 
 } // namespace
+
+// Records what the window asks of the others through the hub, and puts the hub back.
+struct HubRecorder {
+    WindowHub saved = Windows();
+    QStringList calls;
+    HubRecorder()
+    {
+        WindowHub& hub = Windows();
+        hub.Show_Help = [this](const QString& topic) { calls << "Show_Help " + topic; };
+        hub.Form_KeyUp = [this](int key) { calls << QStringLiteral("Form_KeyUp %1").arg(key); };
+        hub.Form1_KeyPress = [this](int key) { calls << QStringLiteral("Form1_KeyPress %1").arg(key); };
+        hub.Toggle_Today = [this] { calls << QStringLiteral("Toggle_Today"); };
+        hub.Display_Stat = [this](int typ, int d1, int d2) {
+            calls << QStringLiteral("Display_Stat %1 %2 %3").arg(typ).arg(d1).arg(d2);
+        };
+        hub.DaySheetVisible = [] { return true; };
+        hub.Select_Day3 = [this](DayNumber dd) { calls << QStringLiteral("Select_Day3 %1").arg(dd); };
+    }
+    ~HubRecorder() { Windows() = saved; }
+};
+
+TEST_F(MonthWindowTest, KeysHandedToTheOtherWindows)
+{
+    w.Mois_Display(2010, 1);
+    Shared().ShownDay = Day(3, 2, 2010);
+    ASSERT_EQ(Shared().ShownDay, 734172);  // proleptic Gregorian ordinal 733806, plus 366
+    const struct {
+        Qt::Key key;
+        QStringList calls;
+    } cases[] = {
+        {Qt::Key_F1, {"Show_Help mois"}},
+        {Qt::Key_F3, {"Form_KeyUp 114"}},
+        {Qt::Key_F6, {"Display_Stat 1 2010 2"}},  // the statistics of the month
+        {Qt::Key_Escape, {"Form1_KeyPress 27"}},  // the main window quits
+        // The key-down shows the today strip; its character goes on to the main window.
+        {Qt::Key_Space, {"Toggle_Today", "Form1_KeyPress 32"}},
+        {Qt::Key_F7, {"Select_Day3 734172"}},  // the day sheet follows the new mode
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        HubRecorder hub;
+        QTest::keyClick(&w, c.key);
+        EXPECT_EQ(hub.calls, c.calls);
+    }
+}
+
+TEST_F(MonthWindowTest, ClosingKeepsTheMonthForTheNextDisplay)
+{
+    QWidget main;
+    main.show();
+    WindowHub saved = Windows();
+    Windows().mainWindow = &main;
+    w.Mois_Display(2003, 6);
+    w.close();
+    EXPECT_FALSE(MonthViewVisible());
+    Mois_Display(-1, -1);
+    EXPECT_TRUE(MonthViewVisible());
+    EXPECT_EQ(text("Label1"), QStringLiteral("JUILLET"));
+    EXPECT_EQ(text("Label3"), QStringLiteral("2003"));
+    Windows() = saved;
+}

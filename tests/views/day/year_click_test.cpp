@@ -1,0 +1,26 @@
+#include "views/year/year_window_fixture.h"
+
+#include "views/day/day_sheet.h"
+
+#include <QTest>
+
+namespace {
+
+// The road of a click on a day of the year grid: Change_Day, then the day sheet.
+TEST_F(YearWindowTest, ClickOnADayOpensTheDaySheet)
+{
+    ConnectDaySheet();
+    load(QStringLiteral("15/02/2001"));
+    // Wednesday 14 February 2001: the second column (February), row 16.
+    QTest::mouseClick(w.get(), Qt::LeftButton, {},
+                      QPoint(TwipsToPixels(2032 + 800), TwipsToPixels(630 + 16 * 200 + 100)));
+    EXPECT_EQ(Shared().SelDay, DayNumberOf(14, 2, 2001));
+    ASSERT_TRUE(DaySheetVisible());
+    EXPECT_EQ(DaySheet().windowTitle(), "14 Février 2001");
+    EXPECT_EQ(Shared().ShownDay, DayNumberOf(14, 2, 2001));
+    DaySheet().hide();
+    Windows().Select_Day3 = nullptr;
+    Windows().DaySheetVisible = nullptr;
+}
+
+} // namespace
