@@ -194,6 +194,22 @@ TEST_F(YearWindowTest, TitlesAndKeysReachTheOtherWindows)
     EXPECT_EQ(help, QStringLiteral("an"));
     w->Form_KeyUp(KeyCodes::F6);
     EXPECT_EQ(stats, 2001);
+
+    std::vector<QString> calls;
+    Windows().ShowFirstNames = [&](const QIcon& icon) {
+        calls.push_back(icon.isNull() ? QStringLiteral("names without icon") : QStringLiteral("names"));
+    };
+    Windows().Display_fete_list = [&](const QString& fete, int sex, int jour, int mois, int annee) {
+        calls.push_back(QStringLiteral("list '%1' %2 %3 %4 %5").arg(fete).arg(sex).arg(jour).arg(mois).arg(annee));
+    };
+    Windows().Print_Year = [&] { calls.push_back(QStringLiteral("print")); };
+    Windows().Toggle_Today = [&] { calls.push_back(QStringLiteral("today")); };
+    w->Form_KeyUp(KeyCodes::F3);
+    w->Form_KeyUp(KeyCodes::F12);
+    int space = KeyCodes::Space;
+    w->Form_KeyDown(space);
+    EXPECT_EQ(space, 0);  // the key-down is cancelled
+    EXPECT_EQ(calls, (std::vector<QString>{"names", "list '' 0 -1 -1 -1", "print", "today"}));
 }
 
 }  // namespace
