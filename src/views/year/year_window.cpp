@@ -77,8 +77,17 @@ Form1::Form1(QWidget* parent)
 Form1::~Form1()
 {
     SetYearCaptionHook({});
-    if (Windows().mainWindow == this)
-        Windows() = WindowHub{};
+    WindowHub& hub = Windows();
+    if (hub.mainWindow != this)
+        return;
+    hub.mainWindow = nullptr;
+    hub.Select_Day = {};
+    hub.ShownYear = {};
+    hub.Form1_KeyPress = {};
+    hub.Form_KeyUp = {};
+    hub.Annee_KeyPress = {};
+    hub.RestartClock = {};
+    hub.StopClock = {};
 }
 
 void Form1::createControls()
@@ -178,7 +187,8 @@ int Form1::yearBoxValue() const
     qsizetype end = 0;
     if (end < text.size() && (text[end] == u'-' || text[end] == u'+'))
         ++end;
-    while (end < text.size() && text[end].isDigit() && end < 10)
+    // At most nine digits, so that the value fits an int.
+    while (end < text.size() && text[end] >= u'0' && text[end] <= u'9' && end < 10)
         ++end;
     bool ok = false;
     const int value = text.left(end).toInt(&ok);

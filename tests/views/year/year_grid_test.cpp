@@ -4,7 +4,10 @@
 #include "drawing/qbcolor.h"
 #include "engine/day_numbers.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPrinter>
 
 #include <optional>
 
@@ -233,6 +236,44 @@ TEST_F(YearWindowTest, YearsOutsideTheRangeShowTheirText)
     }
     w->Annee()->setText(QStringLiteral("1583"));
     EXPECT_TRUE(w->Affmois(0)->isVisible());
+}
+
+TEST_F(YearWindowTest, PrinterPageCarriesTitlesYearAndBoldRestDays)
+{
+    load(QStringLiteral("15/01/2001"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QDir(tempBase.path()).filePath(QStringLiteral("annee.pdf")));
+    Surface paper(printer);
+    std::vector<Surface::PrintRecord> onPaper;
+    paper.setPrintTrace([&](const Surface::PrintRecord& r) { onPaper.push_back(r); });
+    paper.setFontName(QStringLiteral("Arial"));
+    paper.setFontSize(8.25);
+    printed.clear();
+    w->Draw_Year(0, paper);
+    paper.endDoc();
+
+    auto find = [&](const QString& text) {
+        for (const auto& r : onPaper)
+            if (r.text == text)
+                return r;
+        return Surface::PrintRecord{};
+    };
+    const auto title = find(QStringLiteral("FÉVRIER"));
+    EXPECT_EQ(title.color, QColor(0, 128, 0));
+    EXPECT_EQ(title.font.pointSizeF(), 9);
+    EXPECT_TRUE(title.font.bold());
+    const auto year = find(QStringLiteral(" 2001 "));
+    EXPECT_EQ(year.color, QColor(255, 0, 0));
+    EXPECT_EQ(year.font.pointSizeF(), 14.25);
+    EXPECT_DOUBLE_EQ(year.y, 120);
+    // Rest days bold, other days regular; the window's titles stay visible.
+    EXPECT_TRUE(find(QStringLiteral("J. DE L'AN")).font.bold());
+    EXPECT_FALSE(find(QStringLiteral("Ella")).font.bold());
+    EXPECT_TRUE(w->Affmois(1)->isVisible());
+    // The days went to the paper, not to the window; the window kept its frame.
+    EXPECT_TRUE(printed.empty());
+    EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 1000);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ struct YearWindowTest : ::testing::Test {
     void TearDown() override
     {
         w.reset();
+        Windows() = WindowHub{};  // the fakes a test put there
         DeleteTempFiles();
         SetClock({});
         Shared() = SharedState{};
