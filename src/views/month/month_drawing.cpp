@@ -18,9 +18,7 @@
 
 namespace {
 
-const QString WindowFontName = QStringLiteral("Arial");
 const QString NarrowFontName = QStringLiteral("Arial Narrow");
-constexpr double WindowFontSize = 8.25;  // S, the size the cells' texts come back to
 constexpr double DayNumberSize = 20;
 
 // A cell's box starts 50 twips above and left of its text origin and leaves 40 twips of

@@ -18,17 +18,13 @@
 
 namespace {
 
-// The window's own font; the cells' names and day-of-year lines use it.
-const QString WindowFontName = QStringLiteral("Arial");
-constexpr double WindowFontSize = 8.25;
-
 // Client area of the window, in twips.
 constexpr double FormWidth = 9405;
 constexpr double FormHeight = 7035;
 
 QFont ArialFont(double points, bool bold)
 {
-    QFont font(WindowFontName);
+    QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

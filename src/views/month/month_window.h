@@ -3,6 +3,8 @@
 #include "drawing/surface_widget.h"
 #include "views/month/month_grid.h"
 
+#include <QString>
+
 #include <array>
 
 class QLabel;
@@ -58,6 +60,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's own font; the cells' names and day-of-year lines come back to it.
+    static inline const QString WindowFontName = QStringLiteral("Arial");
+    static constexpr double WindowFontSize = 8.25;
+
     void createControls();
     void handleKeys();
     void keyUp(int keyCode);

@@ -300,6 +300,19 @@ TEST_F(MonthWindowTest, ClickBesideTheDaysSwitchesTheIcons)
     }
 }
 
+TEST_F(MonthWindowTest, WeekNumbersAndWeekDayNamesTakeTheirOwnClicks)
+{
+    w.Mois_Display(2010, 1);
+    const QImage drawn = image();
+    for (const char* name : {"AffSem0", "AffSem5", "AffJourSem3", "Label2"}) {
+        SCOPED_TRACE(name);
+        QTest::mouseClick(w.findChild<QLabel*>(name), Qt::LeftButton);
+        EXPECT_EQ(Shared().IllustrationMode, IllustrationIcons);
+        EXPECT_TRUE(w.inMonthMode());
+        EXPECT_EQ(image(), drawn);
+    }
+}
+
 TEST_F(MonthWindowTest, KeysOfTheWindow)
 {
     w.Mois_Display(2010, 1);
