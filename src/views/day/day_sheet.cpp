@@ -2,9 +2,11 @@
 
 #include "app/key_codes.h"
 #include "app/key_preview.h"
+#include "app/lazy_window.h"
 #include "app/shared_state.h"
 #include "app/windows.h"
 #include "drawing/bridge_picture.h"
+#include "drawing/fonts.h"
 #include "drawing/moon_glyph.h"
 #include "drawing/moon_pictures.h"
 #include "drawing/qbcolor.h"
@@ -45,15 +47,6 @@ constexpr double OuterLessClient = FrameAllowance + Frame32Height + Frame31Heigh
 // The curve box: 1 unit per twip across, 1 unit per 0.9375 twip down.
 constexpr double BiorTwipsPerUnitY = 0.9375;
 
-QFont FontOf(const char* family, double points, bool bold = false, bool italic = false)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
 QString Utf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -76,7 +69,7 @@ Form3::Form3(QWidget* parent)
     setPalette(p);
     setAutoFillBackground(true);
     // The window's default font, which Sem3 keeps.
-    setFont(FontOf("Arial", 8.25));
+    setFont(ArialFont(8.25));
     setFixedSize(TwipsToPixels(ClientWidth), TwipsToPixels(ClientHeight));
     createControls();
     // Frames with an etched line and the caption standing on it; everything on the sheet
@@ -95,24 +88,17 @@ Form3::Form3(QWidget* parent)
 }
 
 namespace {
-Form3* TheDaySheet = nullptr;
+LazyWindow<Form3> TheDaySheet;
 } // namespace
 
 Form3& DaySheet()
 {
-    if (!TheDaySheet) {
-        TheDaySheet = new Form3;
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
-            delete TheDaySheet;
-            TheDaySheet = nullptr;
-        });
-    }
-    return *TheDaySheet;
+    return TheDaySheet.get();
 }
 
 bool DaySheetExists()
 {
-    return TheDaySheet != nullptr;
+    return TheDaySheet.exists();
 }
 
 void ConnectDaySheet()
@@ -178,32 +164,32 @@ void Form3::createControls()
     };
 
     m_jour3 = addLabel(m_frame31, "Jour3", 360, 570, 2415, 1350, true);
-    m_jour3->setFont(FontOf("Arial", 63.75, true));
+    m_jour3->setFont(ArialFont(63.75, true));
     SetTextColor(m_jour3, QColor(255, 0, 0));
     onMouseDown(m_jour3, byDay);
 
     m_jourSem3 = addLabel(m_frame31, "JourSem3", 360, 240, 2415, 495, true);
-    m_jourSem3->setFont(FontOf("Arial", 18, true));
+    m_jourSem3->setFont(ArialFont(18, true));
     onMouseDown(m_jourSem3, byWeek);
 
     m_mois3 = addLabel(m_frame31, "Mois3", 360, 1920, 2415, 465, true);
-    m_mois3->setFont(FontOf("Arial", 13.5, true));
+    m_mois3->setFont(ArialFont(13.5, true));
     onMouseDown(m_mois3, [this](int button, QPoint) {
         goTo(UnitTarget(SheetUnit::Month, Shared().ShownDay, StepOfButton(button)));
     });
 
     m_an3 = addLabel(m_frame31, "An3", 600, 2400, 1995, 465, true);
-    m_an3->setFont(FontOf("Arial", 14.25));
+    m_an3->setFont(ArialFont(14.25));
     onMouseDown(m_an3, [this](int button, QPoint) {
         goTo(UnitTarget(SheetUnit::Year, Shared().ShownDay, StepOfButton(button)));
     });
 
     m_fete3 = addLabel(m_frame31, "Fete3", 360, 2880, 2415, 735, true);
-    m_fete3->setFont(FontOf("Arial", 14.25, true));
+    m_fete3->setFont(ArialFont(14.25, true));
     onMouseDown(m_fete3, [this](int button, QPoint pos) { nameSearch(button, pos); });
 
     m_cnt3 = addLabel(m_frame31, "Cnt3", 720, 3660, 975, 315, false);
-    m_cnt3->setFont(FontOf("Arial", 9.75, false, true));
+    m_cnt3->setFont(ArialFont(9.75, false, true));
     onMouseDown(m_cnt3, byDay);
 
     m_sem3 = addLabel(m_frame31, "Sem3", 1800, 3660, 855, 315, false);

@@ -2,9 +2,11 @@
 
 #include "app/key_codes.h"
 #include "app/key_preview.h"
+#include "app/lazy_window.h"
 #include "app/shared_state.h"
 #include "app/temp_folder.h"
 #include "app/windows.h"
+#include "drawing/fonts.h"
 #include "drawing/qbcolor.h"
 #include "drawing/twips.h"
 #include "engine/year.h"
@@ -21,14 +23,6 @@ namespace {
 // Client area of the window, in twips.
 constexpr double FormWidth = 9405;
 constexpr double FormHeight = 7035;
-
-QFont ArialFont(double points, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, double left, double top, double width,
                   double height, const QFont& font, const QColor& text, const QColor& ground)
@@ -61,7 +55,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
-Form2* TheMonthWindow = nullptr;
+LazyWindow<Form2> TheMonthWindow;
 
 }  // namespace
 
@@ -294,19 +288,12 @@ void Form2::closeEvent(QCloseEvent* event)
 
 Form2& MonthWindow()
 {
-    if (!TheMonthWindow) {
-        TheMonthWindow = new Form2;
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
-            delete TheMonthWindow;
-            TheMonthWindow = nullptr;
-        });
-    }
-    return *TheMonthWindow;
+    return TheMonthWindow.get();
 }
 
 bool MonthWindowExists()
 {
-    return TheMonthWindow != nullptr;
+    return TheMonthWindow.exists();
 }
 
 void ConnectMonthView()

@@ -9,6 +9,7 @@
 #include "app/temp_folder.h"
 #include "app/windows.h"
 #include "drawing/clickable_label.h"
+#include "drawing/fonts.h"
 #include "drawing/qbcolor.h"
 #include "drawing/twips.h"
 #include "engine/year.h"
@@ -36,14 +37,6 @@ constexpr double DesignTop = 495;
 constexpr double DesignWidth = 6405;
 constexpr double DesignHeight = 8205;
 
-QFont arial(double points, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 // The small picture at the top left that opens the about box.
 QPixmap aboutPicture()
 {
@@ -51,7 +44,7 @@ QPixmap aboutPicture()
     picture.fill(Paper);
     QPainter p(&picture);
     p.setPen(QBColor(1));
-    p.setFont(arial(6.75, true));
+    p.setFont(ArialFont(6.75, true));
     p.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("© Calendrier"));
     return picture;
 }
@@ -67,7 +60,7 @@ Form1::Form1(QWidget* parent)
     s.setFontName(QStringLiteral("Arial"));
     s.setFontSize(8.25);
     s.setFontBold(true);
-    setFont(arial(8.25, true));
+    setFont(ArialFont(8.25, true));
     setGeometry(TwipsRect(DesignLeft, DesignTop, DesignWidth, DesignHeight));
     createControls();
     registerInHub();
@@ -101,7 +94,7 @@ void Form1::createControls()
 
     m_annee = new QLineEdit(this);
     PlaceAt(m_annee, 2640, 120, 795, 420);
-    m_annee->setFont(arial(14.25, true));
+    m_annee->setFont(ArialFont(14.25, true));
     QPalette red = m_annee->palette();
     red.setColor(QPalette::Text, QColor(255, 0, 0));
     m_annee->setPalette(red);
@@ -115,7 +108,7 @@ void Form1::createControls()
 
     auto makeButton = [this](const QString& text, const QString& tip) {
         auto* button = new QPushButton(text, this);
-        button->setFont(arial(18, true));
+        button->setFont(ArialFont(18, true));
         button->setToolTip(tip);
         button->setFocusPolicy(Qt::NoFocus);
         return button;
@@ -173,7 +166,7 @@ ClickableLabel* Form1::titleLabel(int c)
         green.setColor(QPalette::WindowText, QColor(255, 255, 255));
         title->setPalette(green);
         title->setAlignment(Qt::AlignCenter);
-        title->setFont(arial(9, true));
+        title->setFont(ArialFont(9, true));
         title->setToolTip(QStringLiteral("Voir le mois détaillé."));
         title->onClick = [this, c](int) { Affmois_Click(c); };
     }

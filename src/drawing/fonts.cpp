@@ -1,0 +1,10 @@
+#include "drawing/fonts.h"
+
+QFont FontOf(const QString& family, double points, bool bold, bool italic)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}

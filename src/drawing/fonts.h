@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// A font for a control or a drawing: family, size in points, bold and italic.
+QFont FontOf(const QString& family, double points, bool bold = false, bool italic = false);
+
+// The program's usual family.
+inline QFont ArialFont(double points, bool bold = false, bool italic = false)
+{
+    return FontOf(QStringLiteral("Arial"), points, bold, italic);
+}
