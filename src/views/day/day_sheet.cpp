@@ -545,10 +545,15 @@ void Form3::keyPress(int& keyAscii)
         Form1_KeyPress(keyAscii);
         return;
     }
-    // A blank never gets here: the key-down of Space took it, so none can be typed into
-    // the difference box.
-    if (QApplication::focusWidget() == m_delta3)
-        Delta_Caption3();
+    if (QApplication::focusWidget() != m_delta3)
+        return;
+    // The Space key's key-down already kept its blank from the box; this also refuses a
+    // blank that comes without it (from an input method).
+    if (keyAscii == KeyCodes::Space) {
+        keyAscii = 0;
+        return;
+    }
+    Delta_Caption3();
 }
 
 void Form3::keyUp(int& keyCode)
