@@ -16,7 +16,7 @@ bool allDigits(std::string_view s)
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A field of a date made of digits only, 1..maxDigits of them.
+// A field of a date made of digits only, minDigits..maxDigits of them.
 std::optional<int> dateField(std::string_view s, std::size_t minDigits, std::size_t maxDigits)
 {
     if (s.size() < minDigits || s.size() > maxDigits || !allDigits(s))
