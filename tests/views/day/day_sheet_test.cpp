@@ -505,6 +505,29 @@ TEST_F(DaySheetTest, BiorhythmCurvesAndReadout)
     EXPECT_EQ(box.pointColor(496, 620), SheetColor);
 }
 
+TEST_F(DaySheetTest, BiorhythmKeyRedisplaysAnOpenMonthView)
+{
+    std::vector<std::string> calls;
+    bool monthOpen = false;
+    Windows().MonthViewVisible = [&] { return monthOpen; };
+    Windows().Mois_Display = [&](int ac, int mth) {
+        calls.push_back("Mois_Display " + std::to_string(ac) + " " + std::to_string(mth));
+    };
+    show(D(15, 4, 2001));
+
+    QTest::keyClick(keyTarget(), Qt::Key_F7);  // on, the month view closed
+    EXPECT_TRUE(calls.empty());
+    monthOpen = true;
+    QTest::keyClick(keyTarget(), Qt::Key_F7);  // off: the remembered month, in month mode
+    EXPECT_EQ(calls, (std::vector<std::string>{"Mois_Display -1 -1"}));
+    EXPECT_EQ(Shared().IllustrationMode, IllustrationNone);
+
+    // From the icons, F7 turns the biorhythms on.
+    Shared().IllustrationMode = IllustrationIcons;
+    QTest::keyClick(keyTarget(), Qt::Key_F7);
+    EXPECT_EQ(Shared().IllustrationMode, IllustrationBiorhythms);
+}
+
 } // namespace
 
 namespace {
