@@ -356,6 +356,32 @@ TEST_F(DaySheetTest, TypingInTheOtherForms)
     EXPECT_EQ(delta()->text(), "- 8s 3j");
 }
 
+TEST_F(DaySheetTest, ReferenceDayLeavesTheBoxEmptyInEveryMode)
+{
+    QGroupBox* frame33 = frame("Frame33");
+    const struct {
+        int mode;
+        const char* text;  // three days after the reference day
+        const char* caption;
+    } cases[] = {
+        {1, " 0a 0m 3j", "Écart en a, m et j"},
+        {2, "0s 3j", "Écart en sem, j"},
+        {0, "3", "Écart en jours"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        show(D(18, 4, 2001));
+        QTest::mouseClick(frame33, Qt::LeftButton, {}, QPoint(4, 4));
+        ASSERT_EQ(sheet.deltaMode(), c.mode);
+        show(D(18, 4, 2001));
+        EXPECT_EQ(delta()->text(), c.text);
+        EXPECT_EQ(frame33->title(), c.caption);
+        show(D(15, 4, 2001));
+        EXPECT_EQ(delta()->text(), "");
+        EXPECT_EQ(frame33->title(), "");
+    }
+}
+
 TEST_F(DaySheetTest, BlankCannotBeTyped)
 {
     show(D(15, 4, 2001));
