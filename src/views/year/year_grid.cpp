@@ -119,8 +119,7 @@ void Form1::Draw_Year(int page, Surface& target)
             target.setDrawWidth(savedWidth);
         }
     }
-    if (!printer)
-        hideTitlesFrom(last + 1);
+    hideTitlesFrom(last + 1);
 
     if (printer) {
         // The year above the grid, in the year box's font and colour.
