@@ -119,6 +119,20 @@ TEST_F(YearWindowTest, HeightDecidesTheRowsThatScroll)
     EXPECT_FALSE(w->Scrollmois()->isVisible());
 }
 
+TEST_F(YearWindowTest, AVeryShortWindowScrollsEveryDayAway)
+{
+    GridMetrics()(1, 7) = SHOW_WEEKS | SHOW_FRAMES;
+    load(QStringLiteral("15/01/2001"));
+    resizeTo(6124, 900);  // 4.5 rows: round(4.5 - 6) = -2, so 39 rows scroll away
+    ASSERT_EQ(w->RowOffsetMax(), 39);
+    printed.clear();
+    w->Scrollmois_Click();
+    EXPECT_EQ(w->RowOffset(), 39);
+    EXPECT_TRUE(printed.empty());  // no day and no week number is left to draw
+    w->Scrollmois_Click();
+    EXPECT_FALSE(printed.empty());
+}
+
 TEST_F(YearWindowTest, WidthDecidesTheColumnsAndIsSnapped)
 {
     load(QStringLiteral("15/01/2001"));
