@@ -47,11 +47,6 @@ constexpr double OuterLessClient = FrameAllowance + Frame32Height + Frame31Heigh
 // The curve box: 1 unit per twip across, 1 unit per 0.9375 twip down.
 constexpr double BiorTwipsPerUnitY = 0.9375;
 
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 void SetTextColor(QWidget* widget, const QColor& color)
 {
     QPalette p = widget->palette();
@@ -207,7 +202,7 @@ void Form3::createControls()
     m_lune3->setBackColor(SheetColor);
     // The crescents are cut out with the fill colour: the sheet's, so that they show.
     m_lune3->surface().setFillColor(SheetColor);
-    m_lune3->setToolTip(Utf8(MoonTipDefault));
+    m_lune3->setToolTip(QString::fromUtf8(MoonTipDefault));
     onMouseDown(m_lune3, [this](int button, QPoint) {
         goTo(MoonPhaseTarget(Shared().ShownDay, StepOfButton(button)));
     });
@@ -243,14 +238,14 @@ void Form3::Select_Day3(DayNumber dd)
 
     show();
 
-    const QString month = Utf8(MonthNames[info.Month]);
+    const QString month = QString::fromUtf8(MonthNames[info.Month]);
     m_mois3->setText(month);
     setWindowTitle(QStringLiteral("%1 %2 %3").arg(info.Day).arg(month).arg(info.Year));
     m_an3->setText(QString::number(info.Year));
 
     const QColor color = ColorOf(Day_Color(info.Flags));
     SetTextColor(m_jourSem3, color);
-    m_jourSem3->setText(Utf8(WeekdayNames[info.Weekday]));
+    m_jourSem3->setText(QString::fromUtf8(WeekdayNames[info.Weekday]));
     m_jour3->setText(QString::number(info.Day));
 
     QFont feteFont = m_fete3->font();
@@ -271,7 +266,7 @@ void Form3::Select_Day3(DayNumber dd)
         Moon_Glyph(m_lune3->surface(), 400, 200, 150, info.PhaseCode, 0, 0);
         m_lune3->setToolTip(QString::fromStdString(info.PhaseTime));
     } else {
-        m_lune3->setToolTip(Utf8(MoonTipDefault));
+        m_lune3->setToolTip(QString::fromUtf8(MoonTipDefault));
     }
     m_lune3->update();
 
@@ -283,7 +278,7 @@ void Form3::Select_Day3(DayNumber dd)
     const CivilDate refDate = DateOfDayNumber(ref);
     m_ref3->setText(QStringLiteral(" %1 %2 %3")
                         .arg(refDate.day)
-                        .arg(Utf8(MonthNames[refDate.month]))
+                        .arg(QString::fromUtf8(MonthNames[refDate.month]))
                         .arg(refDate.year));
 
     m_filling3 = true;
@@ -545,10 +540,15 @@ void Form3::keyPress(int& keyAscii)
         Form1_KeyPress(keyAscii);
         return;
     }
-    // A blank never gets here: the key-down of Space took it, so none can be typed into
-    // the difference box.
-    if (QApplication::focusWidget() == m_delta3)
-        Delta_Caption3();
+    if (QApplication::focusWidget() != m_delta3)
+        return;
+    // The Space key's key-down already kept its blank from the box; this also refuses a
+    // blank that comes without it (from an input method).
+    if (keyAscii == KeyCodes::Space) {
+        keyAscii = 0;
+        return;
+    }
+    Delta_Caption3();
 }
 
 void Form3::keyUp(int& keyCode)

@@ -38,11 +38,6 @@ constexpr int NameMargin = 50;
 const QColor White(255, 255, 255);
 const QColor LightGrey(225, 225, 225);
 
-QString Text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 bool IsWhite(const QColor& c)
 {
     return (c.rgb() & 0xFFFFFF) == 0xFFFFFF;
@@ -65,7 +60,7 @@ void Form2::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
     for (int i = 0; i < MonthGridColumns; ++i) {
         QLabel* label = AffJourSem[i];
         PlaceAt(label, g.x0 - 20 + i * g.w, TopOf(label), g.w - 80, HeightOf(label));
-        label->setText(Text(WeekdayNames[(i + 1) % 7]));  // Lundi .. Dimanche
+        label->setText(QString::fromUtf8(WeekdayNames[(i + 1) % 7]));  // Lundi .. Dimanche
         label->show();
         if (dest.isPrinter())
             Print_Label(label, dest);
@@ -104,7 +99,7 @@ int Form2::setTitles(WeekIndex semaine, int voirmois, Surface& dest)
     font.setPointSizeF(voirmois == 0 ? 12 : 18);
     Label1->setFont(font);
     setWindowTitle(QString::fromStdString(MonthCaption(title, ShownYear())));
-    Label1->setText(Text(MonthNames[title.month]).toUpper());
+    Label1->setText(QString::fromUtf8(MonthNames[title.month]).toUpper());
     MonthIndex = title.month - 1;
     MonthYear = title.year;
     Label3->setText(QString::number(title.year));

@@ -22,8 +22,8 @@ public:
 
     // Draws six rows from week `semaine` on dest (this window's surface or a printer's):
     // voirmois 0 for week mode, or the month 1..12 shown in month mode. Shows the window
-    // and clears it in any case. A week outside FirstWeekShown..LastWeekShown changes
-    // nothing.
+    // and clears its image, also when dest is a printer. A week outside
+    // FirstWeekShown..LastWeekShown changes nothing.
     void Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest);
     // Draws month mth (0..11) of year ac in month mode; -1 for either takes the
     // remembered one (the current year and January before the first display).

@@ -301,6 +301,11 @@ TEST_F(DaySheetTest, BlankCannotBeTyped)
     ASSERT_EQ(QApplication::focusWidget(), delta());
     QTest::keyClicks(delta(), "1 2");
     EXPECT_EQ(delta()->text(), "12");
+
+    // A blank from an input method, without the Space key's key-down, is refused too.
+    QKeyEvent blank(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(delta(), &blank);
+    EXPECT_EQ(delta()->text(), "12");
 }
 
 TEST_F(DaySheetTest, ReferenceDateExchange)
