@@ -290,6 +290,16 @@ TEST_F(YearWindowTest, TitlesAndKeysReachTheOtherWindows)
     w->Form_KeyDown(space);
     EXPECT_EQ(space, 0);  // the key-down is cancelled
     EXPECT_EQ(calls, (std::vector<QString>{"names", "list '' 0 -1 -1 -1", "print", "today"}));
+
+    // Space typed in the year box: the window's key-down shows or hides the today strip,
+    // and the box's key-press still goes to today.
+    calls.clear();
+    w->activateWindow();
+    QApplication::setActiveWindow(w.get());
+    w->Annee()->setFocus();
+    QTest::keyClick(w->Annee(), Qt::Key_Space);
+    EXPECT_EQ(calls, std::vector<QString>{"today"});
+    EXPECT_EQ(w->Annee()->text(), QStringLiteral("2026"));
 }
 
 }  // namespace
