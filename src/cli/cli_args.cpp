@@ -1,48 +1,15 @@
 #include "cli/cli_args.h"
 
 #include "engine/clock.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 
 namespace {
 
 // Longest user text repeated in a message, in characters.
 constexpr std::size_t QuotedMaxChars = 40;
-
-// The length of the well-formed UTF-8 sequence at the start of s and its code point, or
-// 0 when s starts with a byte that begins none (overlong forms, surrogates and code
-// points beyond U+10FFFF are not well formed).
-std::size_t utf8Sequence(std::string_view s, char32_t& codePoint)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    char32_t min = 0;
-    if (lead < 0x80) {
-        codePoint = lead;
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, codePoint = lead & 0x1Fu, min = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, codePoint = lead & 0x0Fu, min = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, codePoint = lead & 0x07u, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (s.size() < length)
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return 0;
-        codePoint = (codePoint << 6) | (byte(i) & 0x3Fu);
-    }
-    if (codePoint < min || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-        return 0;
-    return length;
-}
 
 bool allDigits(std::string_view s)
 {
@@ -85,7 +52,7 @@ std::string Quoted(std::string_view userText)
             break;
         }
         char32_t codePoint = 0;
-        std::size_t length = utf8Sequence(userText, codePoint);
+        const std::size_t length = Utf8SequenceAt(userText, codePoint);
         const bool control = codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
         if (length == 0 || control)
             safe += '?';

@@ -3,9 +3,11 @@
 int WeekNumberOf(const YearTables& year, int dayOfYear)
 {
     const int firstWeekday = year.weekday(1, 1);  // 0 = Sunday
+    // Weeks counted from the Monday on or before 1 January: 1 January gets 1, except when
+    // it is a Sunday (0). A year starting on a Friday or a Saturday leaves that first week
+    // to the year before, so its days up to the first Sunday get 0 and week 1 starts on
+    // the first Monday.
     int week = (firstWeekday + dayOfYear + 5) / 7;
-    // A year starting on Friday, Saturday or Sunday leaves its first days to the week
-    // before, so its week 1 starts on the first Monday.
     if (firstWeekday > 4)
         week -= 1;
     // 29..31 December belong to week 1 of the next year when 31 December is a Sunday,

@@ -1,5 +1,7 @@
 #include "stats/windows1252.h"
 
+#include "engine/utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -29,48 +31,6 @@ char ByteOf(char32_t c)
     return Unknown;
 }
 
-// Decodes the UTF-8 sequence at text[i]; gives its length in `length`, or 0 when it is
-// malformed (bad lead or continuation byte, overlong form, surrogate, beyond U+10FFFF).
-char32_t NextCodePoint(std::string_view text, std::size_t i, std::size_t& length)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(text[k]); };
-    const std::uint8_t lead = byte(i);
-    length = 0;
-    std::size_t count = 0;
-    char32_t c = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80) {
-        length = 1;
-        return lead;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        count = 2;
-        c = lead & 0x1Fu;
-        minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        count = 3;
-        c = lead & 0x0Fu;
-        minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        count = 4;
-        c = lead & 0x07u;
-        minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + count > text.size())
-        return 0;
-    for (std::size_t k = 1; k < count; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80)
-            return 0;
-        c = (c << 6) | (byte(i + k) & 0x3Fu);
-    }
-    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return 0;
-    length = count;
-    return c;
-}
-
 void AppendUtf8(std::string& out, char32_t c)
 {
     if (c < 0x80) {
@@ -93,8 +53,8 @@ std::string EncodeWindows1252(std::string_view utf8)
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        std::size_t length = 0;
-        const char32_t c = NextCodePoint(utf8, i, length);
+        char32_t c = 0;
+        const std::size_t length = Utf8SequenceAt(utf8.substr(i), c);
         if (length == 0) {
             out += Unknown;
             ++i;
