@@ -8,8 +8,8 @@ class QWidget;
 
 // Lets a window see every key before the control that has the focus, as its key-down,
 // key-press and key-up handlers. A handler cancels the key by setting its code to 0;
-// the control then never sees it (a cancelled key-down still gives its key-press). Auto-repeat gives key-downs and key-presses but only
-// the one final key-up.
+// the control then never sees it (a cancelled key-down still gives its key-press).
+// Auto-repeat gives key-downs and key-presses but only the one final key-up.
 struct KeyHandlers {
     std::function<void(int& keyCode, int shift)> keyDown;
     std::function<void(int& keyAscii)> keyPress;

@@ -35,7 +35,9 @@ TEST(CommandLineDate, RefusesWhatIsNoDate)
 {
     for (const char* text : {"", "   ", "n'importe quoi", "31/02/2001", "29/02/2001", "2001-13-01",
                              "14 juillot 1789", "12345", "14/07", "32 janvier 2000", "0/1/2000",
-                             "1/1/0", "14/07/1789 extra"}) {
+                             "1/1/0", "14/07/1789 extra", "00/00/0000", "29/02/1900",
+                             "1/1/99999", "99999-01-01", "123456789012345678901234567890",
+                             "\xff\xfe\xc3"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(ParseCommandLineDate(QString::fromUtf8(text)).has_value());
     }

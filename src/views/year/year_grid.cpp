@@ -119,8 +119,7 @@ void Form1::Draw_Year(int page, Surface& target)
             target.setDrawWidth(savedWidth);
         }
     }
-    if (!printer)
-        hideTitlesFrom(last + 1);
+    hideTitlesFrom(last + 1);
 
     if (printer) {
         // The year above the grid, in the year box's font and colour.
@@ -272,6 +271,8 @@ void Form1::Semaines_Display(Surface& dest, int ac, int mm)
     const int length = t.MonthLengths[std::size_t(mm)];
     const int q = FirstSundayOf(t.weekday(1, mm));
     int f = Row_Day(1, q, m_rowOffset) - 1;  // the day on the first drawn row
+    if (f > length)
+        return;  // a window so short that the scroll hides every day of the month
     if (f < 0)
         f = 0;
     const int w0 = f == 0 ? 0 : t.weekday(f, mm);

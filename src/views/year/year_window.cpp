@@ -169,6 +169,9 @@ ClickableLabel* Form1::titleLabel(int c)
         title->setFont(ArialFont(9, true));
         title->setToolTip(QStringLiteral("Voir le mois détaillé."));
         title->onClick = [this, c](int) { Affmois_Click(c); };
+        // The scroll button stands on the right end of the last title and must stay
+        // clickable over it.
+        title->stackUnder(m_scrollmois);
     }
     return title;
 }
@@ -180,8 +183,9 @@ int Form1::yearBoxValue() const
     qsizetype end = 0;
     if (end < text.size() && (text[end] == u'-' || text[end] == u'+'))
         ++end;
-    // At most nine digits, so that the value fits an int.
-    while (end < text.size() && text[end] >= u'0' && text[end] <= u'9' && end < 10)
+    // At most nine digits, so that the value and the arrows' steps from it fit an int.
+    const qsizetype digitsEnd = std::min<qsizetype>(end + 9, text.size());
+    while (end < digitsEnd && text[end] >= u'0' && text[end] <= u'9')
         ++end;
     bool ok = false;
     const int value = text.left(end).toInt(&ok);
@@ -291,6 +295,14 @@ void Form1::mousePressEvent(QMouseEvent* event)
         }
     }
     Toggle_Semaines();
+}
+
+// The second press of a double click is not a mouse-down of its own, as on the platform
+// the handlers were written for: a day double-clicked stays selected, and the display
+// options step once.
+void Form1::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
 }
 
 void Form1::Form_KeyDown(int& keyCode)

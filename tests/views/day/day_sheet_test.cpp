@@ -105,6 +105,70 @@ TEST_F(DaySheetTest, Captions)
     EXPECT_EQ(frame("Frame33")->title(), "Écart en jours");
 }
 
+TEST_F(DaySheetTest, LayoutOfTheSheet)
+{
+    show(D(15, 4, 2001));
+    EXPECT_EQ(sheet.size(), TwipsRect(0, 0, 3495, 5265).size());
+    EXPECT_EQ(sheet.palette().color(QPalette::Window), SheetColor);
+
+    // Places in twips within their container; fonts for the labels that have their own.
+    const struct {
+        const char* name;
+        const char* container;
+        double left, top, width, height;
+        double points;  // 0: the window's font
+        bool bold, italic;
+    } cases[] = {
+        {"Frame32", nullptr, 120, 120, 3255, 735, 0, false, false},
+        {"Frame33", "Frame32", 1680, 0, 1575, 735, 0, false, false},
+        {"Delta3", "Frame33", 120, 320, 1215, 285, 0, false, false},
+        {"Ref3", "Frame32", 120, 315, 1455, 255, 0, false, false},
+        {"Frame31", nullptr, 120, 840, 3255, 4215, 0, false, false},
+        {"Ikon_0", "Frame31", 120, 240, 450, 450, 0, false, false},
+        {"Ikon_1", "Frame31", 2640, 240, 450, 450, 0, false, false},
+        {"Ikon_2", "Frame31", 120, 3600, 450, 450, 0, false, false},
+        {"Ikon_3", "Frame31", 2640, 3600, 450, 450, 0, false, false},
+        {"JourSem3", "Frame31", 360, 240, 2415, 495, 18, true, false},
+        {"Jour3", "Frame31", 360, 570, 2415, 1350, 63.75, true, false},
+        {"Mois3", "Frame31", 360, 1920, 2415, 465, 13.5, true, false},
+        {"Pont3_0", "Frame31", 120, 2400, 420, 405, 0, false, false},
+        {"Pont3_1", "Frame31", 120, 2400, 420, 405, 0, false, false},
+        {"An3", "Frame31", 600, 2400, 1995, 465, 14.25, false, false},
+        {"Lune3", "Frame31", 550, 2370, 550, 470, 0, false, false},
+        {"Bior", "Frame31", 2100, 2220, 1000, 700, 0, false, false},
+        {"Fete3", "Frame31", 360, 2880, 2415, 735, 14.25, true, false},
+        {"Cnt3", "Frame31", 720, 3660, 975, 315, 9.75, false, true},
+        {"Sem3", "Frame31", 1800, 3660, 855, 315, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* widget = control<QWidget>(c.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->parentWidget()->objectName(),
+                  c.container ? QString::fromLatin1(c.container) : QString());
+        EXPECT_EQ(widget->geometry(), TwipsRect(c.left, c.top, c.width, c.height));
+        if (c.points != 0) {
+            EXPECT_EQ(widget->font().family(), "Arial");
+            EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), c.points);
+            EXPECT_EQ(widget->font().bold(), c.bold);
+            EXPECT_EQ(widget->font().italic(), c.italic);
+        }
+    }
+    EXPECT_EQ(frame("Frame32")->title(), "Date de référence");
+    EXPECT_EQ(frame("Frame31")->title(), "");
+    EXPECT_EQ(delta()->maxLength(), 15);
+    EXPECT_FALSE(delta()->hasFrame());
+    EXPECT_EQ(control("Jour3")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    for (const char* centred : {"Ref3", "JourSem3", "Jour3", "Mois3", "An3", "Fete3"}) {
+        SCOPED_TRACE(centred);
+        EXPECT_TRUE(control(centred)->alignment() & Qt::AlignHCenter);
+    }
+    for (const char* left : {"Cnt3", "Sem3"}) {
+        SCOPED_TRACE(left);
+        EXPECT_TRUE(control(left)->alignment() & Qt::AlignLeft);
+    }
+}
+
 TEST_F(DaySheetTest, LabelColourAndItalics)
 {
     const struct {
@@ -292,6 +356,32 @@ TEST_F(DaySheetTest, TypingInTheOtherForms)
     EXPECT_EQ(delta()->text(), "- 8s 3j");
 }
 
+TEST_F(DaySheetTest, ReferenceDayLeavesTheBoxEmptyInEveryMode)
+{
+    QGroupBox* frame33 = frame("Frame33");
+    const struct {
+        int mode;
+        const char* text;  // three days after the reference day
+        const char* caption;
+    } cases[] = {
+        {1, " 0a 0m 3j", "Écart en a, m et j"},
+        {2, "0s 3j", "Écart en sem, j"},
+        {0, "3", "Écart en jours"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        show(D(18, 4, 2001));
+        QTest::mouseClick(frame33, Qt::LeftButton, {}, QPoint(4, 4));
+        ASSERT_EQ(sheet.deltaMode(), c.mode);
+        show(D(18, 4, 2001));
+        EXPECT_EQ(delta()->text(), c.text);
+        EXPECT_EQ(frame33->title(), c.caption);
+        show(D(15, 4, 2001));
+        EXPECT_EQ(delta()->text(), "");
+        EXPECT_EQ(frame33->title(), "");
+    }
+}
+
 TEST_F(DaySheetTest, BlankCannotBeTyped)
 {
     show(D(15, 4, 2001));
@@ -439,6 +529,29 @@ TEST_F(DaySheetTest, BiorhythmCurvesAndReadout)
     QTest::keyClick(keyTarget(), Qt::Key_F7);
     EXPECT_EQ(Shared().IllustrationMode, IllustrationNone);
     EXPECT_EQ(box.pointColor(496, 620), SheetColor);
+}
+
+TEST_F(DaySheetTest, BiorhythmKeyRedisplaysAnOpenMonthView)
+{
+    std::vector<std::string> calls;
+    bool monthOpen = false;
+    Windows().MonthViewVisible = [&] { return monthOpen; };
+    Windows().Mois_Display = [&](int ac, int mth) {
+        calls.push_back("Mois_Display " + std::to_string(ac) + " " + std::to_string(mth));
+    };
+    show(D(15, 4, 2001));
+
+    QTest::keyClick(keyTarget(), Qt::Key_F7);  // on, the month view closed
+    EXPECT_TRUE(calls.empty());
+    monthOpen = true;
+    QTest::keyClick(keyTarget(), Qt::Key_F7);  // off: the remembered month, in month mode
+    EXPECT_EQ(calls, (std::vector<std::string>{"Mois_Display -1 -1"}));
+    EXPECT_EQ(Shared().IllustrationMode, IllustrationNone);
+
+    // From the icons, F7 turns the biorhythms on.
+    Shared().IllustrationMode = IllustrationIcons;
+    QTest::keyClick(keyTarget(), Qt::Key_F7);
+    EXPECT_EQ(Shared().IllustrationMode, IllustrationBiorhythms);
 }
 
 } // namespace

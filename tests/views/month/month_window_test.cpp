@@ -102,6 +102,80 @@ TEST_F(MonthWindowTest, February2010InMonthMode)
     EXPECT_EQ(colorAt(sunday28.x + 860, sunday28.y + 710), QColor(255, 255, 0));
 }
 
+TEST_F(MonthWindowTest, LayoutOfTheWindow)
+{
+    w.Mois_Display(2010, 1);
+    EXPECT_EQ(w.size(), TwipsRect(0, 0, 9405, 7035).size());
+    EXPECT_EQ(colorAt(100, 100), White);
+
+    const QColor green(0, 128, 0);
+    const QColor grey(128, 128, 128);
+    const struct {
+        QString name;
+        double left, top, width, height;
+        double points;
+        bool bold;
+        QColor text;  // invalid: not checked
+        QColor ground;
+    } labels[] = {
+        {"Label1", 3240, 120, 2295, 405, 18, false, Qt::white, green},
+        {"Label3", 3240, 480, 2295, 255, 9.75, true, Qt::white, green},
+        {"Label2", 120, 600, 732, 252, 8.25, false, {}, White},
+        {"AffSem0", 120, 1515, 495, 495, 14.25, true, grey, {}},
+        {"AffSem1", 120, 2475, 495, 495, 14.25, true, grey, {}},
+        {"AffSem2", 120, 3420, 495, 495, 14.25, true, grey, {}},
+        {"AffSem3", 120, 4365, 495, 495, 14.25, true, grey, {}},
+        {"AffSem4", 120, 5325, 495, 495, 14.25, true, grey, {}},
+        {"AffSem5", 120, 6270, 495, 495, 14.25, true, grey, {}},
+        {"AffJourSem0", 780, 840, 1120, 375, 12, true, Qt::black, {}},
+        {"AffJourSem3", 4380, 840, 1120, 375, 12, true, Qt::black, {}},
+        {"AffJourSem6", 7980, 840, 1120, 375, 12, true, QColor(128, 0, 0), {}},
+    };
+    for (const auto& c : labels) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QLabel* label = w.findChild<QLabel*>(c.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->geometry(), TwipsRect(c.left, c.top, c.width, c.height));
+        EXPECT_EQ(label->font().family(), "Arial");
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), c.points);
+        EXPECT_EQ(label->font().bold(), c.bold);
+        if (c.text.isValid()) {
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), c.text);
+        }
+        if (c.ground.isValid()) {
+            EXPECT_EQ(label->palette().color(QPalette::Window), c.ground);
+        }
+    }
+
+    const struct {
+        QString name;
+        double left, top, width, height;
+        QString toolTip;
+    } buttons[] = {
+        {"Page_Precedente", 2760, 120, 495, 435, "Mois précédent."},
+        {"Page_Suivante", 5520, 120, 495, 435, "Mois suivant."},
+        {"an_precedent", 2550, 120, 700, 620, "An précédent."},
+        {"an_suivant", 5520, 120, 700, 620, "An suivant."},
+        {"Sem_Prec", 160, 960, 495, 255, "Semaine précédente."},
+        {"Sem_Suiv", 160, 6680, 495, 255, "Semaine suivante."},
+    };
+    for (const auto& c : buttons) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QPushButton* button = w.findChild<QPushButton*>(c.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->geometry(), TwipsRect(c.left, c.top, c.width, c.height));
+        EXPECT_EQ(button->toolTip(), c.toolTip);
+    }
+    // The month buttons lie over the year buttons, which show as frames around them.
+    for (const char* name : {"Page_Precedente", "Page_Suivante"}) {
+        SCOPED_TRACE(name);
+        const QPushButton* month = w.findChild<QPushButton*>(name);
+        EXPECT_EQ(w.childAt(month->geometry().center()), month);
+    }
+    EXPECT_EQ(w.childAt(TwipsRect(2560, 650, 10, 10).topLeft())->objectName(), "an_precedent");
+    EXPECT_EQ(w.childAt(TwipsRect(6150, 300, 10, 10).topLeft())->objectName(), "an_suivant");
+}
+
 TEST_F(MonthWindowTest, WeekModeFromTheWeekOf27December2004)
 {
     w.Mois_Affiche(WeekIndexOf(Day(27, 12, 2004)), 0, w.surface());

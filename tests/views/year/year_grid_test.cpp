@@ -238,20 +238,28 @@ TEST_F(YearWindowTest, YearsOutsideTheRangeShowTheirText)
     EXPECT_TRUE(w->Affmois(0)->isVisible());
 }
 
-TEST_F(YearWindowTest, PrinterPageCarriesTitlesYearAndBoldRestDays)
+// Draws a page of the window on a PDF printer in the test's folder; the texts it printed.
+std::vector<Surface::PrintRecord> printPage(Form1& w, int page, const QString& file)
 {
-    load(QStringLiteral("15/01/2001"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QDir(tempBase.path()).filePath(QStringLiteral("annee.pdf")));
+    printer.setOutputFileName(file);
     Surface paper(printer);
     std::vector<Surface::PrintRecord> onPaper;
     paper.setPrintTrace([&](const Surface::PrintRecord& r) { onPaper.push_back(r); });
     paper.setFontName(QStringLiteral("Arial"));
     paper.setFontSize(8.25);
-    printed.clear();
-    w->Draw_Year(0, paper);
+    w.Draw_Year(page, paper);
     paper.endDoc();
+    return onPaper;
+}
+
+TEST_F(YearWindowTest, PrinterPageCarriesTitlesYearAndBoldRestDays)
+{
+    load(QStringLiteral("15/01/2001"));
+    const QString pdf = QDir(tempBase.path()).filePath(QStringLiteral("annee.pdf"));
+    printed.clear();
+    const auto onPaper = printPage(*w, 0, pdf);
 
     auto find = [&](const QString& text) {
         for (const auto& r : onPaper)
@@ -273,7 +281,19 @@ TEST_F(YearWindowTest, PrinterPageCarriesTitlesYearAndBoldRestDays)
     EXPECT_TRUE(w->Affmois(1)->isVisible());
     // The days went to the paper, not to the window; the window kept its frame.
     EXPECT_TRUE(printed.empty());
-    EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 1000);
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}
+
+TEST_F(YearWindowTest, PrintingAShortPageHidesTheTitlesItDoesNotUse)
+{
+    load(QStringLiteral("15/01/2001"));
+    resizeTo(10500, 8205);
+    ASSERT_EQ(w->MonthsPerPage(), 5);
+    // Page 2 of five columns holds November and December only.
+    printPage(*w, 2, QDir(tempBase.path()).filePath(QStringLiteral("annee.pdf")));
+    EXPECT_TRUE(w->Affmois(1)->isVisible());
+    for (int c = 2; c < 5; ++c)
+        EXPECT_FALSE(w->Affmois(c)->isVisible()) << c;
 }
 
 }  // namespace

@@ -66,6 +66,33 @@ TEST_F(YearWindowTest, ClickOnADaySelectsItAndAgainUnselects)
     EXPECT_EQ(GridMetrics()(1, 7), 2);
 }
 
+TEST_F(YearWindowTest, ADoubleClickIsOneMouseDown)
+{
+    load(QStringLiteral("15/02/2001"));
+    const QPoint valentine(TwipsToPixels(2032 + 800), TwipsToPixels(630 + 16 * 200 + 100));
+    QTest::mouseClick(w.get(), Qt::LeftButton, {}, valentine);
+    QTest::mouseDClick(w.get(), Qt::LeftButton, {}, valentine);
+    EXPECT_EQ(Shared().SelDay, DayNumberOf(14, 2, 2001));
+
+    const QPoint beside(TwipsToPixels(20), TwipsToPixels(3000));
+    QTest::mouseClick(w.get(), Qt::LeftButton, {}, beside);
+    QTest::mouseDClick(w.get(), Qt::LeftButton, {}, beside);
+    EXPECT_EQ(GridMetrics()(1, 7), 0);  // 2 -> 0, one step
+}
+
+TEST_F(YearWindowTest, ScrollButtonLiesOverTheLastTitle)
+{
+    load(QStringLiteral("15/01/2001"));
+    for (const double width : {6124.0, 2164.0, 10500.0}) {
+        SCOPED_TRACE(width);
+        resizeTo(width, 8205);
+        ASSERT_TRUE(w->Scrollmois()->isVisible());
+        const QRect button = w->Scrollmois()->geometry();
+        EXPECT_EQ(w->childAt(button.center()), w->Scrollmois());
+        EXPECT_EQ(w->childAt(button.left() + 1, button.bottom() - 1), w->Scrollmois());
+    }
+}
+
 TEST_F(YearWindowTest, HeightDecidesTheRowsThatScroll)
 {
     load(QStringLiteral("15/01/2001"));
@@ -90,6 +117,20 @@ TEST_F(YearWindowTest, HeightDecidesTheRowsThatScroll)
     resizeTo(6124, 8610);
     EXPECT_EQ(w->RowOffsetMax(), 0);
     EXPECT_FALSE(w->Scrollmois()->isVisible());
+}
+
+TEST_F(YearWindowTest, AVeryShortWindowScrollsEveryDayAway)
+{
+    GridMetrics()(1, 7) = SHOW_WEEKS | SHOW_FRAMES;
+    load(QStringLiteral("15/01/2001"));
+    resizeTo(6124, 900);  // 4.5 rows: round(4.5 - 6) = -2, so 39 rows scroll away
+    ASSERT_EQ(w->RowOffsetMax(), 39);
+    printed.clear();
+    w->Scrollmois_Click();
+    EXPECT_EQ(w->RowOffset(), 39);
+    EXPECT_TRUE(printed.empty());  // no day and no week number is left to draw
+    w->Scrollmois_Click();
+    EXPECT_FALSE(printed.empty());
 }
 
 TEST_F(YearWindowTest, WidthDecidesTheColumnsAndIsSnapped)
@@ -177,6 +218,45 @@ TEST_F(YearWindowTest, YearBoxTakesDigitsOnly)
     w->Annee()->setText(QStringLiteral("9999"));
     QTest::keyClick(w->Annee(), Qt::Key_Up);
     EXPECT_EQ(w->Annee()->text(), QStringLiteral("10000"));
+    QTest::keyClick(w->Annee(), Qt::Key_Backspace);
+    EXPECT_EQ(w->Annee()->text(), QStringLiteral("1000"));
+
+    // Below 0 the arrows write a minus sign; Backspace still edits the box.
+    w->Annee()->setText(QStringLiteral("0"));
+    QTest::keyClick(w->Annee(), Qt::Key_Down);
+    EXPECT_EQ(w->Annee()->text(), QStringLiteral("-1"));
+    QTest::keyClick(w->Annee(), Qt::Key_Backspace);
+    EXPECT_EQ(w->Annee()->text(), QStringLiteral("-"));
+    EXPECT_EQ(w->ShownYear(), 0);
+    QTest::keyClicks(w->Annee(), QStringLiteral("2"));
+    EXPECT_EQ(w->ShownYear(), -2);
+}
+
+TEST_F(YearWindowTest, YearIsTheLeadingNumberOfTheBox)
+{
+    load(QStringLiteral("15/01/2001"));
+    const struct {
+        const char* text;
+        int year;
+    } cases[] = {
+        {"2001", 2001},
+        {" 1999 ", 1999},
+        {"12ab", 12},
+        {"abc", 0},
+        {"", 0},
+        {"-5", -5},
+        {"+7", 7},
+        // Nine digits at most, so that the arrows' steps stay within an int.
+        {"2147483648", 214748364},
+        {"99999999999", 999999999},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        w->Annee()->setText(QString::fromUtf8(c.text));
+        EXPECT_EQ(w->ShownYear(), c.year);
+    }
+    w->Annee_KeyUp(KeyCodes::Up);
+    EXPECT_EQ(w->Annee()->text(), QStringLiteral("1000000000"));
 }
 
 TEST_F(YearWindowTest, TitlesAndKeysReachTheOtherWindows)
@@ -210,6 +290,16 @@ TEST_F(YearWindowTest, TitlesAndKeysReachTheOtherWindows)
     w->Form_KeyDown(space);
     EXPECT_EQ(space, 0);  // the key-down is cancelled
     EXPECT_EQ(calls, (std::vector<QString>{"names", "list '' 0 -1 -1 -1", "print", "today"}));
+
+    // Space typed in the year box: the window's key-down shows or hides the today strip,
+    // and the box's key-press still goes to today.
+    calls.clear();
+    w->activateWindow();
+    QApplication::setActiveWindow(w.get());
+    w->Annee()->setFocus();
+    QTest::keyClick(w->Annee(), Qt::Key_Space);
+    EXPECT_EQ(calls, std::vector<QString>{"today"});
+    EXPECT_EQ(w->Annee()->text(), QStringLiteral("2026"));
 }
 
 }  // namespace
