@@ -210,6 +210,13 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
     return SurfaceWidget::eventFilter(watched, event);
 }
 
+// The second press of a double click is not a mouse-down of its own, as in the year view:
+// a day cell double-clicked stays selected, and the icons switch once.
+void Form2::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
 void Form2::mousePressEvent(QMouseEvent* event)
 {
     if (MonthYear < 1583)  // nothing shown yet

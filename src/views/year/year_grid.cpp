@@ -23,11 +23,6 @@ int G(int a, int k)
     return GridMetrics()(a, k);
 }
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // The day number as two characters: " 7", "17".
 QString twoDigits(int d)
 {
@@ -79,7 +74,7 @@ void Form1::Draw_Year(int page, Surface& target)
         const int m = firstMonth + c;
         ClickableLabel* title = titleLabel(c);
         PlaceAt(title, leftOf(c), G(1, 0), G(0, 5) - G(0, 9) + 20, TitleHeight);
-        const QString name = qs(MonthNames[std::size_t(m)]).toUpper();
+        const QString name = QString::fromUtf8(MonthNames[std::size_t(m)]).toUpper();
         if (printer) {
             // The title printed in its own font and green, centred where the label stands.
             const double w = window.textWidth(name);
@@ -174,7 +169,7 @@ void Form1::Draw_Year(int page, Surface& target)
             target.setFontItalic(false);
             if (printer)
                 target.setFontBold((flags & 3) != 0);
-            target.print(qs(WeekdayNames[std::size_t(t.weekday(d, m))]).left(2));
+            target.print(QString::fromUtf8(WeekdayNames[std::size_t(t.weekday(d, m))]).left(2));
             target.setCurrentX(x + G(0, 1));
             target.print(twoDigits(d));
             target.setCurrentX(x + G(1, 1));

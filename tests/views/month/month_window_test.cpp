@@ -349,6 +349,17 @@ TEST_F(MonthWindowTest, ClickOnADayCellSelectsItAndASecondClickUnselectsIt)
     EXPECT_EQ(image(), drawn);
 }
 
+TEST_F(MonthWindowTest, ADoubleClickOnADayCellIsOneMouseDown)
+{
+    w.Mois_Display(2010, 1);
+    const TwipsPoint at = CellOrigin(Grid, {2, 1});  // 10 February
+    const QPoint inside(TwipsToPixels(at.x + 500), TwipsToPixels(at.y + 300));
+    QTest::mouseClick(&w, Qt::LeftButton, {}, inside);
+    QTest::mouseDClick(&w, Qt::LeftButton, {}, inside);
+    EXPECT_EQ(Shared().SelDay, Day(10, 2, 2010));
+    Change_Day(Day(10, 2, 2010));  // leaves nothing selected for the next test
+}
+
 TEST_F(MonthWindowTest, ClickBesideTheDaysSwitchesTheIcons)
 {
     w.Mois_Display(2010, 1);
