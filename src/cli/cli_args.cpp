@@ -97,31 +97,31 @@ std::optional<ParsedArguments> ParseArguments(std::span<const std::string_view> 
         // "--name=value" is the same as "--name value".
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
-        const auto spec = std::find_if(options.begin(), options.end(),
+        const auto known = std::find_if(options.begin(), options.end(),
                                        [&](const OptionSpec& o) { return o.name == name; });
-        if (spec == options.end()) {
+        if (known == options.end()) {
             error = "option inconnue : " + Quoted(name) + ".";
             return std::nullopt;
         }
-        if (parsed.has(spec->name)) {
-            error = "l'option " + std::string(spec->name) + " est donnée deux fois.";
+        if (parsed.has(known->name)) {
+            error = "l'option " + std::string(known->name) + " est donnée deux fois.";
             return std::nullopt;
         }
         std::string_view value;
-        if (spec->takesValue) {
+        if (known->takesValue) {
             if (equals != std::string_view::npos) {
                 value = arg.substr(equals + 1);
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {
-                error = "l'option " + std::string(spec->name) + " attend une valeur.";
+                error = "l'option " + std::string(known->name) + " attend une valeur.";
                 return std::nullopt;
             }
         } else if (equals != std::string_view::npos) {
-            error = "l'option " + std::string(spec->name) + " ne prend pas de valeur.";
+            error = "l'option " + std::string(known->name) + " ne prend pas de valeur.";
             return std::nullopt;
         }
-        parsed.options.push_back({spec->name, value});
+        parsed.options.push_back({known->name, value});
     }
     return parsed;
 }
