@@ -5,7 +5,7 @@ set -eu
 packages="g++ cmake ninja-build make pkg-config
 qt6-base-dev libqt6printsupport6 libgl-dev
 libgtest-dev libgmock-dev libbenchmark-dev
-fonts-liberation xvfb xauth"
+fonts-liberation"
 
 missing=""
 for p in $packages; do
