@@ -1,0 +1,62 @@
+#include "engine/data_files.h"
+
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The folder of the running executable, read from /proc (Linux); empty when unknown.
+fs::path ExecutableFolder()
+{
+    std::error_code error;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : exe.parent_path();
+}
+
+void AddIfFolder(std::vector<fs::path>& folders, const fs::path& folder)
+{
+    std::error_code error;
+    if (folder.empty() || !fs::is_directory(folder, error))
+        return;
+    for (const fs::path& known : folders)
+        if (fs::equivalent(known, folder, error))
+            return;
+    folders.push_back(folder);
+}
+
+} // namespace
+
+std::vector<fs::path> DataFolders()
+{
+    std::vector<fs::path> folders;
+    std::error_code error;
+    AddIfFolder(folders, fs::current_path(error));
+    const fs::path exeFolder = ExecutableFolder();
+    if (!exeFolder.empty())
+        AddIfFolder(folders, exeFolder.parent_path() / "share" / "calendrier");
+#ifdef CALENDRIER_SOURCE_DATA_DIR
+    AddIfFolder(folders, fs::path(CALENDRIER_SOURCE_DATA_DIR));
+#endif
+    return folders;
+}
+
+std::optional<fs::path> FindDataFile(std::string_view relativePath)
+{
+    const fs::path relative(relativePath);
+    if (relative.empty() || relative.is_absolute())
+        return std::nullopt;
+    for (const fs::path& folder : DataFolders()) {
+        std::error_code error;
+        const fs::path candidate = folder / relative;
+        if (fs::is_regular_file(candidate, error))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+fs::path ExpectedDataFile(std::string_view relativePath)
+{
+    std::error_code error;
+    return fs::current_path(error) / fs::path(relativePath);
+}
