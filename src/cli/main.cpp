@@ -23,6 +23,7 @@ const CliCommand* const Commands[] = {
     &EcartCommand,
     &DecaleCommand,
     &BioCommand,
+    &PrenomsCommand,
 };
 
 bool isHelp(std::string_view arg)
