@@ -36,3 +36,35 @@ std::size_t Utf8SequenceAt(std::string_view text, char32_t& codePoint)
     codePoint = value;
     return length;
 }
+
+std::size_t Utf8CharCount(std::string_view text)
+{
+    std::size_t chars = 0;
+    while (!text.empty()) {
+        char32_t codePoint = 0;
+        const std::size_t length = Utf8SequenceAt(text, codePoint);
+        text.remove_prefix(length == 0 ? 1 : length);
+        ++chars;
+    }
+    return chars;
+}
+
+void AppendUtf8(std::string& out, char32_t codePoint)
+{
+    const auto put = [&](char32_t bits) { out += static_cast<char>(bits); };
+    if (codePoint < 0x80) {
+        put(codePoint);
+    } else if (codePoint < 0x800) {
+        put(0xC0 | (codePoint >> 6));
+        put(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        put(0xE0 | (codePoint >> 12));
+        put(0x80 | ((codePoint >> 6) & 0x3F));
+        put(0x80 | (codePoint & 0x3F));
+    } else {
+        put(0xF0 | (codePoint >> 18));
+        put(0x80 | ((codePoint >> 12) & 0x3F));
+        put(0x80 | ((codePoint >> 6) & 0x3F));
+        put(0x80 | (codePoint & 0x3F));
+    }
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 // The well-formed byte sequences are those of the Unicode Standard, table 3-7.
 TEST(Utf8, ReadsWellFormedSequencesOnly)
 {
@@ -44,4 +46,40 @@ TEST(Utf8, ReadsWellFormedSequencesOnly)
             EXPECT_EQ(codePoint, c.codePoint);
         }
     }
+}
+
+TEST(Utf8, CountsCharactersNotBytes)
+{
+    const struct {
+        const char* rule;
+        std::string_view text;
+        std::size_t chars;
+    } cases[] = {
+        {"empty", "", 0},
+        {"ASCII", "Lundi", 5},
+        {"two-byte letters", "Épiphanie", 9},
+        {"three and four bytes", "€\xF0\x9F\x8C\x95", 2},
+        {"each byte of a malformed sequence is one", "a\xE2\x82" "b\x80", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        EXPECT_EQ(Utf8CharCount(c.text), c.chars);
+    }
+}
+
+// Writing then reading gives the code point back at each length's boundaries.
+TEST(Utf8, AppendsWhatItReads)
+{
+    for (char32_t codePoint : {0x00u, 0x7Fu, 0x80u, 0x7FFu, 0x800u, 0xD7FFu, 0xE000u, 0xFFFFu,
+                               0x10000u, 0x10FFFFu}) {
+        SCOPED_TRACE(static_cast<unsigned>(codePoint));
+        std::string text;
+        AppendUtf8(text, codePoint);
+        char32_t read = U'?';
+        EXPECT_EQ(Utf8SequenceAt(text, read), text.size());
+        EXPECT_EQ(read, codePoint);
+    }
+    std::string euro;
+    AppendUtf8(euro, U'\u20AC');
+    EXPECT_EQ(euro, "\xE2\x82\xAC");
 }
