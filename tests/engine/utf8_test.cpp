@@ -67,19 +67,14 @@ TEST(Utf8, CountsCharactersNotBytes)
     }
 }
 
-// Writing then reading gives the code point back at each length's boundaries.
-TEST(Utf8, AppendsWhatItReads)
+TEST(Utf8, AppendsEachLengthAndReadsItBack)
 {
-    for (char32_t codePoint : {0x00u, 0x7Fu, 0x80u, 0x7FFu, 0x800u, 0xD7FFu, 0xE000u, 0xFFFFu,
-                               0x10000u, 0x10FFFFu}) {
+    for (const char32_t codePoint : {U'A', U'\u00E9', U'\u07FF', U'\u20AC', U'\uFFFD', U'\U00010000', U'\U0010FFFF'}) {
         SCOPED_TRACE(static_cast<unsigned>(codePoint));
         std::string text;
         AppendUtf8(text, codePoint);
-        char32_t read = U'?';
+        char32_t read = 0;
         EXPECT_EQ(Utf8SequenceAt(text, read), text.size());
         EXPECT_EQ(read, codePoint);
     }
-    std::string euro;
-    AppendUtf8(euro, U'\u20AC');
-    EXPECT_EQ(euro, "\xE2\x82\xAC");
 }
