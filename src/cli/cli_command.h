@@ -24,3 +24,4 @@ extern const CliCommand EcartCommand;
 extern const CliCommand DecaleCommand;
 extern const CliCommand BioCommand;
 extern const CliCommand IcsCommand;
+extern const CliCommand PrenomsCommand;

@@ -4,8 +4,8 @@
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
 #include "cli/stats_period.h"
-#include "cli/whole_file.h"
 #include "engine/clock.h"
+#include "engine/whole_file.h"
 #include "ics/calendar_events.h"
 #include "ics/ics_text.h"
 #include "stats/statistics.h"
@@ -17,6 +17,9 @@
 namespace {
 
 constexpr OptionSpec IcsOptions[] = {{"--quoi", true}, {"--sortie", true}, TodayOption};
+
+// A file that could not be written is not a usage error (as for liste --export).
+constexpr int ExitWriteFailed = 1;
 
 std::string KnownWords()
 {
@@ -94,8 +97,11 @@ int runIcs(std::span<const std::string_view> args, std::ostream& out, std::ostre
         out << text;
         return ExitSuccess;
     }
-    if (!WriteWholeFile(std::string(*outputPath), text, error))
-        return UsageError(err, error);
+    const std::string failure = WriteWholeFile(std::string(*outputPath), text);
+    if (!failure.empty()) {
+        err << "calendrier-cli : " << failure << '\n';
+        return ExitWriteFailed;
+    }
     err << events.size() << " événements écrits dans " << Quoted(*outputPath) << ".\n";
     return ExitSuccess;
 }

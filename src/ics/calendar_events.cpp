@@ -283,10 +283,8 @@ std::vector<CalendarEvent> CalendarEvents(DayNumber first, DayNumber last, Event
         return events;
     EventGatherer gatherer(kinds, events);
     for (int year = DateOfDayNumber(first).year; year <= DateOfDayNumber(last).year; ++year) {
-        if (YearData().CurrentYear != year)
-            Calcule_Annee(year);
-        const YearTables& t = YearData();
-        const DayNumber yearEnd = DayNumberOf(31, 12, year);
+        const YearTables& t = TablesFor(year);
+        const DayNumber yearEnd = t.YearStartDay + t.dayCount() - 1;
         gatherer.gatherYear(t, {std::max(first, t.YearStartDay), std::min(last, yearEnd)});
     }
     std::stable_sort(events.begin(), events.end(), [](const CalendarEvent& a, const CalendarEvent& b) {

@@ -89,8 +89,8 @@ TEST_F(InTemporaryFolder, IcsWritesTheFileItIsGiven)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
-// A file that cannot be written leaves nothing behind: no file, no temporary file, and an
-// existing file as it was.
+// A file that cannot be written leaves nothing behind: no file, no temporary file, and
+// what stands in its place as it was. Nothing goes to standard output either.
 TEST_F(InTemporaryFolder, IcsLeavesNothingWhenTheFileCannotBeWritten)
 {
     fs::create_directory(folder / "dossier.ics");
@@ -99,14 +99,17 @@ TEST_F(InTemporaryFolder, IcsLeavesNothingWhenTheFileCannotBeWritten)
         std::string path;
         const char* message;
     } cases[] = {
-        {(folder / "absent" / "annee.ics").string(), "le dossier n'existe pas."},
-        {(folder / "texte" / "annee.ics").string(), "un élément du chemin n'est pas un dossier."},
-        {"dossier.ics", "impossible d'écrire « dossier.ics » : c'est un dossier."},
-        {"dossier.ics/", "aucun nom de fichier."},
+        {(folder / "absent" / "annee.ics").string(), "annee.ics » : dossier absent."},
+        {(folder / "texte" / "annee.ics").string(), "annee.ics » : dossier absent."},
+        {"dossier.ics", "Impossible de créer le fichier « dossier.ics » : ce n'est pas un fichier ordinaire."},
+        {"dossier.ics/", "ce n'est pas un fichier ordinaire."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        ExpectRefused(IcsCommand, {"2001", "--sortie", c.path}, c.message);
+        const CommandRun run = RunCommand(IcsCommand, {"2001", "--sortie", c.path});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_THAT(run.err, HasSubstr(c.message));
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder))
             names.push_back(entry.path().filename().string());

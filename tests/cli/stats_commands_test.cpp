@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -146,4 +147,14 @@ TEST_F(InTemporaryFolder, ListeSaysWhenTheExportCannotBeWritten)
     const CommandRun run = RunCommand(ListeCommand, {"Ponts", "2001", "--export", "mois"});
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr("Impossible de créer le fichier « " + (folder / "Export_Mois.txt").string()));
+}
+
+TEST_F(InTemporaryFolder, ListeRefusesANamedPipeInTheExportsPlace)
+{
+    const fs::path pipe = folder / "Export_Jours.txt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const CommandRun run = RunCommand(ListeCommand, {"Ponts", "2001", "--export", "jours"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("n'est pas un fichier ordinaire"));
+    EXPECT_TRUE(fs::is_fifo(pipe));
 }
