@@ -23,6 +23,7 @@ const CliCommand* const Commands[] = {
     &EcartCommand,
     &DecaleCommand,
     &BioCommand,
+    &IcsCommand,
     &PrenomsCommand,
 };
 
