@@ -5,7 +5,8 @@ set -eu
 packages="g++ cmake ninja-build make pkg-config
 qt6-base-dev libqt6printsupport6 libgl-dev
 libgtest-dev libgmock-dev libbenchmark-dev
-fonts-liberation"
+fonts-liberation
+librsvg2-bin desktop-file-utils man-db dpkg-dev lintian"
 
 missing=""
 for p in $packages; do
