@@ -7,7 +7,8 @@ qt6-base-dev libqt6printsupport6 libgl-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 libical-dev
 python3 python3-dateutil
-fonts-liberation"
+fonts-liberation
+librsvg2-bin desktop-file-utils man-db dpkg-dev lintian"
 
 missing=""
 for p in $packages; do
