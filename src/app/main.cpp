@@ -1,4 +1,5 @@
 #include "app/termination_signals.h"
+#include "names/first_names_window.h"
 #include "views/day/day_sheet.h"
 #include "views/month/month_window.h"
 #include "views/year/year_window.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     Form1 window;
     ConnectDaySheet();
     ConnectMonthView();
+    ConnectFirstNames();
     window.Form_Load(argument);
     return QApplication::exec();
 }
