@@ -229,9 +229,19 @@ void Form4::resizeEvent(QResizeEvent* event)
     applyResizeRule();
 }
 
+void Form4::mousePressEvent(QMouseEvent* event)
+{
+    m_pressedOnWindow = true;
+    QWidget::mousePressEvent(event);
+}
+
+// A click is a press and a release on the window's own ground: the release of a click on
+// the sex picture, which the picture leaves to its parent, is no click on the window.
 void Form4::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (rect().contains(event->position().toPoint()))
+    const bool click = m_pressedOnWindow && rect().contains(event->position().toPoint());
+    m_pressedOnWindow = false;
+    if (click)
         Toggle_Recherche(false);
 }
 

@@ -47,6 +47,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
@@ -64,6 +65,7 @@ private:
     NamesFileFinder m_findNamesFile;
     int m_sexFilter = 0;
     bool m_sortAscending = true;  // flipped before each column click is applied
+    bool m_pressedOnWindow = false;  // a mouse button went down on the window's ground
 
     QLineEdit* m_text1 = nullptr;
     QLineEdit* m_text2 = nullptr;

@@ -182,6 +182,7 @@ TEST_F(FirstNamesWindowTest, SexFilterPictureCyclesAndSearchesAgain)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.filter);
         QTest::mouseClick(image43(), c.button);
+        EXPECT_FALSE(text1()->isHidden());  // a click on the picture is none on the window
         EXPECT_EQ(window.SexFilter(), c.filter);
         EXPECT_EQ(column(0), c.found);
         EXPECT_EQ(image43()->pixmap().toImage(), SexFilterPicture(c.filter, 16).convertToFormat(
