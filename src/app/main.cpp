@@ -1,3 +1,4 @@
+#include "app/command_line_date.h"
 #include "app/termination_signals.h"
 #include "names/first_names_window.h"
 #include "views/day/day_sheet.h"
@@ -20,6 +21,6 @@ int main(int argc, char** argv)
     ConnectDaySheet();
     ConnectMonthView();
     ConnectFirstNames();
-    window.Form_Load(argument);
+    window.Form_Load(ReferenceDateArgument(argument));
     return QApplication::exec();
 }

@@ -1,10 +1,5 @@
 #include "names/first_names_window.h"
 
-#include "app/key_codes.h"
-#include "app/key_preview.h"
-#include "app/lazy_window.h"
-#include "app/windows.h"
-#include "drawing/clickable_label.h"
 #include "drawing/moon_pictures.h"
 #include "drawing/twips.h"
 #include "engine/clock.h"
@@ -13,6 +8,11 @@
 #include "engine/moon.h"
 #include "names/sex_filter_pictures.h"
 #include "names/typed_date.h"
+#include "ui/clickable_label.h"
+#include "ui/key_codes.h"
+#include "ui/key_preview.h"
+#include "ui/lazy_window.h"
+#include "ui/window_hub.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -184,7 +184,7 @@ void Form4::reportFileFailure(const FeteListResult& result, const std::filesyste
                                      .arg(path)
                                : QStringLiteral("Fichier cherché : %1").arg(path));
     box.exec();
-    Show_Help(QStringLiteral("nopren"));
+    Windows().Show_Help(QStringLiteral("nopren"));
 }
 
 void Form4::setSearchDate(const QString& date)
@@ -281,14 +281,14 @@ void Form4::keyPress(int& keyAscii)
         else if (focus == m_text2)
             searchTypedDate();
     }
-    Form1_KeyPress(keyAscii);
+    Windows().Form1_KeyPress(keyAscii);
 }
 
 void Form4::keyUp(int& keyCode)
 {
     switch (keyCode) {
     case KeyCodes::F3: Toggle_Recherche(false); break;
-    case KeyCodes::F1: Show_Help(QStringLiteral("pren")); break;
+    case KeyCodes::F1: Windows().Show_Help(QStringLiteral("pren")); break;
     default: break;
     }
 }

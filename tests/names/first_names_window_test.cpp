@@ -1,6 +1,5 @@
 #include "names/first_names_window.h"
 
-#include "app/windows.h"
 #include "drawing/moon_pictures.h"
 #include "drawing/twips.h"
 #include "engine/clock.h"
@@ -11,6 +10,7 @@
 #include "names/sex_filter_pictures.h"
 #include "names/typed_date.h"
 #include "names_test_support.h"
+#include "ui/window_hub.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -373,18 +373,18 @@ TEST(FirstNamesHub, ShowsSearchesAndAnswersVisible)
     LoadBuiltInTables();
     Calcule_Annee(2001);
     ConnectFirstNames();
-    EXPECT_FALSE(FirstNamesVisible());
+    EXPECT_FALSE(Windows().FirstNamesVisible());
     FirstNamesWindow().setNamesFileFinder([] { return FindDataFile("prenoms.txt"); });
-    ShowFirstNames(Image1(4));
-    EXPECT_TRUE(FirstNamesVisible());
-    ShowFirstNamesForDate(QStringLiteral("9 juil."));
-    Display_fete_list(QString(), -1, 9, 7, 2001);
+    Windows().ShowFirstNames(Image1(4));
+    EXPECT_TRUE(Windows().FirstNamesVisible());
+    Windows().ShowFirstNamesForDate(QStringLiteral("9 juil."));
+    Windows().Display_fete_list(QString(), -1, 9, 7, 2001);
     const QTreeWidget* list = FirstNamesWindow().findChild<QTreeWidget*>("ListView1");
     ASSERT_NE(list, nullptr);
     ASSERT_GT(list->topLevelItemCount(), 0);
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         EXPECT_EQ(list->topLevelItem(i)->text(3), "0709");
     FirstNamesWindow().hide();
-    EXPECT_FALSE(FirstNamesVisible());
+    EXPECT_FALSE(Windows().FirstNamesVisible());
     Windows() = WindowHub{};
 }
