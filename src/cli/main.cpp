@@ -22,6 +22,7 @@ const CliCommand* const Commands[] = {
     &EcartCommand,
     &DecaleCommand,
     &BioCommand,
+    &IconesCommand,
 };
 
 bool isHelp(std::string_view arg)
