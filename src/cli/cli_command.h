@@ -23,4 +23,5 @@ extern const CliCommand ListeCommand;
 extern const CliCommand EcartCommand;
 extern const CliCommand DecaleCommand;
 extern const CliCommand BioCommand;
+extern const CliCommand PrenomsCommand;
 extern const CliCommand IconesCommand;

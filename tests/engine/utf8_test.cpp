@@ -45,3 +45,15 @@ TEST(Utf8, ReadsWellFormedSequencesOnly)
         }
     }
 }
+
+TEST(Utf8, AppendsEachLengthAndReadsItBack)
+{
+    for (const char32_t codePoint : {U'A', U'\u00E9', U'\u07FF', U'\u20AC', U'\uFFFD', U'\U00010000', U'\U0010FFFF'}) {
+        SCOPED_TRACE(static_cast<unsigned>(codePoint));
+        std::string text;
+        AppendUtf8(text, codePoint);
+        char32_t read = 0;
+        EXPECT_EQ(Utf8SequenceAt(text, read), text.size());
+        EXPECT_EQ(read, codePoint);
+    }
+}

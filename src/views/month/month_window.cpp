@@ -137,8 +137,7 @@ void Form2::Mois_Display(int ac, int mth, Surface& dest)
         return;
     Mois_Affiche(FirstWeekOfMonth(mth + 1, ac), mth + 1, dest);
     // The drawing may have left the tables on the year before or after.
-    if (YearData().CurrentYear != ac)
-        Calcule_Annee(ac);
+    TablesFor(ac);
     MonthIndex = mth;
     MonthYear = ac;
 }

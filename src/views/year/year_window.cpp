@@ -199,8 +199,7 @@ void Form1::setYearText(int year)
 
 void Form1::ensureYearComputed() const
 {
-    if (YearData().CurrentYear != m_shownYear)
-        Calcule_Annee(m_shownYear);
+    TablesFor(m_shownYear);
 }
 
 void Form1::Annee_Change()
