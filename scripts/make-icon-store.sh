@@ -4,6 +4,7 @@
 # With --dessins, first draws the sources again from data/icones/dessins.tsv with the
 # Noto Color Emoji font (Debian package fonts-noto-color-emoji).
 # Usage: scripts/make-icon-store.sh [--dessins]   (after make build)
+# Sources and licence: data/tirvicon.README.
 set -eu
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}

@@ -1,6 +1,7 @@
 #include "icons/icon_cache.h"
 
 #include "engine/tables.h"
+#include "engine/whole_file.h"
 #include "icons/icon_key.h"
 #include "icons/icon_store.h"
 #include "icons/private_files.h"
@@ -93,7 +94,7 @@ ExtractResult ExtractIconStore(int mode, const std::optional<fs::path>& storePat
     return marked == FolderWrite::Done ? ExtractResult::Done : ResultOf(marked);
 }
 
-bool BuildIconStore(const fs::path& sourceFolder, const fs::path& storePath)
+std::string BuildIconStore(const fs::path& sourceFolder, const fs::path& storePath)
 {
     std::vector<IconSource> icons;
     for (std::size_t i = 1; i < NameList.size(); ++i) {
@@ -111,7 +112,7 @@ bool BuildIconStore(const fs::path& sourceFolder, const fs::path& storePath)
         std::string tip = FirstLine(sourceFolder / (key + ".txt"));
         icons.push_back({std::move(key), std::move(tip), std::move(*picture)});
     }
-    return ReplaceFileWhole(storePath, WriteIconStore(icons));
+    return WriteWholeFile(storePath, WriteIconStore(icons));
 }
 
 bool MarkerPresent(const fs::path& workFolder)

@@ -33,9 +33,9 @@ ExtractResult ExtractIconStore(int mode, const std::optional<std::filesystem::pa
 
 // Build_Icon_Store: for every name of NameList whose "<key>.gif" in sourceFolder has 1 to
 // 32768 bytes, a record of that picture and of the first line of "<key>.txt" (empty when
-// missing); the store replaces storePath only once it is written whole. False when it
-// could not be written (storePath is then unchanged).
-bool BuildIconStore(const std::filesystem::path& sourceFolder, const std::filesystem::path& storePath);
+// missing); the store replaces storePath only once it is written whole. Returns an empty
+// text, or the French message of the failure (storePath is then unchanged).
+std::string BuildIconStore(const std::filesystem::path& sourceFolder, const std::filesystem::path& storePath);
 
 // Marker_Present: "qdmarku4.bmp" can be opened for reading in workFolder.
 bool MarkerPresent(const std::filesystem::path& workFolder);

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -90,18 +89,4 @@ FolderWrite RemoveFileInFolder(const std::filesystem::path& folder, std::string_
         return errno == ENOENT ? FolderWrite::FolderMissing : FolderWrite::Failed;
     const std::string fileName(name);
     return ::unlinkat(dir.get(), fileName.c_str(), 0) == 0 ? FolderWrite::Done : FolderWrite::Failed;
-}
-
-bool ReplaceFileWhole(const std::filesystem::path& path, std::string_view bytes)
-{
-    std::string pattern = path.string() + ".XXXXXX";
-    Descriptor file(::mkstemp(pattern.data()));
-    if (file.get() < 0)
-        return false;
-    const bool written = WriteAll(file.get(), bytes) && ::fchmod(file.get(), 0644) == 0
-                      && ::fsync(file.get()) == 0;
-    if (file.close() && written && ::rename(pattern.c_str(), path.c_str()) == 0)
-        return true;
-    ::unlink(pattern.c_str());
-    return false;
 }

@@ -22,8 +22,3 @@ FolderWrite ReplaceFileInFolder(const std::filesystem::path& folder, std::string
 
 // Removes folder/name; Failed also when it does not exist.
 FolderWrite RemoveFileInFolder(const std::filesystem::path& folder, std::string_view name);
-
-// Writes bytes to a new file beside path and renames it over path once it is whole, so
-// that path holds either its old content or the new one, never a part. False on failure
-// (path is then unchanged).
-bool ReplaceFileWhole(const std::filesystem::path& path, std::string_view bytes);

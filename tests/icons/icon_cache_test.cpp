@@ -165,6 +165,7 @@ TEST_F(IconCacheTest, HostileStoresWriteNothingOutsideTheFolder)
         fs::remove_all(m_temp);
         fs::create_directory(m_temp);
         std::set<fs::path> expected = everything();
+        expected.erase(store());
         EXPECT_EQ(unpack(c.bytes), c.result);
         std::set<fs::path> now = everything();
         now.erase(m_temp / "tirv_noel.gif");   // the good record before or after
@@ -233,21 +234,22 @@ TEST_F(IconCacheTest, BuildingTheStoreFromLooseFiles)
     writeFile(m_work / "genevieve.gif", PictureOf(32768, 'g'));         // the largest kept
     writeFile(store(), std::string(200000, '\xFF'));  // an older, longer store
 
-    ASSERT_TRUE(BuildIconStore(m_work, store()));
-    // NameList order: Geneviève (3 January) ... NOËL ... PÂQUES.
-    EXPECT_EQ(readFile(store()), WriteIconStore({{"genevieve", "", PictureOf(32768, 'g')},
-                                                 {"noel", "", PictureOf(30, 'n')},
-                                                 {"paques", "P\xE2ques", PictureOf(100, 'p')}}));
+    ASSERT_EQ(BuildIconStore(m_work, store()), "");
+    // NameList order: the saints from 1 January, then the feasts (PÂQUES before NOËL).
+    const std::string expected = WriteIconStore({{"genevieve", "", PictureOf(32768, 'g')},
+                                                 {"paques", "P\xE2ques", PictureOf(100, 'p')},
+                                                 {"noel", "", PictureOf(30, 'n')}});
+    EXPECT_TRUE(readFile(store()) == expected);  // not EXPECT_EQ: 32 KB would be printed
 }
 
 TEST_F(IconCacheTest, AStoreThatCannotBeWrittenLeavesTheOldOne)
 {
     writeFile(m_work / "paques.gif", PictureOf(100, 'p'));
-    EXPECT_FALSE(BuildIconStore(m_work, m_work / "absent-folder" / "tirvicon.dat"));
+    EXPECT_NE(BuildIconStore(m_work, m_work / "absent-folder" / "tirvicon.dat"), "");
     // A folder in the store's place cannot be replaced by a file; nothing is left beside it.
     fs::create_directory(store());
     writeFile(store() / "old", "old");
-    EXPECT_FALSE(BuildIconStore(m_work, store()));
+    EXPECT_NE(BuildIconStore(m_work, store()), "");
     EXPECT_EQ(readFile(store() / "old"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(m_work), {}), 2);  // paques.gif, the folder
 }

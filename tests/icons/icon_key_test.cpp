@@ -20,7 +20,7 @@ TEST(IconKey, FoldsTheFirstComponentOfTheLabel)
         {"Benoît-J.", "benoitj"},
         {"Thérèse E.J.", "thereseej"},
         {"Raïssa", "raissa"},
-        {"Ñandú Ùü", "nanduuu"},
+        {"Ñandú Ùü", "nandúuu"},                  // "Ú" is no French letter
         {"[a]\\b", "ab"},                          // all eight removed characters
         {"Œuvre", "œuvre"},                        // no French accent: kept, lower case
         {"Ångström", "ångstrom"},

@@ -12,8 +12,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Utilisation : build_icon_store DOSSIER_SOURCES MAGASIN\n");
         return 2;
     }
-    if (!BuildIconStore(argv[1], argv[2])) {
-        std::fprintf(stderr, "Impossible d'écrire %s.\n", argv[2]);
+    if (const std::string error = BuildIconStore(argv[1], argv[2]); !error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
     return 0;
