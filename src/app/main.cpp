@@ -1,3 +1,4 @@
+#include "app/command_line_date.h"
 #include "app/termination_signals.h"
 #include "views/day/day_sheet.h"
 #include "views/month/month_window.h"
@@ -18,6 +19,6 @@ int main(int argc, char** argv)
     Form1 window;
     ConnectDaySheet();
     ConnectMonthView();
-    window.Form_Load(argument);
+    window.Form_Load(ReferenceDateArgument(argument));
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,8 +17,10 @@ class PrenomsCommand : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_folder = std::filesystem::temp_directory_path() / "prenoms_command_test";
-        std::filesystem::create_directories(m_folder);
+        // A folder of its own: CTest runs the cases of this suite side by side.
+        std::string pattern = (std::filesystem::temp_directory_path() / "prenoms_command_test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_folder = pattern;
         write("prenoms.txt",
               "Jean,M,24,6\r\nJeanne,F,30,5\r\nJean-Pierre,M,24,6\r\nH\xE9l\xE8ne,F,18,8\r\n"
               "Camille,I,14,7\r\nThibaut,M,8,7\r\nOlivier,,12,7\r\n\"Marie, dite Mimi\",F,15,8\r\n");

@@ -3,8 +3,8 @@
 
 #include "views/month/month_window.h"
 
-#include "app/shared_state.h"
-#include "app/windows.h"
+#include "ui/shared_state.h"
+#include "ui/window_hub.h"
 #include "drawing/moon_glyph.h"
 #include "drawing/qbcolor.h"
 #include "drawing/twips.h"
@@ -97,7 +97,7 @@ int Form2::setTitles(WeekIndex semaine, int voirmois, Surface& dest)
     font.setBold(voirmois == 0);
     font.setPointSizeF(voirmois == 0 ? 12 : 18);
     Label1->setFont(font);
-    setWindowTitle(QString::fromStdString(MonthCaption(title, ShownYear())));
+    setWindowTitle(QString::fromStdString(MonthCaption(title, Windows().ShownYear())));
     Label1->setText(QString::fromUtf8(MonthNames[title.month]).toUpper());
     MonthIndex = title.month - 1;
     MonthYear = title.year;

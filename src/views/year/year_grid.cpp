@@ -2,8 +2,8 @@
 
 #include "views/year/year_window.h"
 
-#include "app/shared_state.h"
-#include "drawing/clickable_label.h"
+#include "ui/shared_state.h"
+#include "ui/clickable_label.h"
 #include "drawing/moon_glyph.h"
 #include "drawing/qbcolor.h"
 #include "drawing/twips.h"
