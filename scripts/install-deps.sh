@@ -3,7 +3,7 @@
 set -eu
 
 packages="g++ cmake ninja-build make pkg-config
-qt6-base-dev libqt6printsupport6 libgl-dev
+qt6-base-dev libqt6printsupport6 libgl-dev libqt6gui6
 libgtest-dev libgmock-dev libbenchmark-dev
 libical-dev
 python3 python3-dateutil

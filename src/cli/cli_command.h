@@ -25,3 +25,4 @@ extern const CliCommand DecaleCommand;
 extern const CliCommand BioCommand;
 extern const CliCommand IcsCommand;
 extern const CliCommand PrenomsCommand;
+extern const CliCommand IconesCommand;

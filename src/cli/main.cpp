@@ -25,6 +25,7 @@ const CliCommand* const Commands[] = {
     &BioCommand,
     &IcsCommand,
     &PrenomsCommand,
+    &IconesCommand,
 };
 
 bool isHelp(std::string_view arg)
