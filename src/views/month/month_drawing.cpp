@@ -217,7 +217,7 @@ void Form2::Select_Day2(DayNumber dd, int selectit)
     s.setDrawMode(Surface::DrawMode::Xor);
     const double left = at.x - BoxOffset;
     const double top = at.y - BoxOffset;
-    s.filledBox(left, top, left + g.w - GapAcross, top + g.h - GapDown, QBColor(4));
+    s.filledBox(left, top, left + g.w - GapAcross, top + g.h - GapDown, QBColor(Palette::DarkRed));
     s.setDrawMode(mode);
     update();
 }
@@ -234,7 +234,7 @@ void Form2::Print_Label(const QLabel* label, Surface& printer)
     printer.setFontBold(font.bold());
     printer.setFontName(font.family());
     const QColor text = label->palette().color(QPalette::WindowText);
-    printer.setForeColor(IsWhite(text) ? QBColor(0) : text);
+    printer.setForeColor(IsWhite(text) ? QBColor(Palette::Black) : text);
     const QString caption = label->text();
     printer.setPosition(LeftOf(label) + (WidthOf(label) - printer.textWidth(caption)) / 2,
                         TopOf(label) + (HeightOf(label) - printer.textHeight(caption)) / 2);
