@@ -9,7 +9,7 @@ GridMetricsTable::GridMetricsTable()
 // clang-format on
 {
     // The left edge of the first month column: a small margin and the printed frame's.
-    m_values[0][0] = std::int16_t(11 + m_values[0][8] + m_values[1][8]);
+    m_values[0][0] = 11 + m_values[0][8] + m_values[1][8];
 }
 
 SharedState& Shared()

@@ -2,8 +2,6 @@
 
 #include "engine/day_numbers.h"
 
-#include <cstdint>
-
 // The day markers and switches that several windows share.
 
 inline constexpr DayNumber NoDay = -1;
@@ -28,11 +26,11 @@ enum IllustrationModes : int { IllustrationNone = 0, IllustrationIcons = 1, Illu
 class GridMetricsTable {
 public:
     GridMetricsTable();
-    std::int16_t& operator()(int a, int k) { return m_values[a][k]; }
-    std::int16_t operator()(int a, int k) const { return m_values[a][k]; }
+    int& operator()(int a, int k) { return m_values[a][k]; }
+    int operator()(int a, int k) const { return m_values[a][k]; }
 
 private:
-    std::int16_t m_values[2][12];
+    int m_values[2][12];
 };
 
 // Display options, bits of GridMetrics(1, 7).

@@ -203,24 +203,24 @@ void Form1::GoToToday()
 {
     const int m = m_lastDateSeen.month;
     m_anchorMonth = m;
-    const int page = (m - 1) / std::max<int>(m_monthsPerPage, 1);
+    const int page = (m - 1) / std::max(m_monthsPerPage, 1);
     if (m_lastDateSeen.year != yearBoxValue()) {
-        m_pageIndex = std::int16_t(page);
+        m_pageIndex = page;
         setYearText(m_lastDateSeen.year);
     } else if (m_pageIndex != page) {
-        m_pageIndex = std::int16_t(page);
+        m_pageIndex = page;
         Draw_Year(m_pageIndex, surface());
     }
 }
 
 void Form1::Page_Precedente_Click()
 {
-    const int n = std::max<int>(m_monthsPerPage, 1);
+    const int n = std::max(m_monthsPerPage, 1);
     m_anchorMonth -= n;
     if (m_anchorMonth < 1)
         m_anchorMonth += 12;
     if (m_pageIndex <= 0) {
-        m_pageIndex = std::int16_t(LastPageFor(n));
+        m_pageIndex = LastPageFor(n);
         setYearText(yearBoxValue() - 1);
     } else {
         --m_pageIndex;
@@ -231,7 +231,7 @@ void Form1::Page_Precedente_Click()
 
 void Form1::Page_Suivante_Click()
 {
-    const int n = std::max<int>(m_monthsPerPage, 1);
+    const int n = std::max(m_monthsPerPage, 1);
     m_anchorMonth += n;
     if (m_anchorMonth > 12)
         m_anchorMonth -= 12;
@@ -259,7 +259,7 @@ void Form1::Affmois_Click(int index)
 void Form1::Toggle_Semaines()
 {
     const int x = G(1, 7);
-    GridMetrics()(1, 7) = std::int16_t(x >= 2 ? 2 * x - 4 : 2 * x + 1);
+    GridMetrics()(1, 7) = x >= 2 ? 2 * x - 4 : 2 * x + 1;
     Draw_Year(m_pageIndex, surface());
 }
 
@@ -378,7 +378,7 @@ void Form1::Form_Resize()
         return;
     }
     const int n = MonthsPerPageFor(PixelsToTwips(outer.width()), G(0, 0), G(0, 5));
-    m_monthsPerPage = std::int16_t(n);
+    m_monthsPerPage = n;
     if (!isMaximized() && !isFullScreen()) {
         m_inResize = true;
         const int frame = outer.width() - width();
@@ -387,7 +387,7 @@ void Form1::Form_Resize()
             resize(snapped, height());
         m_inResize = false;
     }
-    m_pageIndex = std::int16_t((m_anchorMonth - 1) / n);
+    m_pageIndex = (m_anchorMonth - 1) / n;
     Draw_Year(m_pageIndex, surface());
     placeYearBox();
     MoveTo(m_scrollmois, n * G(0, 5) - WidthOf(m_scrollmois) + G(0, 0), TopOf(m_scrollmois));
@@ -395,7 +395,7 @@ void Form1::Form_Resize()
 
 void Form1::placeYearBox()
 {
-    const int n = std::max<int>(m_monthsPerPage, 1);
+    const int n = std::max(m_monthsPerPage, 1);
     const double left = (n * G(0, 5) - G(0, 9) - WidthOf(m_annee)) / 2 + G(0, 0);
     MoveTo(m_annee, left, TopOf(m_annee));
     MoveTo(m_pagePrecedente, left - WidthOf(m_pagePrecedente), TopOf(m_pagePrecedente));
