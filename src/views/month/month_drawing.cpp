@@ -3,17 +3,17 @@
 
 #include "views/month/month_window.h"
 
-#include "ui/shared_state.h"
-#include "ui/window_hub.h"
 #include "drawing/caption.h"
 #include "drawing/moon_glyph.h"
 #include "drawing/qbcolor.h"
 #include "drawing/twips.h"
-#include "views/day/bior_drawing.h"
 #include "engine/day_label.h"
 #include "engine/tables.h"
 #include "engine/week_number.h"
 #include "engine/year.h"
+#include "ui/shared_state.h"
+#include "ui/window_hub.h"
+#include "views/day/bior_drawing.h"
 
 #include <QLabel>
 

@@ -1,5 +1,9 @@
 #include "views/month/month_window.h"
 
+#include "drawing/fonts.h"
+#include "drawing/qbcolor.h"
+#include "drawing/twips.h"
+#include "engine/year.h"
 #include "ui/change_day.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
@@ -7,10 +11,6 @@
 #include "ui/quit.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
-#include "drawing/fonts.h"
-#include "drawing/qbcolor.h"
-#include "drawing/twips.h"
-#include "engine/year.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -311,5 +311,5 @@ void ConnectMonthView()
             MonthWindow().Select_Day2(dd, selectit);
     };
     hub.Mois_Display = [](int ac, int mth) { MonthWindow().Mois_Display(ac, mth); };
-    hub.MonthViewVisible = [] { return MonthWindowExists() && MonthWindow().isVisible(); };
+    hub.MonthViewVisible = [] { return TheMonthWindow.isVisible(); };
 }

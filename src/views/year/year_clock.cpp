@@ -3,14 +3,14 @@
 
 #include "views/year/year_window.h"
 
-#include "ui/shared_state.h"
-#include "ui/temp_folder.h"
-#include "ui/window_hub.h"
 #include "drawing/moon_pictures.h"
 #include "drawing/twips.h"
 #include "engine/clock.h"
 #include "engine/moon.h"
 #include "engine/tables.h"
+#include "ui/shared_state.h"
+#include "ui/temp_folder.h"
+#include "ui/window_hub.h"
 
 #include <QApplication>
 #include <QLineEdit>

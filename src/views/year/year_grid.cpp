@@ -2,8 +2,6 @@
 
 #include "views/year/year_window.h"
 
-#include "ui/shared_state.h"
-#include "ui/clickable_label.h"
 #include "drawing/caption.h"
 #include "drawing/moon_glyph.h"
 #include "drawing/qbcolor.h"
@@ -12,6 +10,8 @@
 #include "engine/tables.h"
 #include "engine/week_number.h"
 #include "engine/year.h"
+#include "ui/clickable_label.h"
+#include "ui/shared_state.h"
 #include "views/year/week_rows.h"
 
 #include <QLineEdit>

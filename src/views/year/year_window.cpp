@@ -3,6 +3,10 @@
 
 #include "views/year/year_window.h"
 
+#include "drawing/fonts.h"
+#include "drawing/qbcolor.h"
+#include "drawing/twips.h"
+#include "engine/year.h"
 #include "ui/change_day.h"
 #include "ui/clickable_label.h"
 #include "ui/key_codes.h"
@@ -10,10 +14,6 @@
 #include "ui/quit.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
-#include "drawing/fonts.h"
-#include "drawing/qbcolor.h"
-#include "drawing/twips.h"
-#include "engine/year.h"
 #include "views/year/week_rows.h"
 #include "views/year/year_layout.h"
 
