@@ -21,6 +21,8 @@ public:
     }
 
     bool exists() const { return !m_window.isNull(); }
+    // Made and shown: what the hub's "...Visible" entries answer.
+    bool isVisible() const { return exists() && m_window->isVisible(); }
 
 private:
     QPointer<Window> m_window;

@@ -9,7 +9,7 @@ GridMetricsTable::GridMetricsTable()
 // clang-format on
 {
     // The left edge of the first month column: a small margin and the printed frame's.
-    (*this)[GM_ColumnLeft] = std::int16_t(11 + (*this)[GM_ColumnLeftInput] + (*this)[GM_FrameMargin]);
+    (*this)[GM_ColumnLeft] = 11 + (*this)[GM_ColumnLeftInput] + (*this)[GM_FrameMargin];
 }
 
 SharedState& Shared()

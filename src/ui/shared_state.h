@@ -2,8 +2,6 @@
 
 #include "engine/day_numbers.h"
 
-#include <cstdint>
-
 // The day markers and switches that several windows share.
 
 inline constexpr DayNumber NoDay = -1;
@@ -51,13 +49,13 @@ inline constexpr GridKey GM_ColumnGap{0, 9};
 class GridMetricsTable {
 public:
     GridMetricsTable();
-    std::int16_t& operator()(int a, int k) { return m_values[a][k]; }
-    std::int16_t operator()(int a, int k) const { return m_values[a][k]; }
-    std::int16_t& operator[](GridKey key) { return m_values[key.a][key.k]; }
-    std::int16_t operator[](GridKey key) const { return m_values[key.a][key.k]; }
+    int& operator()(int a, int k) { return m_values[a][k]; }
+    int operator()(int a, int k) const { return m_values[a][k]; }
+    int& operator[](GridKey key) { return m_values[key.a][key.k]; }
+    int operator[](GridKey key) const { return m_values[key.a][key.k]; }
 
 private:
-    std::int16_t m_values[2][12];
+    int m_values[2][12];
 };
 
 // Display options, bits of GridMetrics(1, 7).

@@ -1,5 +1,5 @@
-#include "ui/temp_folder.h"
 #include "app/termination_signals.h"
+#include "ui/temp_folder.h"
 
 #include <QEventLoop>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "views/day/bior_drawing.h"
 
-#include "ui/shared_state.h"
 #include "drawing/qbcolor.h"
 #include "drawing/surface.h"
+#include "ui/shared_state.h"
 #include "views/day/biorhythm.h"
 
 void DrawBiorCurves(Surface& bior, DayNumber shown, DayNumber birth)
@@ -21,13 +21,13 @@ void DrawBiorCurves(Surface& bior, DayNumber shown, DayNumber birth)
     }
 }
 
-void Draw_Bior_Bars(Surface& Dest, double x, double y, DayNumber n)
+void Draw_Bior_Bars(Surface& dest, double x, double y, DayNumber n)
 {
     const DayNumber birth = Shared().RefDay;
-    const QColor fc = Dest.foreColor();
-    Dest.setFillStyle(Surface::FillStyle::Solid);
+    const QColor fc = dest.foreColor();
+    dest.setFillStyle(Surface::FillStyle::Solid);
     const double axis = y + 390;
-    Dest.line(x + 810, axis, x + 1040, axis, fc);
+    dest.line(x + 810, axis, x + 1040, axis, fc);
 
     // clang-format off
     const struct { BiorCycle cycle; double left; Palette fill; } bars[] = {
@@ -37,8 +37,8 @@ void Draw_Bior_Bars(Surface& Dest, double x, double y, DayNumber n)
     };
     // clang-format on
     for (const auto& bar : bars) {
-        Dest.setFillColor(QBColor(bar.fill));
-        Dest.box(x + bar.left, axis, x + bar.left + 45,
+        dest.setFillColor(QBColor(bar.fill));
+        dest.box(x + bar.left, axis, x + bar.left + 45,
                  axis - 350 * BiorValue(bar.cycle, n, birth), fc);
     }
 }

@@ -14,10 +14,10 @@ class Surface;
 void DrawBiorCurves(Surface& bior, DayNumber shown, DayNumber birth);
 
 // The three bars of day n in a month cell whose top-left corner is (x, y), in twips on
-// Dest (the month window or the printer), counted from the shared RefDay. The axis runs
-// from x + 810 to x + 1040 at y + 390 in Dest's fore colour (the day's colour); the bars
+// dest (the month window or the printer), counted from the shared RefDay. The axis runs
+// from x + 810 to x + 1040 at y + 390 in dest's fore colour (the day's colour); the bars
 // are 45 wide and 350 x the cycle's value high, above the axis for a positive value:
 // physical (QBColor 12) from x + 850, emotional (QBColor 9) from x + 900, intellectual
 // (QBColor 10) from x + 950, outlined in the fore colour. The fill style is left solid,
 // the fill colour at the last bar's.
-void Draw_Bior_Bars(Surface& Dest, double x, double y, DayNumber n);
+void Draw_Bior_Bars(Surface& dest, double x, double y, DayNumber n);

@@ -1,11 +1,5 @@
 #include "views/day/day_sheet.h"
 
-#include "ui/change_day.h"
-#include "ui/key_codes.h"
-#include "ui/key_preview.h"
-#include "ui/lazy_window.h"
-#include "ui/shared_state.h"
-#include "ui/window_hub.h"
 #include "drawing/bridge_picture.h"
 #include "drawing/fonts.h"
 #include "drawing/moon_glyph.h"
@@ -16,6 +10,12 @@
 #include "engine/day_info.h"
 #include "engine/day_label.h"
 #include "engine/tables.h"
+#include "ui/change_day.h"
+#include "ui/key_codes.h"
+#include "ui/key_preview.h"
+#include "ui/lazy_window.h"
+#include "ui/shared_state.h"
+#include "ui/window_hub.h"
 #include "views/day/bior_drawing.h"
 #include "views/day/biorhythm.h"
 #include "views/day/date_difference.h"
@@ -101,7 +101,7 @@ void ConnectDaySheet()
 {
     WindowHub& hub = Windows();
     hub.Select_Day3 = [](DayNumber dd) { DaySheet().Select_Day3(dd); };
-    hub.DaySheetVisible = [] { return DaySheetExists() && DaySheet().isVisible(); };
+    hub.DaySheetVisible = [] { return TheDaySheet.isVisible(); };
 }
 
 QLabel* Form3::addLabel(QWidget* container, const char* name, double left, double top,

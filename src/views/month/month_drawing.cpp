@@ -3,17 +3,17 @@
 
 #include "views/month/month_window.h"
 
-#include "ui/shared_state.h"
-#include "ui/window_hub.h"
 #include "drawing/caption.h"
 #include "drawing/moon_glyph.h"
 #include "drawing/qbcolor.h"
 #include "drawing/twips.h"
-#include "views/day/bior_drawing.h"
 #include "engine/day_label.h"
 #include "engine/tables.h"
 #include "engine/week_number.h"
 #include "engine/year.h"
+#include "ui/shared_state.h"
+#include "ui/window_hub.h"
+#include "views/day/bior_drawing.h"
 
 #include <QLabel>
 
@@ -52,14 +52,14 @@ void Form2::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
         return;
     show();
     surface().clear();
-    FirstWeek = semaine;
-    MonthMode = voirmois != 0 ? -1 : 0;
+    m_firstWeek = semaine;
+    m_monthMode = voirmois != 0 ? -1 : 0;
     const MonthGridGeometry g = grid();
 
-    for (QLabel* label : AffSem)
+    for (QLabel* label : m_affSem)
         label->clear();
     for (int i = 0; i < MonthGridColumns; ++i) {
-        QLabel* label = AffJourSem[i];
+        QLabel* label = m_affJourSem[i];
         PlaceAt(label, g.x0 - 20 + i * g.w, TopOf(label), g.w - 80, HeightOf(label));
         label->setText(QString::fromUtf8(WeekdayNames[(i + 1) % 7]));  // Lundi .. Dimanche
         label->show();
@@ -94,19 +94,19 @@ void Form2::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
 int Form2::setTitles(WeekIndex semaine, int voirmois, Surface& dest)
 {
     const MonthTitle title = TitleOf(semaine, voirmois);
-    QFont font = Label1->font();
+    QFont font = m_label1->font();
     font.setBold(voirmois == 0);
     font.setPointSizeF(voirmois == 0 ? 12 : 18);
-    Label1->setFont(font);
+    m_label1->setFont(font);
     setWindowTitle(QString::fromStdString(MonthCaption(title, Windows().ShownYear())));
-    Label1->setText(QString::fromUtf8(MonthNames[title.month]).toUpper());
-    MonthIndex = title.month - 1;
-    MonthYear = title.year;
-    Label3->setText(QString::number(title.year));
+    m_label1->setText(QString::fromUtf8(MonthNames[title.month]).toUpper());
+    m_monthIndex = title.month - 1;
+    m_monthYear = title.year;
+    m_label3->setText(QString::number(title.year));
     if (dest.isPrinter()) {
-        Print_Label(Label1, dest);
-        Print_Label(Label2, dest);
-        Print_Label(Label3, dest);
+        Print_Label(m_label1, dest);
+        Print_Label(m_label2, dest);
+        Print_Label(m_label3, dest);
     }
     return title.month;
 }
@@ -117,9 +117,9 @@ void Form2::drawWeekNumber(int row, DayNumber monday, int voirmois, Surface& des
         return;
     // The tables hold the Monday's year here: it is the row's first cell.
     const YearTables& year = YearData();
-    AffSem[row]->setText(u' ' + QString::number(WeekNumberOf(year, year.dayOfYear(monday))));
+    m_affSem[row]->setText(u' ' + QString::number(WeekNumberOf(year, year.dayOfYear(monday))));
     if (dest.isPrinter())
-        Print_Label(AffSem[row], dest);
+        Print_Label(m_affSem[row], dest);
 }
 
 void Form2::drawCell(Surface& dest, TwipsPoint at, DayNumber n, const CivilDate& date,
@@ -201,7 +201,7 @@ bool Form2::isCellDrawn(TwipsPoint at) const
 
 void Form2::Select_Day2(DayNumber dd, int selectit)
 {
-    const std::optional<GridCell> cell = CellOfDay(FirstWeek, dd);
+    const std::optional<GridCell> cell = CellOfDay(m_firstWeek, dd);
     if (!cell)
         return;
     const MonthGridGeometry g = grid();

@@ -1,5 +1,9 @@
 #include "views/month/month_window.h"
 
+#include "drawing/fonts.h"
+#include "drawing/qbcolor.h"
+#include "drawing/twips.h"
+#include "engine/year.h"
 #include "ui/change_day.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
@@ -7,10 +11,6 @@
 #include "ui/quit.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
-#include "drawing/fonts.h"
-#include "drawing/qbcolor.h"
-#include "drawing/twips.h"
-#include "engine/year.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -79,46 +79,46 @@ void Form2::createControls()
 {
     const QColor green(0, 128, 0);
     const QColor window = palette().color(QPalette::Base);
-    Label1 = MakeLabel(this, QStringLiteral("Label1"), 3240, 120, 2295, 405, ArialFont(18, false),
+    m_label1 = MakeLabel(this, QStringLiteral("Label1"), 3240, 120, 2295, 405, ArialFont(18, false),
                        Qt::white, green);
-    Label3 = MakeLabel(this, QStringLiteral("Label3"), 3240, 480, 2295, 255, ArialFont(9.75, true),
+    m_label3 = MakeLabel(this, QStringLiteral("Label3"), 3240, 480, 2295, 255, ArialFont(9.75, true),
                        Qt::white, green);
-    Label2 = MakeLabel(this, QStringLiteral("Label2"), 120, 600, 732, 252, ArialFont(8.25, false),
+    m_label2 = MakeLabel(this, QStringLiteral("Label2"), 120, 600, 732, 252, ArialFont(8.25, false),
                        palette().color(QPalette::Dark), Qt::white);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->setText(QStringLiteral("Semaine"));
+    m_label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label2->setText(QStringLiteral("Semaine"));
     const std::array<double, MonthGridRows> weekTops = {1515, 2475, 3420, 4365, 5325, 6270};
     for (int r = 0; r < MonthGridRows; ++r)
-        AffSem[r] = MakeLabel(this, QStringLiteral("AffSem%1").arg(r), 120, weekTops[r], 495, 495,
+        m_affSem[r] = MakeLabel(this, QStringLiteral("AffSem%1").arg(r), 120, weekTops[r], 495, 495,
                               ArialFont(14.25, true), QColor(128, 128, 128), window);
     // Placed and named by each drawing.
     for (int c = 0; c < MonthGridColumns; ++c) {
-        AffJourSem[c] = MakeLabel(this, QStringLiteral("AffJourSem%1").arg(c), 0, 840, 0, 375,
+        m_affJourSem[c] = MakeLabel(this, QStringLiteral("AffJourSem%1").arg(c), 0, 840, 0, 375,
                                   ArialFont(12, true), c == 6 ? QBColor(Palette::DarkRed) : Qt::black, window);
-        AffJourSem[c]->hide();
+        m_affJourSem[c]->hide();
     }
     for (QLabel* label : findChildren<QLabel*>())
         label->installEventFilter(this);
 
     // Each year button lies under its month button and shows as a frame around it.
-    an_precedent = MakeButton(this, QStringLiteral("an_precedent"), QString(), 8.25,
+    m_anPrecedent = MakeButton(this, QStringLiteral("an_precedent"), QString(), 8.25,
                               QStringLiteral("An précédent."), 2550, 120, 700, 620);
-    an_suivant = MakeButton(this, QStringLiteral("an_suivant"), QString(), 8.25,
+    m_anSuivant = MakeButton(this, QStringLiteral("an_suivant"), QString(), 8.25,
                             QStringLiteral("An suivant."), 5520, 120, 700, 620);
-    Page_Precedente = MakeButton(this, QStringLiteral("Page_Precedente"), QStringLiteral("◄"), 18,
+    m_pagePrecedente = MakeButton(this, QStringLiteral("Page_Precedente"), QStringLiteral("◄"), 18,
                                  QStringLiteral("Mois précédent."), 2760, 120, 495, 435);
-    Page_Suivante = MakeButton(this, QStringLiteral("Page_Suivante"), QStringLiteral("►"), 18,
+    m_pageSuivante = MakeButton(this, QStringLiteral("Page_Suivante"), QStringLiteral("►"), 18,
                                QStringLiteral("Mois suivant."), 5520, 120, 495, 435);
-    Sem_Prec = MakeButton(this, QStringLiteral("Sem_Prec"), QStringLiteral("▲"), 8.25,
+    m_semPrec = MakeButton(this, QStringLiteral("Sem_Prec"), QStringLiteral("▲"), 8.25,
                           QStringLiteral("Semaine précédente."), 160, 960, 495, 255);
-    Sem_Suiv = MakeButton(this, QStringLiteral("Sem_Suiv"), QStringLiteral("▼"), 8.25,
+    m_semSuiv = MakeButton(this, QStringLiteral("Sem_Suiv"), QStringLiteral("▼"), 8.25,
                           QStringLiteral("Semaine suivante."), 160, 6680, 495, 255);
-    connect(an_precedent, &QPushButton::clicked, this, &Form2::an_precedent_Click);
-    connect(an_suivant, &QPushButton::clicked, this, &Form2::an_suivant_Click);
-    connect(Page_Precedente, &QPushButton::clicked, this, &Form2::Page_Precedente_Click);
-    connect(Page_Suivante, &QPushButton::clicked, this, &Form2::Page_Suivante_Click);
-    connect(Sem_Prec, &QPushButton::clicked, this, &Form2::Sem_Prec_Click);
-    connect(Sem_Suiv, &QPushButton::clicked, this, &Form2::Sem_Suiv_Click);
+    connect(m_anPrecedent, &QPushButton::clicked, this, &Form2::an_precedent_Click);
+    connect(m_anSuivant, &QPushButton::clicked, this, &Form2::an_suivant_Click);
+    connect(m_pagePrecedente, &QPushButton::clicked, this, &Form2::Page_Precedente_Click);
+    connect(m_pageSuivante, &QPushButton::clicked, this, &Form2::Page_Suivante_Click);
+    connect(m_semPrec, &QPushButton::clicked, this, &Form2::Sem_Prec_Click);
+    connect(m_semSuiv, &QPushButton::clicked, this, &Form2::Sem_Suiv_Click);
 }
 
 MonthGridGeometry Form2::grid() const
@@ -130,25 +130,25 @@ MonthGridGeometry Form2::grid() const
 void Form2::Mois_Display(int ac, int mth, Surface& dest)
 {
     if (ac == -1)
-        ac = MonthYear > 0 ? MonthYear : YearData().CurrentYear;
+        ac = m_monthYear > 0 ? m_monthYear : YearData().CurrentYear;
     if (mth == -1)
-        mth = MonthIndex < 0 ? 0 : MonthIndex;
+        mth = m_monthIndex < 0 ? 0 : m_monthIndex;
     // Other windows only ask for shown years; anything else is refused.
     if (!IsWorkingYear(ac) || mth < 0 || mth > 11)
         return;
     Mois_Affiche(FirstWeekOfMonth(mth + 1, ac), mth + 1, dest);
     // The drawing may have left the tables on the year before or after.
     TablesFor(ac);
-    MonthIndex = mth;
-    MonthYear = ac;
+    m_monthIndex = mth;
+    m_monthYear = ac;
 }
 
 void Form2::Mois_Revois(Surface& dest)
 {
-    if (MonthMode != 0)
-        Mois_Display(MonthYear, MonthIndex, dest);
+    if (m_monthMode != 0)
+        Mois_Display(m_monthYear, m_monthIndex, dest);
     else
-        Mois_Affiche(FirstWeek, 0, dest);
+        Mois_Affiche(m_firstWeek, 0, dest);
 }
 
 void Form2::showPage(const std::optional<MonthPage>& page)
@@ -159,39 +159,39 @@ void Form2::showPage(const std::optional<MonthPage>& page)
 
 void Form2::Sem_Prec_Click()
 {
-    Mois_Affiche(FirstWeek - 1, 0, surface());
+    Mois_Affiche(m_firstWeek - 1, 0, surface());
 }
 
 void Form2::Sem_Suiv_Click()
 {
-    Mois_Affiche(FirstWeek + 1, 0, surface());
+    Mois_Affiche(m_firstWeek + 1, 0, surface());
 }
 
 void Form2::Page_Suivante_Click()
 {
-    showPage(NextMonthPage({MonthYear, MonthIndex}));
+    showPage(NextMonthPage({m_monthYear, m_monthIndex}));
 }
 
 void Form2::Page_Precedente_Click()
 {
-    showPage(PreviousMonthPage({MonthYear, MonthIndex}));
+    showPage(PreviousMonthPage({m_monthYear, m_monthIndex}));
 }
 
 void Form2::an_suivant_Click()
 {
-    showPage(NextYearPage({MonthYear, MonthIndex}));
+    showPage(NextYearPage({m_monthYear, m_monthIndex}));
 }
 
 void Form2::an_precedent_Click()
 {
-    showPage(PreviousYearPage({MonthYear, MonthIndex}));
+    showPage(PreviousYearPage({m_monthYear, m_monthIndex}));
 }
 
 void Form2::Label1_Click()
 {
     // Month mode turns into week mode on the same first row; week mode into month mode
     // on the title month.
-    MonthMode = MonthMode != 0 ? 0 : -1;
+    m_monthMode = m_monthMode != 0 ? 0 : -1;
     Mois_Revois();
 }
 
@@ -203,7 +203,7 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* label = static_cast<QLabel*>(watched);
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if ((label == Label1 || label == Label3) && label->rect().contains(mouse->position().toPoint()))
+        if ((label == m_label1 || label == m_label3) && label->rect().contains(mouse->position().toPoint()))
             Label1_Click();
         return true;
     }
@@ -219,12 +219,12 @@ void Form2::mouseDoubleClickEvent(QMouseEvent* event)
 
 void Form2::mousePressEvent(QMouseEvent* event)
 {
-    if (MonthYear < FirstWorkingYear)  // nothing shown yet
+    if (m_monthYear < FirstWorkingYear)  // nothing shown yet
         return;
     const MonthGridGeometry g = grid();
     const GridCell cell =
         CellAt(g, PixelsToTwips(event->position().x()), PixelsToTwips(event->position().y()));
-    const DayNumber n = DayOfCell(FirstWeek, cell);
+    const DayNumber n = DayOfCell(m_firstWeek, cell);
     if (!IsInWorkingRange(n))
         return;
     const TwipsPoint at = CellOrigin(g, cell);
@@ -273,7 +273,7 @@ void Form2::keyUp(int keyCode)
         Windows().Form_KeyUp(KeyCodes::F3);
         break;
     case KeyCodes::F6:
-        Windows().Display_Stat(StatMonth, MonthYear, MonthIndex + 1);
+        Windows().Display_Stat(StatMonth, m_monthYear, m_monthIndex + 1);
         break;
     case KeyCodes::F7:
         switchIllustration(IllustrationAfterBiorhythmKey(Shared().IllustrationMode));
@@ -311,5 +311,5 @@ void ConnectMonthView()
             MonthWindow().Select_Day2(dd, selectit);
     };
     hub.Mois_Display = [](int ac, int mth) { MonthWindow().Mois_Display(ac, mth); };
-    hub.MonthViewVisible = [] { return MonthWindowExists() && MonthWindow().isVisible(); };
+    hub.MonthViewVisible = [] { return TheMonthWindow.isVisible(); };
 }

@@ -40,10 +40,10 @@ public:
     void Print_Label(const QLabel* label, Surface& printer);
 
     // The shown weeks and the month named in the titles.
-    WeekIndex firstWeek() const { return FirstWeek; }
-    bool inMonthMode() const { return MonthMode != 0; }
-    int monthIndex() const { return MonthIndex; }
-    int monthYear() const { return MonthYear; }
+    WeekIndex firstWeek() const { return m_firstWeek; }
+    bool inMonthMode() const { return m_monthMode != 0; }
+    int monthIndex() const { return m_monthIndex; }
+    int monthYear() const { return m_monthYear; }
 
     // The buttons and the title labels.
     void Sem_Prec_Click();
@@ -78,24 +78,26 @@ private:
     bool isCellDrawn(TwipsPoint at) const;
     void switchIllustration(int mode);
 
-    // The week of the first row, the mode (-1 month mode, 0 week mode), and the month
-    // (0..11) and year named in the titles; MonthYear is 0 before the first display.
-    WeekIndex FirstWeek = 0;
-    int MonthMode = 0;
-    int MonthIndex = 0;
-    int MonthYear = 0;
+    // FirstWeek, MonthMode, MonthIndex, MonthYear: the week of the first row, the mode
+    // (-1 month mode, 0 week mode), and the month (0..11) and year named in the titles;
+    // the year is 0 before the first display.
+    WeekIndex m_firstWeek = 0;
+    int m_monthMode = 0;
+    int m_monthIndex = 0;
+    int m_monthYear = 0;
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    std::array<QLabel*, MonthGridRows> AffSem{};
-    std::array<QLabel*, MonthGridColumns> AffJourSem{};
-    QPushButton* Page_Precedente = nullptr;
-    QPushButton* Page_Suivante = nullptr;
-    QPushButton* an_precedent = nullptr;
-    QPushButton* an_suivant = nullptr;
-    QPushButton* Sem_Prec = nullptr;
-    QPushButton* Sem_Suiv = nullptr;
+    // The controls, each named after its object name (m_label1 is "Label1").
+    QLabel* m_label1 = nullptr;
+    QLabel* m_label2 = nullptr;
+    QLabel* m_label3 = nullptr;
+    std::array<QLabel*, MonthGridRows> m_affSem{};
+    std::array<QLabel*, MonthGridColumns> m_affJourSem{};
+    QPushButton* m_pagePrecedente = nullptr;
+    QPushButton* m_pageSuivante = nullptr;
+    QPushButton* m_anPrecedent = nullptr;
+    QPushButton* m_anSuivant = nullptr;
+    QPushButton* m_semPrec = nullptr;
+    QPushButton* m_semSuiv = nullptr;
 };
 
 // The month window, created on first use; and whether it has been created.

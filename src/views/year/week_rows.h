@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 // The rows of a month column of the year grid. Day d of a month stands on grid row
 // d + (the Sundays before d), counted from 1; the row after each Sunday stays empty, so a
 // month takes at most 36 rows. `off` rows are scrolled away at the top; q is the day of
@@ -13,8 +11,8 @@ int FirstSundayOf(int w);
 
 // The visible row index of day d: 0 for the first drawn row (grid row off + 1); negative
 // when the day is scrolled away.
-std::int32_t Week_Row(int d, int q, std::int32_t off);
+int Week_Row(int d, int q, int off);
 
 // For a visible row number r (1 = the first drawn row): the day on that row plus one, or
 // -1 for a separator row. The caller still checks the day against the month's length.
-std::int32_t Row_Day(std::int32_t r, int q, std::int32_t off);
+int Row_Day(int r, int q, int off);

@@ -3,14 +3,14 @@
 
 #include "views/year/year_window.h"
 
-#include "ui/shared_state.h"
-#include "ui/temp_folder.h"
-#include "ui/window_hub.h"
 #include "drawing/moon_pictures.h"
 #include "drawing/twips.h"
 #include "engine/clock.h"
 #include "engine/moon.h"
 #include "engine/tables.h"
+#include "ui/shared_state.h"
+#include "ui/temp_folder.h"
+#include "ui/window_hub.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -56,7 +56,7 @@ void Form1::Form_Load(const std::optional<CivilDate>& referenceDate)
     }
 
     m_anchorMonth = reference.month;
-    m_pageIndex = std::int16_t((reference.month - 1) / std::max<int>(m_monthsPerPage, 1));
+    m_pageIndex = (reference.month - 1) / std::max(m_monthsPerPage, 1);
     m_annee->setText(QString::number(reference.year));  // computes and draws the year
 
     SetWindowMoonIcon(JulianDayOf(m_lastDateSeen.year, m_lastDateSeen.month, m_lastDateSeen.day));
@@ -84,7 +84,7 @@ void Form1::Timer1_Timer()
     if (m_clockSync != 0) {
         if (m_clockSync == -1)
             Windows().Display_Today();  // the today strip opens by itself at the first tick
-        m_clockSync = std::int16_t(Now().second);
+        m_clockSync = Now().second;
         if (m_clockSync == 0)
             m_timer1->setInterval(30000);
     }

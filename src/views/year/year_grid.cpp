@@ -2,8 +2,6 @@
 
 #include "views/year/year_window.h"
 
-#include "ui/shared_state.h"
-#include "ui/clickable_label.h"
 #include "drawing/caption.h"
 #include "drawing/moon_glyph.h"
 #include "drawing/qbcolor.h"
@@ -12,6 +10,8 @@
 #include "engine/tables.h"
 #include "engine/week_number.h"
 #include "engine/year.h"
+#include "ui/clickable_label.h"
+#include "ui/shared_state.h"
 #include "views/year/week_rows.h"
 
 #include <QLineEdit>
@@ -41,7 +41,7 @@ void Form1::Draw_Year(int page, Surface& target)
     Surface& window = surface();
     const bool printer = target.isPrinter();
     const int n = m_monthsPerPage;
-    const std::int32_t off = m_rowOffset;
+    const int off = m_rowOffset;
 
     const int year = yearBoxValue();
     TablesFor(year);
@@ -71,7 +71,7 @@ void Form1::Draw_Year(int page, Surface& target)
     auto leftOf = [](int c) { return double(G(GM_ColumnLeft) + G(GM_ColumnWidth) * c); };
 
     for (int c = 0; c <= last; ++c) {
-        m_columnIndex = std::int16_t(c);
+        m_columnIndex = c;
         const int m = firstMonth + c;
         ClickableLabel* title = titleLabel(c);
         PlaceAt(title, leftOf(c), G(GM_TitleTop), G(GM_ColumnWidth) - G(GM_ColumnGap) + 20, TitleHeight);
@@ -212,7 +212,7 @@ void Form1::Select_Day(DayNumber dd)
         return;
     TablesFor(date.year);
     const int q = FirstSundayOf(WeekdayOf(DayNumberOf(1, date.month, date.year)));
-    const std::int32_t r = Week_Row(date.day, q, m_rowOffset);
+    const int r = Week_Row(date.day, q, m_rowOffset);
     if (r < 0)
         return;
     const double x0 = G(GM_ColumnLeft) + c * G(GM_ColumnWidth);
@@ -255,7 +255,7 @@ void Form1::Semaines_Display(Surface& dest, int ac, int mm)
     int wk = -1;
     // The Thursday of f's week (Monday to Sunday); for a Sunday, that of the next week.
     for (int thursday = f + 4 - w0; thursday <= length; thursday += 7) {
-        const std::int32_t r = Week_Row(thursday, q, m_rowOffset);
+        const int r = Week_Row(thursday, q, m_rowOffset);
         if (r < 0)
             continue;
         if (wk < 0) {

@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-std::int32_t RowOffsetMaxFor(double outerHeight, int rowHeight)
+int RowOffsetMaxFor(double outerHeight, int rowHeight)
 {
     // 36 rows of days and the title row, less what the height holds beyond the six rows
     // of the year box, the titles and the window's frame.
     const double k = std::nearbyint(outerHeight / rowHeight - 6);  // halves to even
     const double hidden = 37 - k;
-    return hidden > 0 ? std::int32_t(hidden) : 0;
+    return hidden > 0 ? int(hidden) : 0;
 }
 
 int MonthsPerPageFor(double outerWidth, int left, int columnWidth)

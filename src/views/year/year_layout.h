@@ -1,13 +1,11 @@
 #pragma once
 
-#include <cstdint>
-
 // How the year view fits its window: all lengths in twips, the metrics passed in are the
 // GridMetrics entries named.
 
 // The grid rows that a window of this outer height cannot show: 37 - k, with
 // k = height / rowHeight - 6 rounded to the nearest integer, halves to even; at least 0.
-std::int32_t RowOffsetMaxFor(double outerHeight, int rowHeight);
+int RowOffsetMaxFor(double outerHeight, int rowHeight);
 
 // The month columns that a window of this outer width holds: at least 1.
 int MonthsPerPageFor(double outerWidth, int left, int columnWidth);

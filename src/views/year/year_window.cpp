@@ -3,6 +3,10 @@
 
 #include "views/year/year_window.h"
 
+#include "drawing/fonts.h"
+#include "drawing/qbcolor.h"
+#include "drawing/twips.h"
+#include "engine/year.h"
 #include "ui/change_day.h"
 #include "ui/clickable_label.h"
 #include "ui/key_codes.h"
@@ -10,10 +14,6 @@
 #include "ui/quit.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
-#include "drawing/fonts.h"
-#include "drawing/qbcolor.h"
-#include "drawing/twips.h"
-#include "engine/year.h"
 #include "views/year/week_rows.h"
 #include "views/year/year_layout.h"
 
@@ -203,24 +203,24 @@ void Form1::GoToToday()
 {
     const int m = m_lastDateSeen.month;
     m_anchorMonth = m;
-    const int page = (m - 1) / std::max<int>(m_monthsPerPage, 1);
+    const int page = (m - 1) / std::max(m_monthsPerPage, 1);
     if (m_lastDateSeen.year != yearBoxValue()) {
-        m_pageIndex = std::int16_t(page);
+        m_pageIndex = page;
         setYearText(m_lastDateSeen.year);
     } else if (m_pageIndex != page) {
-        m_pageIndex = std::int16_t(page);
+        m_pageIndex = page;
         Draw_Year(m_pageIndex, surface());
     }
 }
 
 void Form1::Page_Precedente_Click()
 {
-    const int n = std::max<int>(m_monthsPerPage, 1);
+    const int n = std::max(m_monthsPerPage, 1);
     m_anchorMonth -= n;
     if (m_anchorMonth < 1)
         m_anchorMonth += 12;
     if (m_pageIndex <= 0) {
-        m_pageIndex = std::int16_t(LastPageFor(n));
+        m_pageIndex = LastPageFor(n);
         setYearText(yearBoxValue() - 1);
     } else {
         --m_pageIndex;
@@ -231,7 +231,7 @@ void Form1::Page_Precedente_Click()
 
 void Form1::Page_Suivante_Click()
 {
-    const int n = std::max<int>(m_monthsPerPage, 1);
+    const int n = std::max(m_monthsPerPage, 1);
     m_anchorMonth += n;
     if (m_anchorMonth > 12)
         m_anchorMonth -= 12;
@@ -259,7 +259,7 @@ void Form1::Affmois_Click(int index)
 void Form1::Toggle_Semaines()
 {
     const int x = G(GM_DisplayOptions);
-    GridMetrics()[GM_DisplayOptions] = std::int16_t(x >= 2 ? 2 * x - 4 : 2 * x + 1);
+    GridMetrics()[GM_DisplayOptions] = x >= 2 ? 2 * x - 4 : 2 * x + 1;
     Draw_Year(m_pageIndex, surface());
 }
 
@@ -378,7 +378,7 @@ void Form1::Form_Resize()
         return;
     }
     const int n = MonthsPerPageFor(PixelsToTwips(outer.width()), G(GM_ColumnLeft), G(GM_ColumnWidth));
-    m_monthsPerPage = std::int16_t(n);
+    m_monthsPerPage = n;
     if (!isMaximized() && !isFullScreen()) {
         m_inResize = true;
         const int frame = outer.width() - width();
@@ -388,7 +388,7 @@ void Form1::Form_Resize()
             resize(snapped, height());
         m_inResize = false;
     }
-    m_pageIndex = std::int16_t((m_anchorMonth - 1) / n);
+    m_pageIndex = (m_anchorMonth - 1) / n;
     Draw_Year(m_pageIndex, surface());
     placeYearBox();
     MoveTo(m_scrollmois, n * G(GM_ColumnWidth) - WidthOf(m_scrollmois) + G(GM_ColumnLeft),
@@ -397,7 +397,7 @@ void Form1::Form_Resize()
 
 void Form1::placeYearBox()
 {
-    const int n = std::max<int>(m_monthsPerPage, 1);
+    const int n = std::max(m_monthsPerPage, 1);
     const double left = (n * G(GM_ColumnWidth) - G(GM_ColumnGap) - WidthOf(m_annee)) / 2 + G(GM_ColumnLeft);
     MoveTo(m_annee, left, TopOf(m_annee));
     MoveTo(m_pagePrecedente, left - WidthOf(m_pagePrecedente), TopOf(m_pagePrecedente));

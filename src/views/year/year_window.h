@@ -4,7 +4,6 @@
 #include "engine/day_numbers.h"
 
 #include <array>
-#include <cstdint>
 #include <optional>
 
 class ClickableLabel;
@@ -14,9 +13,9 @@ class QPushButton;
 class QTimer;
 
 // The main window, the year view: a page of month columns, one row per day, driven by the
-// year box, the page buttons, the scroll button, clicks and the keyboard. It is also the
-// program's hub: its key handlers dispatch the keys the other windows pass on, and its
-// timer keeps the calendar in step with the system date.
+// year box, the page buttons, the scroll button, clicks and the keyboard. Its key handlers
+// also dispatch the keys the other windows pass on (through the window hub, ui/window_hub.h),
+// and its timer keeps the calendar in step with the system date.
 class Form1 : public SurfaceWidget {
     Q_OBJECT
 public:
@@ -62,9 +61,9 @@ public:
     // The state that printing and the tests read.
     int MonthsPerPage() const { return m_monthsPerPage; }
     int PageIndex() const { return m_pageIndex; }
-    void setPageIndex(int page) { m_pageIndex = std::int16_t(page); }
-    std::int32_t RowOffset() const { return m_rowOffset; }
-    std::int32_t RowOffsetMax() const { return m_rowOffsetMax; }
+    void setPageIndex(int page) { m_pageIndex = page; }
+    int RowOffset() const { return m_rowOffset; }
+    int RowOffsetMax() const { return m_rowOffsetMax; }
     int ShownYear() const { return m_shownYear; }
     int AnchorMonth() const { return m_anchorMonth; }
     int ClockSync() const { return m_clockSync; }
@@ -108,14 +107,14 @@ private:
     QTimer* m_timer1 = nullptr;
     KeyPreview* m_keyPreview = nullptr;
 
-    std::int16_t m_monthsPerPage = 3;  // n; -1 while minimised
-    std::int16_t m_pageIndex = 0;      // p
+    int m_monthsPerPage = 3;  // n; -1 while minimised
+    int m_pageIndex = 0;      // p
     int m_shownYear = 0;
-    std::int16_t m_columnIndex = 0;    // the column being drawn
-    std::int32_t m_rowOffset = 0;      // rows scrolled away at the top
-    std::int32_t m_rowOffsetMax = 0;
-    int m_anchorMonth = 1;             // the month that paging follows
+    int m_columnIndex = 0;    // the column being drawn
+    int m_rowOffset = 0;      // rows scrolled away at the top
+    int m_rowOffsetMax = 0;
+    int m_anchorMonth = 1;    // the month that paging follows
     bool m_inResize = false;
     CivilDate m_lastDateSeen;
-    std::int16_t m_clockSync = -1;     // -1 restarted, 1..59 seconds seen, 0 aligned
+    int m_clockSync = -1;     // -1 restarted, 1..59 seconds seen, 0 aligned
 };

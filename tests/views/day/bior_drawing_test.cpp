@@ -1,8 +1,8 @@
 #include "views/day/bior_drawing.h"
 
-#include "ui/shared_state.h"
 #include "drawing/qbcolor.h"
 #include "drawing/surface.h"
+#include "ui/shared_state.h"
 
 #include <QSize>
 

@@ -1,14 +1,14 @@
 #include "views/day/day_sheet.h"
 
-#include "ui/change_day.h"
-#include "ui/shared_state.h"
-#include "ui/window_hub.h"
 #include "drawing/qbcolor.h"
 #include "drawing/surface_widget.h"
 #include "drawing/twips.h"
 #include "engine/clock.h"
 #include "engine/tables.h"
 #include "engine/year.h"
+#include "ui/change_day.h"
+#include "ui/shared_state.h"
+#include "ui/window_hub.h"
 
 #include <QApplication>
 #include <QGroupBox>

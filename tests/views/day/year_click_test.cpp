@@ -1,5 +1,5 @@
-#include "views/year/year_window_fixture.h"
 #include "ui/change_day.h"
+#include "views/year/year_window_fixture.h"
 
 #include "views/day/day_sheet.h"
 

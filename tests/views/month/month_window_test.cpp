@@ -1,12 +1,12 @@
 #include "views/month/month_window.h"
 
-#include "ui/change_day.h"
-#include "ui/shared_state.h"
-#include "ui/window_hub.h"
 #include "drawing/twips.h"
 #include "engine/clock.h"
 #include "engine/tables.h"
 #include "engine/year.h"
+#include "ui/change_day.h"
+#include "ui/shared_state.h"
+#include "ui/window_hub.h"
 
 #include <QLabel>
 #include <QPrinter>

@@ -1,9 +1,9 @@
 #include "year_window_fixture.h"
 
-#include "ui/change_day.h"
-#include "ui/clickable_label.h"
 #include "drawing/qbcolor.h"
 #include "engine/day_numbers.h"
+#include "ui/change_day.h"
+#include "ui/clickable_label.h"
 
 #include <QDir>
 #include <QFileInfo>

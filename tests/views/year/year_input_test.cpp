@@ -1,9 +1,9 @@
 #include "year_window_fixture.h"
 
-#include "ui/key_codes.h"
-#include "ui/clickable_label.h"
 #include "engine/day_numbers.h"
 #include "engine/year.h"
+#include "ui/clickable_label.h"
+#include "ui/key_codes.h"
 
 #include <QLineEdit>
 #include <QPushButton>

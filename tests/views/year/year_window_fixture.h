@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/command_line_date.h"
+#include "drawing/twips.h"
+#include "engine/clock.h"
 #include "ui/shared_state.h"
 #include "ui/temp_folder.h"
 #include "ui/window_hub.h"
-#include "drawing/twips.h"
-#include "engine/clock.h"
 #include "views/year/year_window.h"
 
 #include <QApplication>
