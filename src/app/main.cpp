@@ -2,6 +2,7 @@
 #include "app/termination_signals.h"
 #include "views/day/day_sheet.h"
 #include "views/month/month_window.h"
+#include "views/stats/stat_window.h"
 #include "views/year/year_window.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     Form1 window;
     ConnectDaySheet();
     ConnectMonthView();
+    ConnectStatistics();
     window.Form_Load(ReferenceDateArgument(argument));
     return QApplication::exec();
 }
