@@ -3,8 +3,8 @@
 #include "stats/stat_effects.h"
 
 #include <QPointer>
+#include <QWidget>
 
-class QWidget;
 
 // What the statistics engine shows while it runs, on the screen: the hourglass (put back
 // on every path, also when the engine is left early), the statistics window's icon
