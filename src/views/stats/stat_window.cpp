@@ -191,8 +191,8 @@ void Form5::drawTitle(const StatSpan& span)
 void Form5::drawRows()
 {
     Surface& s = surface();
-    double y = GridMetrics()(0, 10);
-    const double rowHeight = GridMetrics()(1, 10);
+    double y = GridMetrics()[GM_StatFirstRowTop];
+    const double rowHeight = GridMetrics()[GM_StatRowHeight];
     for (int row = 0; row <= LastRowOf(m_kind); ++row, y += rowHeight) {
         const QColor color = RowColor(row);
         s.filledBox(0, y, RowRight, y + rowHeight, color);
@@ -216,9 +216,9 @@ void Form5::drawRows()
 
 void Form5::Form_MouseDown(int button, double, double y)
 {
-    const double firstRowTop = GridMetrics()(0, 10);
+    const double firstRowTop = GridMetrics()[GM_StatFirstRowTop];
     if (y >= firstRowTop) {
-        const int row = int(std::floor((std::round(y) - firstRowTop) / GridMetrics()(1, 10)));
+        const int row = int(std::floor((std::round(y) - firstRowTop) / GridMetrics()[GM_StatRowHeight]));
         if (row > LastRowOf(m_kind))
             return;
         m_category = row;
@@ -258,7 +258,7 @@ void Form5::stepTitle(int step, double y)
     case StatPeriod: {
         DayNumber first = m_arg1;
         DayNumber last = m_arg2;
-        if (y < GridMetrics()(0, 10) / 2)
+        if (y < GridMetrics()[GM_StatFirstRowTop] / 2)
             first += step;
         else
             last += step;
@@ -280,7 +280,7 @@ void Form5::mousePressEvent(QMouseEvent* event)
 void Form5::keyUp(int& keyCode)
 {
     // Page Up and Page Down act as a click just above the rows.
-    const double titleBottom = GridMetrics()(0, 10) - 1;
+    const double titleBottom = GridMetrics()[GM_StatFirstRowTop] - 1;
     switch (keyCode) {
     case KeyCodes::F6: hide(); break;
     case KeyCodes::F1: Windows().Show_Help(QStringLiteral("stat")); break;
@@ -293,5 +293,5 @@ void Form5::keyUp(int& keyCode)
 
 void ConnectStatistics()
 {
-    Windows().Display_Stat = [](int typ, int d1, int d2) { StatWindow().Display_Stat(typ, d1, d2); };
+    Windows().Display_Stat = [](StatKindCode typ, int d1, int d2) { StatWindow().Display_Stat(typ, d1, d2); };
 }
