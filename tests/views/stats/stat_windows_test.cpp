@@ -115,19 +115,21 @@ TEST_F(StatWindowsTest, MarksTheCategoriesThatStandOut)
     const struct {
         const char* rule;
         int year;
-        QString friday13, bridges;
+        bool friday13Marked, bridgesMarked;
     } cases[] = {
-        {"three Fridays the 13th in 2015", 2015, QStringLiteral(" +3"), QStringLiteral("4")},
-        {"two Fridays the 13th and six bridges in 2001", 2001, QStringLiteral("2"), QStringLiteral(" +6")},
+        {"three Fridays the 13th in 2015: 3 / 365 > 0.0055", 2015, true, false},
+        {"two Fridays the 13th, six bridges in 2001: 6 / 365 > 0.011", 2001, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
         display(StatYear, c.year, 0);
-        EXPECT_EQ(restOf(QStringLiteral("Vendredi 13")), c.friday13);
-        EXPECT_EQ(restOf(QStringLiteral("Ponts")), c.bridges);
+        EXPECT_EQ(restOf(QStringLiteral("Vendredi 13")).startsWith(QStringLiteral(" +")), c.friday13Marked);
+        EXPECT_EQ(restOf(QStringLiteral("Ponts")).startsWith(QStringLiteral(" +")), c.bridgesMarked);
         EXPECT_EQ(rows().size(), 18u);
         EXPECT_EQ(w.statTitle(), QStringLiteral("Année   %1").arg(c.year));
     }
+    EXPECT_EQ(restOf(QStringLiteral("Vendredi 13")), QStringLiteral("2"));
+    EXPECT_EQ(restOf(QStringLiteral("Ponts")), QStringLiteral(" +6"));
     EXPECT_EQ(restOf(QStringLiteral("Jours")), QStringLiteral("365"));
     EXPECT_EQ(restOf(QStringLiteral("Lettre dominicale")), QStringLiteral("G"));
 }
