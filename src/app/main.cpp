@@ -3,6 +3,7 @@
 #include "names/first_names_window.h"
 #include "views/day/day_sheet.h"
 #include "views/month/month_window.h"
+#include "views/stats/stat_window.h"
 #include "views/year/year_window.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     ConnectDaySheet();
     ConnectMonthView();
     ConnectFirstNames();
+    ConnectStatistics();
     window.Form_Load(ReferenceDateArgument(argument));
     return QApplication::exec();
 }

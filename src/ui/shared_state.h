@@ -45,6 +45,8 @@ inline constexpr GridKey GM_DisplayOptions{1, 7};
 inline constexpr GridKey GM_ColumnLeftInput{0, 8};
 inline constexpr GridKey GM_FrameMargin{1, 8};
 inline constexpr GridKey GM_ColumnGap{0, 9};
+inline constexpr GridKey GM_StatFirstRowTop{0, 10};
+inline constexpr GridKey GM_StatRowHeight{1, 10};
 
 class GridMetricsTable {
 public:

@@ -1,0 +1,291 @@
+#include "views/stats/day_list_window.h"
+
+#include "drawing/fonts.h"
+#include "drawing/moon_glyph.h"
+#include "drawing/moon_pictures.h"
+#include "drawing/surface_widget.h"
+#include "drawing/twips.h"
+#include "stats/export_dates.h"
+#include "stats/statistics.h"
+#include "ui/change_day.h"
+#include "ui/key_codes.h"
+#include "ui/key_preview.h"
+#include "ui/lazy_window.h"
+#include "ui/message_box.h"
+#include "ui/window_hub.h"
+#include "views/stats/stat_window.h"
+#include "views/stats/window_stat_effects.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <filesystem>
+
+namespace {
+
+const QColor Background(228, 254, 241);
+
+// The list's columns, by field (column = field + 1): widths in twips, 0 for the hidden
+// sort keys, which are still exported and sorted by.
+constexpr std::array<double, DayListFieldCount> ColumnWidths = {
+    250, 0, 0, 250, 650, 200, 700, 400, 1100, 300, 0, 0, 0};
+
+// Label1's width beside the moon glyph of a moon-phase list, and without it.
+constexpr double Label1NarrowWidth = 1100;
+constexpr double Label1WideWidth = 2775;
+// The list's height is the window's outer height less this.
+constexpr double ListHeightMargin = 1200;
+
+QString Text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+LazyWindow<Form6> TheDayListWindow;
+
+}  // namespace
+
+Form6& DayListWindow()
+{
+    return TheDayListWindow.get();
+}
+
+bool DayListWindowExists()
+{
+    return TheDayListWindow.exists();
+}
+
+Form6::Form6(QWidget* parent)
+    : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Statistiques"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Background);
+    setPalette(p);
+    setFont(ArialFont(8.25, true));
+    PlaceAt(this, 60, 345, 6975, 3480);
+    if (const QWidget* main = Windows().mainWindow)
+        setWindowIcon(main->windowIcon());
+    createControls();
+    new KeyPreview(this, {
+        [](int& keyCode, int) {
+            // As the today strip's own key-down: Space shows or hides it.
+            if (keyCode == KeyCodes::Space) {
+                Windows().Toggle_Today();
+                keyCode = 0;
+            }
+        },
+        [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); },
+        [this](int& keyCode, int) { keyUp(keyCode); },
+    });
+}
+
+void Form6::createControls()
+{
+    auto makeLabel = [this](const QString& name, double points, double left, double top,
+                            double width, double height) {
+        auto* label = new QLabel(this);
+        label->setObjectName(name);
+        label->setFont(ArialFont(points, true));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        PlaceAt(label, left, top, width, height);
+        label->installEventFilter(this);
+        return label;
+    };
+    m_label1 = makeLabel(QStringLiteral("Label1"), 12, 240, 120, Label1WideWidth, 375);
+    m_label2 = makeLabel(QStringLiteral("Label2"), 9, 3010, 180, 3965, 255);
+
+    m_lune6 = new SurfaceWidget(this);
+    m_lune6->setObjectName(QStringLiteral("Lune6"));
+    m_lune6->setBackColor(Background);
+    PlaceAt(m_lune6, 1080, 100, 350, 375);
+    m_lune6->surface().setFillColor(Background);
+    m_lune6->installEventFilter(this);
+    m_lune6->hide();
+
+    m_listView6 = new QTreeWidget(this);
+    m_listView6->setObjectName(QStringLiteral("ListView6"));
+    m_listView6->setRootIsDecorated(false);
+    m_listView6->setUniformRowHeights(true);
+    m_listView6->setSortingEnabled(false);  // the window sorts its rows itself
+    QStringList titles;
+    for (std::string_view title : DayListColumnTitles)
+        titles << QString::fromUtf8(title.data(), qsizetype(title.size()));
+    m_listView6->setHeaderLabels(titles);
+    for (int field = 0; field < DayListFieldCount; ++field) {
+        m_listView6->setColumnWidth(field, TwipsToPixels(ColumnWidths[field]));
+        m_listView6->setColumnHidden(field, ColumnWidths[field] == 0);
+    }
+    m_listView6->header()->setSectionsClickable(true);
+    m_listView6->header()->setStretchLastSection(false);
+    PlaceAt(m_listView6, 240, 600, 6495, 2655);
+    connect(m_listView6->header(), &QHeaderView::sectionClicked, this,
+            [this](int logicalIndex) { ListView6_ColumnClick(logicalIndex + 1); });
+    connect(m_listView6, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
+        ListView6_Click(m_listView6->indexOfTopLevelItem(item));
+    });
+
+    m_frame1 = new QGroupBox(QStringLiteral("Export"), this);
+    m_frame1->setObjectName(QStringLiteral("Frame1"));
+    m_frame1->setFlat(true);
+    PlaceAt(m_frame1, 240, 600, 6495, 2775);
+    m_frame1->installEventFilter(this);
+    m_frame1->hide();
+    m_label3 = new QLabel(QStringLiteral("Export du calendrier sous forme de :"), m_frame1);
+    m_label3->setObjectName(QStringLiteral("Label3"));
+    m_label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_label3->setEnabled(false);
+    PlaceAt(m_label3, 980, 240, 3975, 375);
+
+    auto makeButton = [this](const QString& name, const QString& caption, double left,
+                             double top, double width, double height) {
+        auto* button = new QPushButton(caption, m_frame1);
+        button->setObjectName(name);
+        PlaceAt(button, left, top, width, height);
+        return button;
+    };
+    m_command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("Jours"), 960, 840, 1215, 615);
+    m_command2 = makeButton(QStringLiteral("Command2"), QStringLiteral("Semaines"), 2640, 840, 1215, 615);
+    m_command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("Mois"), 4320, 840, 1215, 615);
+    m_command4 = makeButton(QStringLiteral("Command4"), QStringLiteral("Annuler"), 5040, 1920, 975, 375);
+    m_command4->setEnabled(false);
+    connect(m_command1, &QPushButton::clicked, this, [this] { Export_Dates(ExportDays); });
+    connect(m_command2, &QPushButton::clicked, this, [this] { Export_Dates(ExportWeeks); });
+    connect(m_command3, &QPushButton::clicked, this, [this] { Export_Dates(ExportMonths); });
+}
+
+void Form6::Display_Detail_Stat(int typ, int idx, int sd1, int sd2)
+{
+    const StatSpan span = Get_all_dd(typ, sd1, sd2);
+    {
+        WindowStatEffects effects(StatWindowExists() ? &StatWindow() : nullptr);
+        Get_Stat(StatList, idx, span.first, span.last, effects);
+        m_rows = std::move(effects.rows);
+    }
+    showRows();
+    showCategoryGlyph(idx);
+    show();
+}
+
+void Form6::showCategoryGlyph(int idx)
+{
+    if (idx >= SC_NewMoon && idx <= SC_LastQuarter) {
+        Surface& s = m_lune6->surface();
+        s.clear();
+        PlaceAt(m_label1, LeftOf(m_label1), TopOf(m_label1), Label1NarrowWidth, HeightOf(m_label1));
+        Moon_Glyph(s, 150, 150, 115, idx - SC_NewMoon + 1, 0, 0);
+        m_lune6->update();
+        m_lune6->show();
+        setWindowIcon(Image1(2 * (idx - SC_NewMoon)));
+        return;
+    }
+    m_lune6->hide();
+    PlaceAt(m_label1, LeftOf(m_label1), TopOf(m_label1), Label1WideWidth, HeightOf(m_label1));
+    if (const QWidget* main = Windows().mainWindow)
+        setWindowIcon(main->windowIcon());
+}
+
+void Form6::showRows()
+{
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(m_rows.size()));
+    for (const DayListRow& row : m_rows) {
+        QStringList texts;
+        texts.reserve(DayListFieldCount);
+        for (const std::string& field : row)
+            texts << Text(field);
+        items << new QTreeWidgetItem(texts);
+    }
+    m_listView6->clear();
+    m_listView6->insertTopLevelItems(0, items);
+}
+
+void Form6::setCategoryLabel(const QString& label)
+{
+    m_label1->setText(label);
+    setWindowTitle(label);
+}
+
+void Form6::setStatTitle(const QString& title)
+{
+    m_label2->setText(title);
+}
+
+void Form6::Export_Stat()
+{
+    const bool showPanel = !m_frame1->isVisible();
+    m_frame1->setVisible(showPanel);
+    m_listView6->setVisible(!showPanel);
+}
+
+void Form6::Export_Dates(int ty)
+{
+    std::error_code error;
+    const ExportResult result = ::Export_Dates(ty, m_rows, std::filesystem::current_path(error));
+    if (!result.ok())
+        ShowWarning(Text(result.error), this);
+    m_frame1->hide();
+    m_listView6->show();
+}
+
+void Form6::ListView6_Click(int row)
+{
+    if (row < 0 || row >= int(m_rows.size()))
+        return;
+    const DayListRow& r = m_rows[size_t(row)];
+    try {
+        Change_Day(DayNumberOf(std::stoi(r[FieldDay]), std::stoi(r[FieldSortedMonth]),
+                               std::stoi(r[FieldYear])));
+    } catch (const std::exception&) {
+        // The engine writes these fields as numbers; nothing else reaches here.
+    }
+}
+
+void Form6::ListView6_ColumnClick(int column)
+{
+    if (column < 1 || column > DayListFieldCount)
+        return;
+    m_ascending = !m_ascending;
+    SortDayList(m_rows, DayListSortField(column - 1), !m_ascending);
+    showRows();
+}
+
+bool Form6::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == m_label1 || watched == m_label2 || watched == m_lune6 || watched == m_frame1)) {
+        Export_Stat();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form6::mousePressEvent(QMouseEvent*)
+{
+    Export_Stat();
+}
+
+void Form6::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const double outerHeight = PixelsToTwips(frameGeometry().height());
+    if (!isMinimized() && outerHeight > ListHeightMargin)
+        PlaceAt(m_listView6, LeftOf(m_listView6), TopOf(m_listView6), WidthOf(m_listView6),
+                outerHeight - ListHeightMargin);
+}
+
+void Form6::keyUp(int& keyCode)
+{
+    switch (keyCode) {
+    case KeyCodes::F6: hide(); break;
+    case KeyCodes::F1: Windows().Show_Help(QStringLiteral("lis")); break;
+    case KeyCodes::F3: Windows().Form_KeyUp(KeyCodes::F3); break;
+    case KeyCodes::F11: Export_Stat(); break;
+    default: break;
+    }
+}

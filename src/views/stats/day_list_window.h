@@ -1,0 +1,74 @@
+#pragma once
+
+#include "stats/day_list.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class SurfaceWidget;
+
+// The day list: the days of one statistics category over the shown span, one row each
+// with its thirteen fields (the sort keys in hidden columns), sortable by any column; a
+// click on a row goes to that day. In the same place, the export panel writes the list
+// by days, weeks or months for a spreadsheet. Made on first use, then shown and hidden.
+class Form6 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form6(QWidget* parent = nullptr);
+
+    // Lists the days of category idx over the span of the statistics typ, sd1, sd2 (as
+    // for Display_Stat) and shows the window, with the moon glyph of a moon-phase
+    // category.
+    void Display_Detail_Stat(int typ, int idx, int sd1, int sd2);
+    // Label1 and the caption: the category; Label2: the statistics' title.
+    void setCategoryLabel(const QString& label);
+    void setStatTitle(const QString& title);
+
+    // Shows the export panel in place of the list, or the list in place of the panel.
+    void Export_Stat();
+    // Writes the list, in its current order, to the export file of kind ty (ExportKind)
+    // in the working folder; a failure is told in a message box naming the file.
+    void Export_Dates(int ty);
+
+    // A click on the list's row `row` (0 first, as shown): goes to its day.
+    void ListView6_Click(int row);
+    // A click on the title of list column `column` (1..13): sorts the rows by it.
+    void ListView6_ColumnClick(int column);
+
+    // The rows in their shown order.
+    const std::vector<DayListRow>& rows() const { return m_rows; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createControls();
+    void showRows();
+    void showCategoryGlyph(int idx);
+    void keyUp(int& keyCode);
+
+    QLabel* m_label1 = nullptr;
+    QLabel* m_label2 = nullptr;
+    SurfaceWidget* m_lune6 = nullptr;
+    QTreeWidget* m_listView6 = nullptr;
+    QGroupBox* m_frame1 = nullptr;
+    QLabel* m_label3 = nullptr;
+    QPushButton* m_command1 = nullptr;
+    QPushButton* m_command2 = nullptr;
+    QPushButton* m_command3 = nullptr;
+    QPushButton* m_command4 = nullptr;
+
+    std::vector<DayListRow> m_rows;
+    bool m_ascending = true;  // flipped before each sort, so the first sort descends
+};
+
+// The day list window, made on first use; whether it has been made.
+Form6& DayListWindow();
+bool DayListWindowExists();

@@ -1,0 +1,297 @@
+#include "views/stats/stat_window.h"
+
+#include "drawing/fonts.h"
+#include "drawing/moon_glyph.h"
+#include "drawing/twips.h"
+#include "engine/tables.h"
+#include "ui/key_codes.h"
+#include "ui/key_preview.h"
+#include "ui/lazy_window.h"
+#include "ui/shared_state.h"
+#include "ui/window_hub.h"
+#include "views/stats/day_list_window.h"
+#include "views/stats/window_stat_effects.h"
+
+#include <QMouseEvent>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// The inner area, in twips, and the vertical unit of the window's own scale: the 4065
+// twips of the inner height span 4240 units.
+constexpr double FormWidth = 3360;
+constexpr double FormHeight = 4065;
+constexpr double TwipsPerUnitY = 0.9587264;
+
+const QColor Background(224, 224, 224);
+const QColor TextColor(0, 0, 128);
+
+// Rows reach far right of the window, whatever its width.
+constexpr double RowRight = 20000;
+// Character columns of a row's " +" mark and of its value.
+constexpr int MarkColumn = 25;
+constexpr int ValueColumn = 28;
+// The column of the days in the two title lines of a period.
+constexpr int PeriodDayColumn = 18;
+
+// The last row drawn: the computus rows 13..17 belong to one year and are left out for a
+// period.
+int LastRowOf(int kind)
+{
+    return kind == StatPeriod ? SC_MoonPhases : SC_RomanIndiction;
+}
+
+QColor RowColor(int row)
+{
+    const bool computus = row > SC_MoonPhases;
+    if (row % 2 == 0)
+        return computus ? QColor(230, 210, 250) : QColor(230, 230, 250);
+    return computus ? QColor(230, 250, 210) : QColor(230, 250, 230);
+}
+
+double ValueOf(int category)
+{
+    try {
+        return std::stod(StatTable[1][category]);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+// " +" after the holidays, bridges and Fridays the 13th when they are more frequent than
+// usual over the span.
+bool StandsOut(int category)
+{
+    const double days = ValueOf(SC_Days);
+    if (days <= 0)
+        return false;
+    const double share = ValueOf(category) / days;
+    switch (category) {
+    case SC_Holidays: return share > 0.0237;
+    case SC_Bridges: return share > 0.011;
+    case SC_Friday13: return share > 0.0055;
+    default: return false;
+    }
+}
+
+// "5 Janvier 2001"
+QString DayText(DayNumber n)
+{
+    const CivilDate d = DateOfDayNumber(n);
+    return QStringLiteral("%1 %2 %3")
+        .arg(d.day)
+        .arg(QString::fromUtf8(MonthNames[d.month].data(), qsizetype(MonthNames[d.month].size())))
+        .arg(d.year);
+}
+
+QString MonthName(int month)
+{
+    return QString::fromUtf8(MonthNames[month].data(), qsizetype(MonthNames[month].size()));
+}
+
+LazyWindow<Form5> TheStatWindow;
+
+}  // namespace
+
+Form5& StatWindow()
+{
+    return TheStatWindow.get();
+}
+
+bool StatWindowExists()
+{
+    return TheStatWindow.exists();
+}
+
+Form5::Form5(QWidget* parent)
+    : SurfaceWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Statistiques"));
+    setBackColor(Background);
+    setFont(ArialFont(8.25, true));
+    surface().setFontName(QStringLiteral("Arial"));
+    surface().setFontSize(8.25);
+    surface().setFontBold(true);
+    surface().setForeColor(TextColor);
+    surface().setScale(0, 0, 1, TwipsPerUnitY);
+    PlaceAt(this, 60, 345, FormWidth, FormHeight);
+    if (const QWidget* main = Windows().mainWindow)
+        setWindowIcon(main->windowIcon());
+    new KeyPreview(this, {
+        [](int& keyCode, int) {
+            // As the today strip's own key-down: Space shows or hides it.
+            if (keyCode == KeyCodes::Space) {
+                Windows().Toggle_Today();
+                keyCode = 0;
+            }
+        },
+        [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); },
+        [this](int& keyCode, int) { keyUp(keyCode); },
+    });
+}
+
+void Form5::Display_Stat(int typ, int d1, int d2)
+{
+    show();
+    surface().clear();
+    const double fontSize = surface().fontSize();
+    m_kind = typ == StatMonth || typ == StatPeriod ? typ : StatYear;
+    m_arg1 = d1;
+    m_arg2 = d2;
+    const StatSpan span = Get_all_dd(m_kind, d1, d2);
+    drawTitle(span);
+    surface().setFontSize(fontSize);
+
+    Form6& list = DayListWindow();
+    list.setWindowTitle(m_title);
+    list.setStatTitle(m_title);
+
+    WindowStatEffects effects(this);
+    Get_Stat(StatCount, -1, span.first, span.last, effects);
+    drawRows();
+    update();
+
+    if (list.isVisible())
+        list.Display_Detail_Stat(m_kind, m_category, m_arg1, m_arg2);
+}
+
+void Form5::drawTitle(const StatSpan& span)
+{
+    Surface& s = surface();
+    if (m_kind == StatPeriod) {
+        s.setFontSize(6);
+        s.setPosition(0, 0);
+        s.print(QStringLiteral(" Début période"));
+        s.tab(PeriodDayColumn);
+        s.print(DayText(span.first), true);
+        s.print(QStringLiteral(" Fin période"));
+        s.tab(PeriodDayColumn);
+        s.print(DayText(span.last), true);
+        const CivilDate a = DateOfDayNumber(span.first);
+        const CivilDate b = DateOfDayNumber(span.last);
+        m_title = QStringLiteral("du %1 %2 %3 au %4 %5 %6")
+                      .arg(a.day).arg(MonthName(a.month)).arg(a.year)
+                      .arg(b.day).arg(MonthName(b.month)).arg(b.year);
+        return;
+    }
+    if (m_kind == StatMonth) {
+        s.setFontSize(11);
+        m_title = QStringLiteral("Période ") + MonthName(m_arg2) + u' ' + QString::number(m_arg1);
+    } else {
+        s.setFontSize(14);
+        m_title = QStringLiteral("Année   ") + QString::number(m_arg1);
+    }
+    const double outerWidth = PixelsToTwips(frameGeometry().width());
+    s.setPosition((outerWidth - s.textWidth(m_title)) / 2 - 45, 0);
+    s.print(m_title);
+}
+
+void Form5::drawRows()
+{
+    Surface& s = surface();
+    double y = GridMetrics()[GM_StatFirstRowTop];
+    const double rowHeight = GridMetrics()[GM_StatRowHeight];
+    for (int row = 0; row <= LastRowOf(m_kind); ++row, y += rowHeight) {
+        const QColor color = RowColor(row);
+        s.filledBox(0, y, RowRight, y + rowHeight, color);
+        s.setPosition(100, y);
+        s.print(QString::fromStdString(StatTable[0][row]));
+        s.tab(MarkColumn);
+        if (StandsOut(row))
+            s.print(QStringLiteral(" +"));
+        s.tab(ValueColumn);
+        s.print(QString::fromStdString(StatTable[1][row]));
+
+        // The glyphs cut their crescents with the fill colour: the row's.
+        s.setFillColor(color);
+        if (row >= SC_NewMoon && row <= SC_LastQuarter)
+            Moon_Glyph(s, 500, y + 90, 70, row - SC_NewMoon + 1, 0, 0);
+        if (row == SC_MoonPhases)
+            for (int k = 1; k <= 4; ++k)
+                Moon_Glyph(s, 1050 + 230 * k, y + 90, 70, k, 0, 0);
+    }
+}
+
+void Form5::Form_MouseDown(int button, double, double y)
+{
+    const double firstRowTop = GridMetrics()[GM_StatFirstRowTop];
+    if (y >= firstRowTop) {
+        const int row = int(std::floor((std::round(y) - firstRowTop) / GridMetrics()[GM_StatRowHeight]));
+        if (row > LastRowOf(m_kind))
+            return;
+        m_category = row;
+        Form6& list = DayListWindow();
+        list.setCategoryLabel(QString::fromStdString(StatTable[0][row]));
+        list.setStatTitle(m_title);
+        list.Display_Detail_Stat(m_kind, row, m_arg1, m_arg2);
+        return;
+    }
+    stepTitle(button == 1 ? 1 : -1, y);
+}
+
+// The title area: the next (step 1) or previous (-1) year or month, or a period with its
+// first day (a click on its first line) or last day moved by one. Steps that leave the
+// working range, reverse the period or make it too long are ignored.
+void Form5::stepTitle(int step, double y)
+{
+    switch (m_kind) {
+    case StatYear:
+        if (IsWorkingYear(m_arg1 + step))
+            Display_Stat(StatYear, m_arg1 + step, 0);
+        break;
+    case StatMonth: {
+        int year = m_arg1;
+        int month = m_arg2 + step;
+        if (month > 12) {
+            month = 1;
+            ++year;
+        } else if (month < 1) {
+            month = 12;
+            --year;
+        }
+        if (IsWorkingYear(year))
+            Display_Stat(StatMonth, year, month);
+        break;
+    }
+    case StatPeriod: {
+        DayNumber first = m_arg1;
+        DayNumber last = m_arg2;
+        if (y < GridMetrics()[GM_StatFirstRowTop] / 2)
+            first += step;
+        else
+            last += step;
+        if (IsInWorkingRange(first) && IsInWorkingRange(last) && last >= first &&
+            last - first <= StatSpanMaxGap)
+            Display_Stat(StatPeriod, first, last);
+        break;
+    }
+    }
+}
+
+void Form5::mousePressEvent(QMouseEvent* event)
+{
+    const double x = PixelsToTwips(event->position().x());
+    const double y = PixelsToTwips(event->position().y()) / TwipsPerUnitY;
+    Form_MouseDown(MouseButtonOf(event->button()), x, y);
+}
+
+void Form5::keyUp(int& keyCode)
+{
+    // Page Up and Page Down act as a click just above the rows.
+    const double titleBottom = GridMetrics()[GM_StatFirstRowTop] - 1;
+    switch (keyCode) {
+    case KeyCodes::F6: hide(); break;
+    case KeyCodes::F1: Windows().Show_Help(QStringLiteral("stat")); break;
+    case KeyCodes::F3: Windows().Form_KeyUp(KeyCodes::F3); break;
+    case KeyCodes::PageUp: Form_MouseDown(2, 0, titleBottom); break;
+    case KeyCodes::PageDown: Form_MouseDown(1, 0, titleBottom); break;
+    default: break;
+    }
+}
+
+void ConnectStatistics()
+{
+    Windows().Display_Stat = [](StatKindCode typ, int d1, int d2) { StatWindow().Display_Stat(typ, d1, d2); };
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "drawing/surface_widget.h"
+#include "stats/statistics.h"
+
+#include <QString>
+
+// The statistics window: the counts of a year, a month or a period, one coloured row per
+// category with its value, a " +" beside the categories that stand out, and the moon
+// glyphs beside the moon-phase rows. Everything is drawn on the window's own surface,
+// whose vertical unit is slightly under a twip so that the 18 rows fill it. A click on a
+// row lists its days in the day list; a click on the title, or Page Up and Page Down,
+// steps the year, the month or a day of the period. Made on first use, then shown and
+// hidden.
+class Form5 : public SurfaceWidget {
+    Q_OBJECT
+public:
+    explicit Form5(QWidget* parent = nullptr);
+
+    // Shows the window and draws the statistics of a year (typ StatYear, d1 the year), a
+    // month (StatMonth, d1 the year, d2 the month 1..12) or a period (StatPeriod, d1 and
+    // d2 the first and last day numbers, in order). Refreshes an open day list.
+    void Display_Stat(int typ, int d1, int d2);
+
+    // A mouse button down at (x, y) in the window's units (button 1 left, 2 right, 4
+    // middle): a row opens its day list, the title area steps the statistics.
+    void Form_MouseDown(int button, double x, double y);
+
+    int statKind() const { return m_kind; }
+    int statArg1() const { return m_arg1; }
+    int statArg2() const { return m_arg2; }
+    int statCategory() const { return m_category; }
+    const QString& statTitle() const { return m_title; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void drawTitle(const StatSpan& span);
+    void drawRows();
+    void stepTitle(int step, double y);
+    void keyUp(int& keyCode);
+
+    int m_kind = StatYear;
+    int m_arg1 = 0;
+    int m_arg2 = 0;
+    int m_category = SC_Days;
+    QString m_title;
+};
+
+// The statistics window, made on first use; whether it has been made.
+Form5& StatWindow();
+bool StatWindowExists();
+
+// Puts the statistics window's entry points in the window hub.
+void ConnectStatistics();

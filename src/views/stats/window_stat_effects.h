@@ -1,0 +1,29 @@
+#pragma once
+
+#include "stats/stat_effects.h"
+
+#include <QPointer>
+#include <QWidget>
+
+
+// What the statistics engine shows while it runs, on the screen: the hourglass (put back
+// on every path, also when the engine is left early), the statistics window's icon
+// stepping through the moon pictures, and the warning as a message box. The rows it
+// lists are kept in `rows`, for the day list to show in one go.
+class WindowStatEffects : public CollectedDayList {
+public:
+    // statWindow: the window whose icon shows the progress (may be null).
+    explicit WindowStatEffects(QWidget* statWindow);
+    ~WindowStatEffects() override;
+    WindowStatEffects(const WindowStatEffects&) = delete;
+    WindowStatEffects& operator=(const WindowStatEffects&) = delete;
+
+    void setBusyPointer(bool busy) override;
+    void showStatIconFrame(int frame) override;
+    void restoreStatIcon() override;
+    void warn(std::string_view message) override;
+
+private:
+    QPointer<QWidget> m_statWindow;
+    bool m_busy = false;
+};

@@ -1,0 +1,348 @@
+#include "views/stats/day_list_window.h"
+#include "views/stats/stat_window.h"
+
+#include "drawing/surface_widget.h"
+#include "drawing/twips.h"
+#include "engine/clock.h"
+#include "engine/tables.h"
+#include "stats/export_dates.h"
+#include "ui/key_codes.h"
+#include "ui/shared_state.h"
+#include "ui/window_hub.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+// The rows of the statistics window as printed: each row's label, and what follows it
+// on the same line (the " +" mark and the value).
+struct PrintedRow {
+    QString label;
+    QString rest;
+};
+
+struct StatWindowsTest : ::testing::Test {
+    static void SetUpTestSuite()
+    {
+        LoadBuiltInTables();
+        SetClock(FixedClock(2026, 12, 12));
+        ConnectStatistics();
+    }
+    void SetUp() override
+    {
+        w.hide();
+        list.hide();
+        w.surface().setPrintTrace([this](const Surface::PrintRecord& r) { m_printed.push_back(r); });
+    }
+    void TearDown() override { w.surface().setPrintTrace({}); }
+
+    Form5& w = StatWindow();
+    Form6& list = DayListWindow();
+    std::vector<Surface::PrintRecord> m_printed;
+
+    std::vector<PrintedRow> rows()
+    {
+        std::vector<PrintedRow> out;
+        for (const auto& r : m_printed) {
+            if (r.y < 400)
+                continue;  // the title
+            if (r.x == 100)
+                out.push_back({r.text, {}});
+            else if (!out.empty())
+                out.back().rest += r.text;
+        }
+        return out;
+    }
+    QString restOf(const QString& label)
+    {
+        for (const PrintedRow& r : rows())
+            if (r.label == label)
+                return r.rest;
+        return QStringLiteral("<absent>");
+    }
+    void display(int typ, int d1, int d2)
+    {
+        m_printed.clear();
+        w.Display_Stat(typ, d1, d2);
+    }
+    // A click in the middle of row `row`, in the window's units.
+    void clickRow(int row, int button = 1) { w.Form_MouseDown(button, 1000, 400 + 200 * row + 100); }
+    void keyUp(QWidget* target, Qt::Key key) { QTest::keyRelease(target, key); }
+    QTreeWidget* listView() { return list.findChild<QTreeWidget*>(QStringLiteral("ListView6")); }
+    QLabel* label(const char* name) { return list.findChild<QLabel*>(QString::fromLatin1(name)); }
+    SurfaceWidget* lune6() { return list.findChild<SurfaceWidget*>(QStringLiteral("Lune6")); }
+    QGroupBox* panel() { return list.findChild<QGroupBox*>(QStringLiteral("Frame1")); }
+};
+
+QString& LastMessage()
+{
+    static QString text;
+    return text;
+}
+// Arms a timer that closes the message box the next call shows, and keeps its text.
+void ExpectMessageBox()
+{
+    LastMessage().clear();
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            LastMessage() = box->text();
+            box->accept();
+        }
+    });
+}
+
+}  // namespace
+
+TEST_F(StatWindowsTest, MarksTheCategoriesThatStandOut)
+{
+    const struct {
+        const char* rule;
+        int year;
+        bool friday13Marked, bridgesMarked;
+    } cases[] = {
+        {"three Fridays the 13th in 2015: 3 / 365 > 0.0055", 2015, true, false},
+        {"two Fridays the 13th, six bridges in 2001: 6 / 365 > 0.011", 2001, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        display(StatYear, c.year, 0);
+        EXPECT_EQ(restOf(QStringLiteral("Vendredi 13")).startsWith(QStringLiteral(" +")), c.friday13Marked);
+        EXPECT_EQ(restOf(QStringLiteral("Ponts")).startsWith(QStringLiteral(" +")), c.bridgesMarked);
+        EXPECT_EQ(rows().size(), 18u);
+        EXPECT_EQ(w.statTitle(), QStringLiteral("Année   %1").arg(c.year));
+    }
+    EXPECT_EQ(restOf(QStringLiteral("Vendredi 13")), QStringLiteral("2"));
+    EXPECT_EQ(restOf(QStringLiteral("Ponts")), QStringLiteral(" +6"));
+    EXPECT_EQ(restOf(QStringLiteral("Jours")), QStringLiteral("365"));
+    EXPECT_EQ(restOf(QStringLiteral("Lettre dominicale")), QStringLiteral("G"));
+}
+
+TEST_F(StatWindowsTest, APeriodShowsThirteenRowsAndItsTwoDays)
+{
+    display(StatPeriod, DayNumberOf(5, 1, 2001), DayNumberOf(10, 3, 2002));
+    EXPECT_EQ(rows().size(), 13u);
+    EXPECT_EQ(w.statTitle(), QStringLiteral("du 5 Janvier 2001 au 10 Mars 2002"));
+    EXPECT_EQ(list.windowTitle(), w.statTitle());
+    QStringList title;
+    for (const auto& r : m_printed)
+        if (r.y < 400)
+            title << r.text;
+    EXPECT_EQ(title, (QStringList{QStringLiteral(" Début période"), QStringLiteral("5 Janvier 2001"),
+                                  QStringLiteral(" Fin période"), QStringLiteral("10 Mars 2002")}));
+
+    clickRow(15);  // a computus row, not drawn for a period
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_EQ(w.statCategory(), SC_Days);
+}
+
+TEST_F(StatWindowsTest, TheTitleStepsWithinTheWorkingRange)
+{
+    const struct {
+        const char* rule;
+        int typ, d1, d2;
+        int button;
+        double y;
+        int arg1, arg2;
+    } cases[] = {
+        {"left on 2001: 2002", StatYear, 2001, 0, 1, 100, 2002, 0},
+        {"right on 2001: 2000", StatYear, 2001, 0, 2, 100, 2000, 0},
+        {"left on 5000: nothing", StatYear, 5000, 0, 1, 100, 5000, 0},
+        {"right on 1583: nothing", StatYear, 1583, 0, 2, 100, 1583, 0},
+        {"left on December 2001: January 2002", StatMonth, 2001, 12, 1, 100, 2002, 1},
+        {"right on January 1583: nothing", StatMonth, 1583, 1, 2, 100, 1583, 1},
+        {"middle on March 2001: February", StatMonth, 2001, 3, 4, 100, 2001, 2},
+        {"first line of a period: its first day",
+         StatPeriod, DayNumberOf(5, 1, 2001), DayNumberOf(10, 1, 2001), 1, 150,
+         DayNumberOf(6, 1, 2001), DayNumberOf(10, 1, 2001)},
+        {"second line of a period: its last day",
+         StatPeriod, DayNumberOf(5, 1, 2001), DayNumberOf(10, 1, 2001), 2, 250,
+         DayNumberOf(5, 1, 2001), DayNumberOf(9, 1, 2001)},
+        {"a period is not reversed",
+         StatPeriod, DayNumberOf(5, 1, 2001), DayNumberOf(5, 1, 2001), 1, 150,
+         DayNumberOf(5, 1, 2001), DayNumberOf(5, 1, 2001)},
+        {"a period is at most 40001 days",
+         StatPeriod, FirstDayNumber, FirstDayNumber + 40000, 1, 250,
+         FirstDayNumber, FirstDayNumber + 40000},
+        {"a period stays in the working range",
+         StatPeriod, LastDayNumber - 3, LastDayNumber, 1, 250, LastDayNumber - 3, LastDayNumber},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        display(c.typ, c.d1, c.d2);
+        w.Form_MouseDown(c.button, 0, c.y);
+        EXPECT_EQ(w.statArg1(), c.arg1);
+        EXPECT_EQ(w.statArg2(), c.arg2);
+    }
+}
+
+TEST_F(StatWindowsTest, PageKeysStepThePeriodsLastDay)
+{
+    display(StatPeriod, DayNumberOf(5, 1, 2001), DayNumberOf(10, 1, 2001));
+    keyUp(&w, Qt::Key_PageDown);
+    EXPECT_EQ(w.statArg1(), DayNumberOf(5, 1, 2001));
+    EXPECT_EQ(w.statArg2(), DayNumberOf(11, 1, 2001));
+    keyUp(&w, Qt::Key_PageUp);
+    keyUp(&w, Qt::Key_PageUp);
+    EXPECT_EQ(w.statArg2(), DayNumberOf(9, 1, 2001));
+    keyUp(&w, Qt::Key_F6);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(StatWindowsTest, AMoonRowListsItsDaysWithItsGlyph)
+{
+    display(StatYear, 2001, 0);
+    clickRow(SC_LastQuarter);
+    ASSERT_TRUE(list.isVisible());
+    EXPECT_EQ(w.statCategory(), SC_LastQuarter);
+    EXPECT_EQ(label("Label1")->text(), QStringLiteral("DQ"));
+    EXPECT_EQ(label("Label2")->text(), QStringLiteral("Année   2001"));
+    EXPECT_NEAR(WidthOf(label("Label1")), 1100, 15);
+    EXPECT_TRUE(lune6()->isVisible());
+    // The last quarter's crescent is lit on the left: yellow left of the centre.
+    EXPECT_EQ(lune6()->surface().pointColor(100, 150), QColor(255, 255, 0));
+    EXPECT_EQ(lune6()->surface().pointColor(200, 150), lune6()->surface().backColor());
+    ASSERT_GT(listView()->topLevelItemCount(), 11);
+    for (int i = 0; i < listView()->topLevelItemCount(); ++i)
+        EXPECT_EQ(listView()->topLevelItem(i)->text(3), QStringLiteral("DQ"));
+
+    clickRow(SC_Bridges);
+    EXPECT_FALSE(lune6()->isVisible());
+    EXPECT_NEAR(WidthOf(label("Label1")), 2775, 15);
+    EXPECT_EQ(listView()->topLevelItemCount(), 6);
+}
+
+TEST_F(StatWindowsTest, ARowClickGoesToItsDay)
+{
+    DayNumber changed = 0;
+    Windows().Select_Day3 = [&changed](DayNumber dd) { changed = dd; };
+    display(StatYear, 2001, 0);
+    clickRow(SC_Bridges);
+    list.ListView6_Click(0);
+    EXPECT_EQ(changed, DayNumberOf(30, 4, 2001));
+    Windows().Select_Day3 = nullptr;
+}
+
+TEST_F(StatWindowsTest, ColumnClicksSortDescendingThenAscending)
+{
+    display(StatYear, 2001, 0);
+    clickRow(SC_Bridges);
+    auto months = [this] {
+        QStringList texts;
+        for (int i = 0; i < listView()->topLevelItemCount(); ++i)
+            texts << listView()->topLevelItem(i)->text(1);
+        return texts;
+    };
+    const QStringList ascending = months();
+    QStringList descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    const int monthColumn = 6;  // "Mois", sorted by "Mois trié"
+    listView()->header()->sectionClicked(monthColumn);
+    EXPECT_EQ(months(), descending);
+    listView()->header()->sectionClicked(monthColumn);
+    EXPECT_EQ(months(), ascending);
+}
+
+TEST_F(StatWindowsTest, ThePanelTakesTheListsPlace)
+{
+    display(StatYear, 2001, 0);
+    clickRow(SC_Bridges);
+    EXPECT_FALSE(panel()->isVisible());
+    QTest::mouseClick(label("Label2"), Qt::LeftButton);
+    EXPECT_TRUE(panel()->isVisible());
+    EXPECT_FALSE(listView()->isVisible());
+    QTest::keyRelease(&list, Qt::Key_F11);
+    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_TRUE(listView()->isVisible());
+}
+
+// The window's export and the terminal tool's are the same bytes for the same list.
+TEST_F(StatWindowsTest, TheExportIsTheTerminalToolsExport)
+{
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    display(StatYear, 2001, 0);
+    clickRow(SC_Holidays);
+    list.Export_Dates(ExportWeeks);
+    QFile mine(folder.filePath(QStringLiteral("Export_Semaines.txt")));
+    ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
+    const QByteArray fromWindow = mine.readAll();
+    mine.close();
+    QFile::remove(mine.fileName());
+
+    QProcess cli;
+    cli.setWorkingDirectory(folder.path());
+    cli.start(QStringLiteral(CALENDRIER_CLI),
+              {QStringLiteral("liste"), QStringLiteral("Jours fériés (non w-e)"), QStringLiteral("2001"),
+               QStringLiteral("--export"), QStringLiteral("semaines")});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    QFile theirs(folder.filePath(QStringLiteral("Export_Semaines.txt")));
+    ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fromWindow, theirs.readAll());
+    EXPECT_TRUE(fromWindow.startsWith("Sem;Mois;Ann\xE9" "e;IdxSem;"));
+    QDir::setCurrent(previous);
+}
+
+TEST_F(StatWindowsTest, AFailedExportSaysSoAndKeepsTheEarlierFile)
+{
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    display(StatPeriod, DayNumberOf(1, 1, 2001), DayNumberOf(31, 12, 2013));
+    clickRow(SC_Days);
+    ASSERT_EQ(listView()->topLevelItemCount(), 4748);
+    list.Export_Dates(ExportDays);
+    const QString file = folder.filePath(QStringLiteral("Export_Jours.txt"));
+    QFile earlier(file);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray earlierBytes = earlier.readAll();
+    earlier.close();
+    ASSERT_GT(earlierBytes.size(), 64 * 1024);
+
+    // A file-size limit cuts the next export midway.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64 * 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    clickRow(SC_WorkingDays);
+    ExpectMessageBox();
+    list.Export_Dates(ExportDays);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("Impossible d'écrire le fichier « ") + file))
+        << LastMessage().toStdString();
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), earlierBytes);
+    earlier.close();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+
+    // A named pipe in the file's place is refused, not written to.
+    QFile::remove(file);
+    ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    ExpectMessageBox();
+    list.Export_Dates(ExportDays);
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("n'est pas un fichier ordinaire")))
+        << LastMessage().toStdString();
+    EXPECT_TRUE(listView()->isVisible());
+    QDir::setCurrent(previous);
+}
