@@ -31,11 +31,11 @@ int runIcones(std::span<const std::string_view> args, std::ostream& out, std::os
     } else if (const auto found = FindDataFile("tirvicon.dat")) {
         path = *found;
     } else {
-        return UsageError(err, "magasin d'icônes introuvable : " + Quoted(ExpectedDataFile("tirvicon.dat").string()) + ".");
+        return UsageError(err, "magasin d'icônes introuvable : " + QuotedPath(ExpectedDataFile("tirvicon.dat")) + ".");
     }
     const std::optional<std::string> bytes = ReadFileBytes(path, LargestIconStore);
     if (!bytes)
-        return UsageError(err, "impossible de lire le magasin d'icônes " + Quoted(path.string()) + ".");
+        return UsageError(err, "impossible de lire le magasin d'icônes " + QuotedPath(path) + ".");
 
     const StoreReading reading = ReadIconStore(*bytes);
     for (const IconRecord& record : reading.records)
@@ -55,7 +55,7 @@ int runIcones(std::span<const std::string_view> args, std::ostream& out, std::os
                 + " dépasse la fin du fichier : la lecture s'arrête là.";
     if (damage.empty())
         return ExitSuccess;
-    err << "calendrier-cli : magasin d'icônes " << Quoted(path.string()) << " abîmé :" << damage << "\n";
+    err << "calendrier-cli : magasin d'icônes " << QuotedPath(path) << " abîmé :" << damage << "\n";
     return ExitUsage;
 }
 

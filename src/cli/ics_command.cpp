@@ -102,7 +102,7 @@ int runIcs(std::span<const std::string_view> args, std::ostream& out, std::ostre
         err << "calendrier-cli : " << failure << '\n';
         return ExitWriteFailed;
     }
-    err << events.size() << " événements écrits dans " << Quoted(*outputPath) << ".\n";
+    err << events.size() << " événements écrits dans " << QuotedPath(*outputPath) << ".\n";
     return ExitSuccess;
 }
 
