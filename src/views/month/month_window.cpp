@@ -99,6 +99,12 @@ void Form2::createControls()
     }
     for (QLabel* label : findChildren<QLabel*>())
         label->installEventFilter(this);
+    for (std::size_t j = 1; j < Ikon.size(); ++j) {
+        Ikon[j] = new QLabel(this);
+        Ikon[j]->setObjectName(QStringLiteral("Ikon_%1").arg(j));
+        Ikon[j]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Ikon[j]->hide();
+    }
 
     // Each year button lies under its month button and shows as a frame around it.
     an_precedent = MakeButton(this, QStringLiteral("an_precedent"), QString(), 8.25,

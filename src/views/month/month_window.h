@@ -75,6 +75,7 @@ private:
     void drawCell(Surface& dest, TwipsPoint at, DayNumber n, const CivilDate& date,
                   int titleMonth);
     void printName(Surface& dest, const QString& name);
+    void drawCellIcon(Surface& dest, TwipsPoint at, const std::string& labelCell);
     bool isCellDrawn(TwipsPoint at) const;
     void switchIllustration(int mode);
 
@@ -90,6 +91,11 @@ private:
     QLabel* Label3 = nullptr;
     std::array<QLabel*, MonthGridRows> AffSem{};
     std::array<QLabel*, MonthGridColumns> AffJourSem{};
+    // The cells' icons in illustration mode 1, Ikon[1..42] (Ikon[0] is not used), laid
+    // over the drawing and letting clicks through; each drawing takes the next slot for
+    // every cell it draws.
+    std::array<QLabel*, MonthGridRows * MonthGridColumns + 1> Ikon{};
+    int m_iconSlotsUsed = 0;
     QPushButton* Page_Precedente = nullptr;
     QPushButton* Page_Suivante = nullptr;
     QPushButton* an_precedent = nullptr;
