@@ -60,7 +60,6 @@ bool Load_Day_Icon(const std::string& labelCell, QLabel* target)
         return false;
     }
     target->setPixmap(QPixmap::fromImage(picture));
-    target->resize(target->pixmap().deviceIndependentSize().toSize());
     // Read one byte more than a file may hold, so that a longer one is seen.
     const std::optional<std::string> bytes =
         ReadFileBytes(*UnpackedIconPath(TempFolder(), labelCell), LargestIconPicture + 1);

@@ -28,8 +28,8 @@ bool Marker_Present();
 // The unpacked picture of a label cell's icon; a null image when there is none.
 QImage UnpackedIconPicture(const std::string& labelCell);
 
-// Load_Day_Icon: puts the unpacked icon of a label cell on target, at the picture's own
-// size, with the tool tip stored after it; true when there was a picture. Otherwise
+// Load_Day_Icon: puts the unpacked icon of a label cell on target (whose size stays),
+// with the tool tip stored after it; true when there was a picture. Otherwise
 // target gets an empty picture and an empty tool tip. A tip that cannot be read (its
 // length byte too large, a file over 32768 bytes) leaves the tool tip empty.
 bool Load_Day_Icon(const std::string& labelCell, QLabel* target);

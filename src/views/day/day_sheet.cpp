@@ -266,7 +266,6 @@ void Form3::Select_Day3(DayNumber dd)
             m_ikon[i]->clear();
         } else {
             m_ikon[i]->setPixmap(m_ikon[0]->pixmap());
-            m_ikon[i]->resize(m_ikon[0]->size());
         }
         m_ikon[i]->setToolTip(QString::fromStdString(info.IconTip));
     }
