@@ -6,6 +6,7 @@
 #include "icons/icon_store.h"
 #include "icons/private_files.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -65,8 +66,12 @@ std::optional<std::string> ReadFileBytes(const fs::path& path, std::size_t limit
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::string bytes(limit, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(limit));
+    // Room for the file's size as it stands, at most limit; a file that grows meanwhile
+    // is read that far.
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    std::string bytes(error ? limit : static_cast<std::size_t>(std::min<std::uintmax_t>(size, limit)), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (in.bad())
         return std::nullopt;
     bytes.resize(static_cast<std::size_t>(in.gcount()));

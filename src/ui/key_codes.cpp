@@ -36,7 +36,7 @@ int KeyCodeOf(const QKeyEvent& event)
     case Qt::Key_Asterisk: return keypad ? 106 : 0;
     case Qt::Key_Plus: return keypad ? 107 : 0;
     case Qt::Key_Minus: return keypad ? 109 : 0;
-    case Qt::Key_Period: return keypad ? 110 : 0;
+    case Qt::Key_Period: return keypad ? KeyCodes::KeypadDecimal : 0;
     case Qt::Key_Slash: return keypad ? 111 : 0;
     default: return 0;
     }

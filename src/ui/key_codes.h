@@ -25,6 +25,7 @@ inline constexpr int Right = 39;
 inline constexpr int Down = 40;
 inline constexpr int Insert = 45;
 inline constexpr int Delete = 46;
+inline constexpr int KeypadDecimal = 110;
 inline constexpr int F1 = 112;
 inline constexpr int F3 = 114;
 inline constexpr int F6 = 117;

@@ -10,6 +10,8 @@
 #include "engine/day_info.h"
 #include "engine/day_label.h"
 #include "engine/tables.h"
+#include "icons/icon_cache.h"
+#include "icons/icon_pictures.h"
 #include "ui/change_day.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QToolTip>
 
@@ -229,9 +232,11 @@ void Form3::createControls()
 
 void Form3::Select_Day3(DayNumber dd)
 {
-    // Icons wait for the icon store: no icon is extracted or loaded yet, so the four
-    // corners stay empty.
+    if (Shared().IllustrationMode == IllustrationIcons)
+        Extract_Icons(ExtractUnpack);
+    LabelIconSlot corner(m_ikon[0]);
     DayInfo info;
+    info.IconTarget = &corner;
     FillDayInfo(dd, info);
 
     if (Windows().FirstNamesVisible())
@@ -254,6 +259,16 @@ void Form3::Select_Day3(DayNumber dd)
     m_fete3->setFont(feteFont);
     m_fete3->setText(QString::fromStdString(info.Label));
     SetTextColor(m_fete3, color);
+
+    // The day's icon in all four corners, or in none.
+    for (std::size_t i = 1; i < m_ikon.size(); ++i) {
+        if (m_ikon[0]->pixmap().isNull()) {
+            m_ikon[i]->clear();
+        } else {
+            m_ikon[i]->setPixmap(m_ikon[0]->pixmap());
+        }
+        m_ikon[i]->setToolTip(QString::fromStdString(info.IconTip));
+    }
 
     m_bior->surface().clear();
     if (Shared().IllustrationMode == IllustrationBiorhythms)
@@ -300,13 +315,21 @@ void Form3::goTo(std::optional<DayNumber> target)
 
 void Form3::Seek_Day3(int kind, int button)
 {
-    // The icon store is not there yet: no day has an icon to find.
-    if (kind != 2)
-        return;
-    const std::optional<DayNumber> found =
-        SeekDayTarget(Shared().ShownDay, StepOfButton(button), IsBridgeDay);
+    // Kind 1 only asks whether a picture is there; what the sheet shows stays.
+    const auto hasIcon = [](const YearTables& year, int day, int month) {
+        return !UnpackedIconPicture(year.DayNames[day][month]).isNull();
+    };
+    const std::optional<DayNumber> found = SeekDayTarget(
+        Shared().ShownDay, StepOfButton(button), kind == 1 ? DayTest(hasIcon) : DayTest(IsBridgeDay));
     if (found)
         Change_Day(*found);
+}
+
+bool Form3::confirmed(const QString& question)
+{
+    return QMessageBox::question(this, QApplication::applicationName(), question,
+                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
+        == QMessageBox::Ok;
 }
 
 void Form3::nameSearch(int button, QPoint pos)
@@ -580,8 +603,16 @@ void Form3::keyUp(int& keyCode)
     case KeyCodes::F1:
         Windows().Show_Help(QStringLiteral("jour"));
         break;
+    case KeyCodes::Insert:
+        if (Marker_Present() && confirmed(QStringLiteral("Chargement icônes ?")))
+            Build_Icon_Store();
+        break;
+    case KeyCodes::Delete:
+    case KeyCodes::KeypadDecimal:
+        if (Marker_Present() && confirmed(QStringLiteral("Mise à plat icônes ?")))
+            Extract_Icons(ExtractFlatten);
+        break;
     default:
-        // Insert and Delete load and flatten the icon store, which is not there yet.
         break;
     }
 }

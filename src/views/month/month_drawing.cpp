@@ -11,11 +11,14 @@
 #include "engine/tables.h"
 #include "engine/week_number.h"
 #include "engine/year.h"
+#include "icons/icon_cache.h"
+#include "icons/icon_pictures.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
 #include "views/day/bior_drawing.h"
 
 #include <QLabel>
+#include <QPixmap>
 
 namespace {
 
@@ -35,6 +38,9 @@ constexpr int MoonY = 710;
 constexpr int MoonRadius = 80;
 // A name wider than the cell less this margin is set in the narrow font.
 constexpr int NameMargin = 50;
+// The icon's top-left corner in illustration mode 1.
+constexpr int IconX = 610;
+constexpr int IconY = -20;
 
 const QColor White(255, 255, 255);
 const QColor LightGrey(225, 225, 225);
@@ -50,8 +56,13 @@ void Form2::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
 {
     if (!IsShowableFirstWeek(semaine))
         return;
+    for (std::size_t j = 1; j < m_ikon.size(); ++j)
+        m_ikon[j]->hide();
+    m_iconSlotsUsed = 0;
     show();
     surface().clear();
+    if (Shared().IllustrationMode == IllustrationIcons)
+        Extract_Icons(ExtractUnpack);
     m_firstWeek = semaine;
     m_monthMode = voirmois != 0 ? -1 : 0;
     const MonthGridGeometry g = grid();
@@ -171,6 +182,28 @@ void Form2::drawCell(Surface& dest, TwipsPoint at, DayNumber n, const CivilDate&
     dest.print(QStringLiteral("-"));
     dest.printNumber(year.daysLeft(dayOfYear));
     dest.setFontBold(true);
+
+    if (Shared().IllustrationMode == IllustrationIcons)
+        drawCellIcon(dest, at, year.DayNames[date.day][date.month]);
+}
+
+void Form2::drawCellIcon(Surface& dest, TwipsPoint at, const std::string& labelCell)
+{
+    // Every cell drawn uses up a slot, whether it has an icon or not.
+    if (m_iconSlotsUsed + 1 >= static_cast<int>(m_ikon.size()))
+        return;
+    QLabel* slot = m_ikon[static_cast<std::size_t>(++m_iconSlotsUsed)];
+    const QImage picture = UnpackedIconPicture(labelCell);
+    if (picture.isNull())
+        return;
+    if (dest.isPrinter()) {
+        dest.drawPicture(picture, at.x + IconX, at.y + IconY);
+        return;
+    }
+    slot->setPixmap(QPixmap::fromImage(picture));
+    PlaceAt(slot, at.x + IconX, at.y + IconY, 400, 400);
+    slot->resize(slot->pixmap().deviceIndependentSize().toSize());
+    slot->show();
 }
 
 void Form2::printName(Surface& dest, const QString& name)

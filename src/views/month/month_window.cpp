@@ -99,6 +99,12 @@ void Form2::createControls()
     }
     for (QLabel* label : findChildren<QLabel*>())
         label->installEventFilter(this);
+    for (std::size_t j = 1; j < m_ikon.size(); ++j) {
+        m_ikon[j] = new QLabel(this);
+        m_ikon[j]->setObjectName(QStringLiteral("Ikon_%1").arg(j));
+        m_ikon[j]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_ikon[j]->hide();
+    }
 
     // Each year button lies under its month button and shows as a frame around it.
     m_anPrecedent = MakeButton(this, QStringLiteral("an_precedent"), QString(), 8.25,

@@ -75,6 +75,7 @@ private:
     void drawCell(Surface& dest, TwipsPoint at, DayNumber n, const CivilDate& date,
                   int titleMonth);
     void printName(Surface& dest, const QString& name);
+    void drawCellIcon(Surface& dest, TwipsPoint at, const std::string& labelCell);
     bool isCellDrawn(TwipsPoint at) const;
     void switchIllustration(int mode);
 
@@ -92,6 +93,11 @@ private:
     QLabel* m_label3 = nullptr;
     std::array<QLabel*, MonthGridRows> m_affSem{};
     std::array<QLabel*, MonthGridColumns> m_affJourSem{};
+    // The cells' icons in illustration mode 1, m_ikon[1..42] (m_ikon[0] is not used), laid
+    // over the drawing and letting clicks through; each drawing takes the next slot for
+    // every cell it draws.
+    std::array<QLabel*, MonthGridRows * MonthGridColumns + 1> m_ikon{};
+    int m_iconSlotsUsed = 0;
     QPushButton* m_pagePrecedente = nullptr;
     QPushButton* m_pageSuivante = nullptr;
     QPushButton* m_anPrecedent = nullptr;

@@ -236,8 +236,8 @@ TEST_F(DaySheetTest, NavigationWithBothButtons)
         {"next bridge from a day that is none", "Pont3_1", Qt::LeftButton, D(15, 4, 2001),
          D(30, 4, 2001)},
         {"previous bridge", "Pont3_1", Qt::RightButton, D(2, 11, 2001), D(25, 5, 2001)},
-        {"no icon store yet: icons find nothing", "Ikon_0", Qt::LeftButton, D(15, 4, 2001),
-         D(15, 4, 2001)},
+        {"next day with an icon: Lundi de Pâques", "Ikon_0", Qt::LeftButton, D(15, 4, 2001),
+         D(16, 4, 2001)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);

@@ -1,0 +1,254 @@
+// The icons on the windows: the day sheet's four corners, its search for the next day with
+// an icon and its maintenance keys, and the month view's cells in illustration mode 1,
+// with the store shipped in data/.
+
+#include "views/day/day_sheet.h"
+#include "views/month/month_window.h"
+
+#include "engine/clock.h"
+#include "engine/data_files.h"
+#include "engine/tables.h"
+#include "icons/icon_cache.h"
+#include "icons/icon_pictures.h"
+#include "ui/change_day.h"
+#include "ui/shared_state.h"
+#include "ui/temp_folder.h"
+#include "ui/window_hub.h"
+#include "drawing/twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+DayNumber D(int day, int month, int year)
+{
+    return DayNumberOf(day, month, year);
+}
+
+const QString PaquesTip = QStringLiteral("Pâques : la résurrection du Christ, les œufs en chocolat");
+
+QImage SourcePicture(const std::string& key)
+{
+    const auto path = FindDataFile("icones/" + key + ".gif");
+    return path ? QImage(QString::fromStdString(path->string())) : QImage();
+}
+
+// The same size and the same colours; see-through pixels match whatever colour they carry.
+bool SamePicture(const QLabel* label, const QImage& picture)
+{
+    const QImage shown = label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage expected = picture.convertToFormat(QImage::Format_ARGB32);
+    if (shown.isNull() || shown.size() != expected.size())
+        return false;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = expected.pixel(x, y);
+            if (a != b && !(qAlpha(a) == 0 && qAlpha(b) == 0))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Answers the next question box with the button given, and keeps its text.
+class QuestionAnswerer {
+public:
+    explicit QuestionAnswerer(QMessageBox::StandardButton answer)
+    {
+        QTimer::singleShot(0, [this, answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            m_question = box->text();
+            box->button(answer)->click();
+        });
+    }
+    const QString& question() const { return m_question; }
+
+private:
+    QString m_question;
+};
+
+class IconWindowsTest : public ::testing::Test {
+protected:
+    IconWindowsTest()
+    {
+        LoadBuiltInTables();
+        SetClock(FixedClock(1990, 6, 1));
+        Shared() = SharedState{};
+        Shared().RefDay = D(15, 4, 2001);
+        Windows().Select_Day3 = [this](DayNumber dd) { sheet.Select_Day3(dd); };
+        MakeTempFolder();
+    }
+    ~IconWindowsTest() override
+    {
+        Windows() = WindowHub{};
+        SetClock({});
+    }
+    QLabel* corner(int i) { return sheet.findChild<QLabel*>(QStringLiteral("Ikon_%1").arg(i)); }
+    void show(DayNumber dd)
+    {
+        Shared().SelDay = NoDay;
+        Change_Day(dd);
+    }
+
+    Form3 sheet;
+};
+
+// A working folder of its own for the tests of the maintenance keys.
+class WorkingFolder {
+public:
+    WorkingFolder()
+    {
+        m_previous = fs::current_path();
+        std::string pattern = (fs::temp_directory_path() / "icons-work-XXXXXX").string();
+        if (mkdtemp(pattern.data()))
+            m_folder = pattern;
+        fs::current_path(m_folder);
+    }
+    ~WorkingFolder()
+    {
+        fs::current_path(m_previous);
+        fs::remove_all(m_folder);
+    }
+    const fs::path& path() const { return m_folder; }
+
+private:
+    fs::path m_previous, m_folder;
+};
+
+} // namespace
+
+TEST_F(IconWindowsTest, EasterShowsItsPictureAndTipInTheFourCorners)
+{
+    show(D(15, 4, 2001));
+    const QImage paques = SourcePicture("paques");
+    ASSERT_FALSE(paques.isNull());
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(corner(i)->isVisible());
+        EXPECT_TRUE(SamePicture(corner(i), paques));
+        EXPECT_EQ(corner(i)->toolTip(), PaquesTip);
+    }
+    EXPECT_TRUE(fs::exists(fs::path(TempFolder()) / "tirv_cache.tmp"));
+}
+
+TEST_F(IconWindowsTest, ADayWithoutIconLeavesTheCornersEmpty)
+{
+    show(D(15, 4, 2001));
+    show(D(17, 4, 2001));  // Anicet: no picture
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(corner(i)->pixmap().isNull());
+        EXPECT_EQ(corner(i)->toolTip(), QString());
+    }
+}
+
+TEST_F(IconWindowsTest, ACornerClickGoesToTheNextDayWithAnIcon)
+{
+    const struct {
+        DayNumber from;
+        Qt::MouseButton button;
+        DayNumber to;
+    } cases[] = {
+        {D(15, 4, 2001), Qt::LeftButton, D(16, 4, 2001)},   // Lundi de Pâques
+        {D(17, 4, 2001), Qt::LeftButton, D(23, 4, 2001)},   // Georges
+        {D(17, 4, 2001), Qt::RightButton, D(16, 4, 2001)},
+        {D(28, 12, 2001), Qt::LeftButton, D(31, 12, 2001)}, // Sylvestre, past David and Roger
+        {D(31, 12, 2001), Qt::LeftButton, D(1, 1, 2002)},   // into the next year
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from));
+        show(c.from);
+        QTest::mouseClick(corner(2), c.button);
+        EXPECT_EQ(Shared().ShownDay, c.to);
+    }
+}
+
+TEST_F(IconWindowsTest, MaintenanceKeysAskNothingWithoutTheMarker)
+{
+    WorkingFolder work;
+    show(D(15, 4, 2001));
+    for (const Qt::Key key : {Qt::Key_Insert, Qt::Key_Delete}) {
+        QuestionAnswerer answerer(QMessageBox::Ok);
+        QTest::keyClick(&sheet, key);
+        QApplication::processEvents();
+        EXPECT_EQ(answerer.question(), QString());
+    }
+    EXPECT_FALSE(fs::exists(work.path() / "tirvicon.dat"));
+    EXPECT_FALSE(fs::exists(fs::path(TempFolder()) / "tirv_paques.txt"));
+}
+
+TEST_F(IconWindowsTest, MaintenanceKeysAskThenBuildOrFlatten)
+{
+    WorkingFolder work;
+    show(D(15, 4, 2001));
+    std::ofstream(work.path() / "qdmarku4.bmp").put('x');
+    fs::copy_file(*FindDataFile("icones/noel.gif"), work.path() / "noel.gif");
+    std::ofstream(work.path() / "noel.txt") << "No\xEBl\r\n";
+
+    {
+        QuestionAnswerer cancel(QMessageBox::Cancel);
+        QTest::keyClick(&sheet, Qt::Key_Insert);
+        EXPECT_EQ(cancel.question(), QStringLiteral("Chargement icônes ?"));
+        EXPECT_FALSE(fs::exists(work.path() / "tirvicon.dat"));
+    }
+    {
+        QuestionAnswerer ok(QMessageBox::Ok);
+        QTest::keyClick(&sheet, Qt::Key_Insert);
+        EXPECT_EQ(ok.question(), QStringLiteral("Chargement icônes ?"));
+        const auto store = ReadFileBytes(work.path() / "tirvicon.dat", 1 << 20);
+        ASSERT_TRUE(store.has_value());
+        EXPECT_NE(store->find("noel"), std::string::npos);
+    }
+    {
+        // The new store is flattened: its one picture and tip as loose files.
+        QuestionAnswerer ok(QMessageBox::Ok);
+        QTest::keyClick(&sheet, Qt::Key_Delete);
+        EXPECT_EQ(ok.question(), QStringLiteral("Mise à plat icônes ?"));
+        EXPECT_EQ(ReadFileBytes(fs::path(TempFolder()) / "tirv_noel.txt", 100), "No\xEBl");
+    }
+}
+
+TEST_F(IconWindowsTest, TheMonthViewShowsTheIconsInItsCells)
+{
+    ConnectMonthView();
+    Form2& month = MonthWindow();
+    Shared().IllustrationMode = IllustrationIcons;
+    month.Mois_Display(2001, 3);  // April 2001: Pâques on Sunday 15, third row
+    const QImage paques = SourcePicture("paques");
+
+    // The cell of 15 April is column 6 of row 2; its icon stands 610 twips right of and
+    // 20 above the cell's text origin.
+    const QPoint at(TwipsToPixels(800 + 6 * 1200 + 610), TwipsToPixels(1310 + 2 * 950 - 20));
+    int shown = 0;
+    bool easterThere = false;
+    for (QLabel* label : month.findChildren<QLabel*>()) {
+        if (!label->objectName().startsWith(QStringLiteral("Ikon_")) || !label->isVisible())
+            continue;
+        ++shown;
+        if (label->pos() == at)
+            easterThere = SamePicture(label, paques);
+    }
+    EXPECT_TRUE(easterThere);
+    EXPECT_GE(shown, 4);  // Pâques, Lundi de Pâques, Georges, Marc at least
+
+    Shared().IllustrationMode = IllustrationNone;
+    month.Mois_Display(2001, 3);
+    for (QLabel* label : month.findChildren<QLabel*>()) {
+        if (label->objectName().startsWith(QStringLiteral("Ikon_"))) {
+            EXPECT_FALSE(label->isVisible()) << label->objectName().toStdString();
+        }
+    }
+}
