@@ -5,7 +5,7 @@
 
 namespace {
 
-enum : int { Black = 0, DarkYellow = 6, Grey = 8, Yellow = 14 };
+using enum Palette;
 
 // A crescent lit on the side of `side` (+1 right, -1 left): a lit disc, a disc of the
 // background colour over its dark side, and a box of the background erasing what is left
@@ -27,8 +27,7 @@ void Moon_Glyph(Surface& surface, double x, double y, double r, int code, double
 {
     if (code < 1 || code > 4)
         return;
-    const Surface::FillStyle savedStyle = surface.fillStyle();
-    const QColor savedFore = surface.foreColor();
+    const SurfaceStateGuard guard(surface);
     const QColor background = surface.fillColor();
     const double cx = x + dx;
     const double cy = y + dy;
@@ -52,8 +51,4 @@ void Moon_Glyph(Surface& surface, double x, double y, double r, int code, double
         crescent(surface, cx, cy, r, -1, QBColor(Yellow), background);
         break;
     }
-
-    surface.setFillColor(background);
-    surface.setForeColor(savedFore);
-    surface.setFillStyle(savedStyle);
 }

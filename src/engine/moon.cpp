@@ -1,5 +1,6 @@
 #include "engine/moon.h"
 
+#include <array>
 #include <cmath>
 
 PhaseCacheEntry PhaseCache;
@@ -84,6 +85,13 @@ double periodicSum(const Term (&terms)[N], double e, double mPrime, double m, do
 
 } // namespace
 
+std::string_view PhaseName(int phaseCode)
+{
+    static constexpr std::array<std::string_view, 5> names{
+        "", "Nouvelle lune", "Premier quartier", "Pleine lune", "Dernier quartier"};
+    return phaseCode >= 1 && phaseCode <= 4 ? names[static_cast<std::size_t>(phaseCode)] : names[0];
+}
+
 double DegToRad(double& degrees)
 {
     degrees -= 360.0 * std::floor(degrees / 360.0);
@@ -150,7 +158,7 @@ MoonPhase MoonPhaseOf(JulianDay j)
     phase.eighth = eighths - 8 * FloorToInt(eighths / 8.0);
     if (!(PhaseCache.valid && PhaseCache.lunation == k && PhaseCache.quarter == q)) {
         PhaseCache.lunation = k;
-        PhaseCache.quarter = static_cast<std::int16_t>(q);
+        PhaseCache.quarter = q;
         PhaseCache.instant = TruePhase(k, q);
         PhaseCache.valid = true;
         ++PhaseCache.computations;

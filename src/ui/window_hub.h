@@ -3,6 +3,7 @@
 #include "ui/hub_entry.h"
 
 #include "engine/day_numbers.h"
+#include "stats/statistics.h"
 
 #include <QPointer>
 #include <QString>
@@ -45,7 +46,7 @@ struct WindowHub {
     HubEntry<void(const QString& date)> ShowFirstNamesForDate;
 
     // The statistics (Form5).
-    HubEntry<void(int typ, int d1, int d2)> Display_Stat;
+    HubEntry<void(StatKindCode typ, int d1, int d2)> Display_Stat;  // as Get_all_dd reads them
 
     // The today strip (Form7).
     HubEntry<void()> Display_Today;
