@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -37,8 +38,13 @@ protected:
         LoadBuiltInTables();
         Calcule_Annee(2001);
         SetClock(FixedClock(2001, 4, 15));
-        m_folder = std::filesystem::temp_directory_path() / "first_names_window_test";
-        std::filesystem::create_directories(m_folder);
+        // A folder of its own: CTest runs the cases of this suite side by side, and a
+        // names file removed under a running case would stop it at the missing-file box.
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "first_names_window_test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        m_folder = pattern;
         std::ofstream(m_folder / "prenoms.txt", std::ios::binary)
             << SampleNamesFile << "Marie,F,15,8\r\nMarc,M,25,4\r\nMartine,F,30,1\r\nMarius,M,19,1\r\n";
         window.setNamesFileFinder([this]() -> std::optional<std::filesystem::path> {
