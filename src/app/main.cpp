@@ -1,6 +1,5 @@
+#include "app/connect_windows.h"
 #include "app/termination_signals.h"
-#include "views/day/day_sheet.h"
-#include "views/month/month_window.h"
 #include "views/year/year_window.h"
 
 #include <QApplication>
@@ -16,8 +15,7 @@ int main(int argc, char** argv)
     const QString argument = QApplication::arguments().mid(1).join(u' ');
 
     Form1 window;
-    ConnectDaySheet();
-    ConnectMonthView();
+    ConnectWindows();
     window.Form_Load(argument);
     return QApplication::exec();
 }

@@ -27,10 +27,12 @@ struct WindowHub {
     std::function<void(DayNumber dd, int selectit)> Select_Day2;  // -1 select, 0 unselect
     std::function<void(int ac, int mth)> Mois_Display;  // mth 0..11; -1, -1: as it was
     std::function<bool()> MonthViewVisible;
+    std::function<QWidget*()> MonthWindow;
 
     // The day sheet (Form3).
     std::function<void(DayNumber dd)> Select_Day3;
     std::function<bool()> DaySheetVisible;
+    std::function<QWidget*()> DaySheetWindow;
 
     // The first names (Form4).
     std::function<void(const QIcon& icon)> ShowFirstNames;  // load, icon, normal state
@@ -39,15 +41,27 @@ struct WindowHub {
     std::function<bool()> FirstNamesVisible;
     // Shows the window with its date box holding `date` ("9 juil.") and its name box empty.
     std::function<void(const QString& date)> ShowFirstNamesForDate;
+    std::function<QWidget*()> FirstNamesWindow;
 
     // The statistics (Form5).
     std::function<void(int typ, int d1, int d2)> Display_Stat;
+    std::function<bool()> StatisticsVisible;
+    // A mouse button (1 left, 2 right) pressed at (x, y) in the window's own units.
+    std::function<void(int button, double x, double y)> Form5_MouseDown;
+    std::function<QWidget*()> StatisticsWindow;
+
+    // The day list (Form6).
+    std::function<bool()> DayListVisible;
+    // true: the export panel shown and the list hidden; false: the reverse.
+    std::function<void(bool shown)> ShowExportPanel;
+    std::function<QWidget*()> DayListWindow;
 
     // The today strip (Form7).
     std::function<void()> Display_Today;
     std::function<void()> Display_Time;
     std::function<void()> Toggle_Today;
     std::function<bool()> TodayStripVisible;
+    std::function<QWidget*()> TodayWindow;
 
     // The help (Form8).
     std::function<void(const QString& topic)> Show_Help;
