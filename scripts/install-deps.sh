@@ -3,9 +3,12 @@
 set -eu
 
 packages="g++ cmake ninja-build make pkg-config
-qt6-base-dev libqt6printsupport6 libgl-dev
+qt6-base-dev libqt6printsupport6 libgl-dev libqt6gui6
 libgtest-dev libgmock-dev libbenchmark-dev
-fonts-liberation"
+libical-dev
+python3 python3-dateutil
+fonts-liberation
+librsvg2-bin desktop-file-utils man-db dpkg-dev lintian"
 
 missing=""
 for p in $packages; do

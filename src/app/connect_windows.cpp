@@ -1,6 +1,7 @@
 #include "app/connect_windows.h"
 
 #include "help/help_window.h"
+#include "names/first_names_window.h"
 #include "views/day/day_sheet.h"
 #include "views/month/month_window.h"
 
@@ -8,5 +9,6 @@ void ConnectWindows()
 {
     ConnectDaySheet();
     ConnectMonthView();
+    ConnectFirstNames();
     ConnectHelp();
 }

@@ -6,11 +6,12 @@
 // Exit status 0 when every picture of an existing window was written, 1 otherwise.
 
 #include "app/connect_windows.h"
-#include "app/shared_state.h"
-#include "app/temp_folder.h"
-#include "app/windows.h"
 #include "engine/clock.h"
 #include "help/help_window.h"
+#include "ui/change_day.h"
+#include "ui/shared_state.h"
+#include "ui/temp_folder.h"
+#include "ui/window_hub.h"
 #include "views/year/year_window.h"
 
 #include <QApplication>
@@ -37,10 +38,11 @@ bool Save(const QPixmap& picture, const QDir& folder, const QString& name)
 
 // Grabs the window that `entry` gives once `open` has shown it; a window that the
 // program does not have yet is left out.
-bool SaveWindow(const std::function<QWidget*()>& entry, const std::function<void()>& open,
-                const QDir& folder, const QString& name)
+template <class Entry>
+bool SaveWindow(const Entry& entry, const std::function<void()>& open, const QDir& folder,
+                const QString& name)
 {
-    if (!entry) {
+    if (!entry.isConnected()) {
         std::printf("(fenêtre absente du programme : %s non dessinée)\n", qUtf8Printable(name));
         return true;
     }
@@ -93,33 +95,32 @@ int main(int argc, char** argv)
 
     Form1 main;
     ConnectWindows();
-    main.Form_Load(QString());
+    main.Form_Load(std::nullopt);
     main.StopClock();  // no today strip opening by itself in the middle of the pictures
     QApplication::processEvents();
 
     WindowHub& hub = Windows();
     bool ok = Save(OpenButton(), folder, QStringLiteral("ouvrir.png"));
-    ok = SaveWindow([&main] { return &main; }, {}, folder, QStringLiteral("annee.png")) && ok;
-    ok = SaveWindow(hub.MonthWindow, [] { Mois_Display(2001, 4); }, folder,
+    ok = Save(main.grab(), folder, QStringLiteral("annee.png")) && ok;
+    ok = SaveWindow(hub.MonthWindow, [&hub] { hub.Mois_Display(2001, 4); }, folder,
                     QStringLiteral("mois.png")) && ok;
     ok = SaveWindow(hub.DaySheetWindow, [] { Change_Day(DayNumberOf(15, 4, 2001)); }, folder,
                     QStringLiteral("jour.png")) && ok;
-    ok = SaveWindow(hub.FirstNamesWindow, [&main] {
-        ShowFirstNames(main.windowIcon());
-        Display_fete_list(QStringLiteral("mar*"), 2, -1, -1, -1);
+    ok = SaveWindow(hub.FirstNamesWindow, [&hub, &main] {
+        hub.ShowFirstNames(main.windowIcon());
+        hub.Display_fete_list(QStringLiteral("mar*"), 2, -1, -1, -1);
     }, folder, QStringLiteral("prenoms.png")) && ok;
-    ok = SaveWindow(hub.StatisticsWindow, [] { Display_Stat(0, 2001, 0); }, folder,
+    ok = SaveWindow(hub.StatisticsWindow, [&hub] { hub.Display_Stat(0, 2001, 0); }, folder,
                     QStringLiteral("stats.png")) && ok;
     // The row "Ponts" of the statistics.
     ok = SaveWindow(hub.DayListWindow, [&hub] {
-        if (hub.Form5_MouseDown)
-            hub.Form5_MouseDown(1, 100, GridMetrics()(0, 10) + 5 * GridMetrics()(1, 10) + 1);
+        hub.Form5_MouseDown(1, 100, GridMetrics()(0, 10) + 5 * GridMetrics()(1, 10) + 1);
     }, folder, QStringLiteral("liste.png")) && ok;
-    ok = SaveWindow(hub.TodayWindow, [] { Display_Today(); }, folder,
+    ok = SaveWindow(hub.TodayWindow, [&hub] { hub.Display_Today(); }, folder,
                     QStringLiteral("aujourdhui.png")) && ok;
-    ok = SaveWindow([]() -> QWidget* { return &HelpWindow(); },
-                    [] { Form8::Show_Help(QStringLiteral("home")); }, folder,
-                    QStringLiteral("aide.png")) && ok;
+    Form8::Show_Help(QStringLiteral("home"));
+    QApplication::processEvents();
+    ok = Save(HelpWindow().grab(), folder, QStringLiteral("aide.png")) && ok;
 
     DeleteTempFiles();
     return ok ? 0 : 1;

@@ -1,3 +1,4 @@
+#include "app/command_line_date.h"
 #include "app/connect_windows.h"
 #include "app/termination_signals.h"
 #include "views/year/year_window.h"
@@ -16,6 +17,6 @@ int main(int argc, char** argv)
 
     Form1 window;
     ConnectWindows();
-    window.Form_Load(argument);
+    window.Form_Load(ReferenceDateArgument(argument));
     return QApplication::exec();
 }

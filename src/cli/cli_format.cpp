@@ -1,9 +1,8 @@
 #include "cli/cli_format.h"
 
 #include "engine/tables.h"
+#include "engine/utf8.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdio>
 
 std::string IsoDate(DayNumber n)
@@ -24,18 +23,9 @@ std::string LongDate(DayNumber n, bool withYear)
     return text;
 }
 
-std::string_view PhaseName(int phaseCode)
-{
-    static constexpr std::array<std::string_view, 5> names{
-        "", "Nouvelle lune", "Premier quartier", "Pleine lune", "Dernier quartier"};
-    return phaseCode >= 1 && phaseCode <= 4 ? names[phaseCode] : names[0];
-}
-
 std::string PadRight(std::string_view text, std::size_t width)
 {
-    // Count the bytes that start a character: all but UTF-8 continuation bytes.
-    const auto chars = static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    const std::size_t chars = Utf8CharCount(text);
     std::string padded(text);
     padded.append(chars < width ? width - chars : 1, ' ');
     return padded;

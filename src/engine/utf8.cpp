@@ -37,6 +37,18 @@ std::size_t Utf8SequenceAt(std::string_view text, char32_t& codePoint)
     return length;
 }
 
+std::size_t Utf8CharCount(std::string_view text)
+{
+    std::size_t chars = 0;
+    while (!text.empty()) {
+        char32_t codePoint = 0;
+        const std::size_t length = Utf8SequenceAt(text, codePoint);
+        text.remove_prefix(length == 0 ? 1 : length);
+        ++chars;
+    }
+    return chars;
+}
+
 void AppendUtf8(std::string& out, char32_t c)
 {
     if (c < 0x80) {

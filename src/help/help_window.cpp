@@ -1,13 +1,14 @@
 #include "help/help_window.h"
 
-#include "app/key_codes.h"
-#include "app/key_preview.h"
-#include "app/lazy_window.h"
-#include "app/shared_state.h"
-#include "app/windows.h"
 #include "drawing/twips.h"
 #include "engine/data_files.h"
 #include "help/help_link.h"
+#include "ui/change_day.h"
+#include "ui/key_codes.h"
+#include "ui/key_preview.h"
+#include "ui/lazy_window.h"
+#include "ui/shared_state.h"
+#include "ui/window_hub.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -111,45 +112,41 @@ void Form8::runCommand(const std::string& command)
     WindowHub& hub = Windows();
     // The statistics of the year view's year, then the day list of their first row.
     auto openDayList = [&hub] {
-        if (!(hub.StatisticsVisible && hub.StatisticsVisible()))
-            Form_KeyUp(KeyCodes::F6);
-        if (hub.Form5_MouseDown)
-            hub.Form5_MouseDown(1, 100, GridMetrics()(0, 10) + 1);  // the row "Jours"
+        if (!hub.StatisticsVisible())
+            hub.Form_KeyUp(KeyCodes::F6);
+        hub.Form5_MouseDown(1, 100, GridMetrics()(0, 10) + 1);  // the row "Jours"
     };
-    auto windowOf = [](const std::function<QWidget*()>& entry) { return entry ? entry() : nullptr; };
 
     if (command == "an") {
         BringToFront(hub.mainWindow);
     } else if (command == "mo") {
-        Mois_Display(-1, -1);
-        BringToFront(windowOf(hub.MonthWindow));
+        hub.Mois_Display(-1, -1);
+        BringToFront(hub.MonthWindow());
     } else if (command == "jo") {
         const SharedState& shared = Shared();
         const DayNumber day = shared.ShownDay != 0 ? shared.ShownDay : shared.RefDay;
         Change_Day(day);
         if (shared.SelDay == NoDay)  // it was the selected day: selected again
             Change_Day(day);
-        BringToFront(windowOf(hub.DaySheetWindow));
+        BringToFront(hub.DaySheetWindow());
     } else if (command == "pr") {
-        Form_KeyUp(KeyCodes::F3);
-        BringToFront(windowOf(hub.FirstNamesWindow));
+        hub.Form_KeyUp(KeyCodes::F3);
+        BringToFront(hub.FirstNamesWindow());
     } else if (command == "st") {
-        Form_KeyUp(KeyCodes::F6);
-        BringToFront(windowOf(hub.StatisticsWindow));
+        hub.Form_KeyUp(KeyCodes::F6);
+        BringToFront(hub.StatisticsWindow());
     } else if (command == "li") {
         openDayList();
-        if (hub.ShowExportPanel)
-            hub.ShowExportPanel(false);
-        BringToFront(windowOf(hub.DayListWindow));
+        hub.ShowExportPanel(false);
+        BringToFront(hub.DayListWindow());
     } else if (command == "ex") {
-        if (!(hub.DayListVisible && hub.DayListVisible()))
+        if (!hub.DayListVisible())
             openDayList();
-        if (hub.ShowExportPanel)
-            hub.ShowExportPanel(true);
-        BringToFront(windowOf(hub.DayListWindow));
+        hub.ShowExportPanel(true);
+        BringToFront(hub.DayListWindow());
     } else if (command == "au") {
-        Display_Today();
-        BringToFront(windowOf(hub.TodayWindow));
+        hub.Display_Today();
+        BringToFront(hub.TodayWindow());
     }
 }
 
@@ -158,7 +155,7 @@ void Form8::keyUp(int& keyCode)
     if (keyCode == KeyCodes::F1)
         Show_Help(QStringLiteral("home"));
     else if (keyCode == KeyCodes::Escape)
-        Form1_KeyPress(KeyCodes::Escape);
+        Windows().Form1_KeyPress(KeyCodes::Escape);
 }
 
 void Form8::resizeEvent(QResizeEvent* event)

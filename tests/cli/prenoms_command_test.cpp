@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,8 +17,10 @@ class PrenomsCommand : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_folder = std::filesystem::temp_directory_path() / "prenoms_command_test";
-        std::filesystem::create_directories(m_folder);
+        // A folder of its own: CTest runs the cases of this suite side by side.
+        std::string pattern = (std::filesystem::temp_directory_path() / "prenoms_command_test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_folder = pattern;
         write("prenoms.txt",
               "Jean,M,24,6\r\nJeanne,F,30,5\r\nJean-Pierre,M,24,6\r\nH\xE9l\xE8ne,F,18,8\r\n"
               "Camille,I,14,7\r\nThibaut,M,8,7\r\nOlivier,,12,7\r\n\"Marie, dite Mimi\",F,15,8\r\n");
@@ -97,6 +100,9 @@ TEST_F(PrenomsCommand, RefusesBadInputAndBadFiles)
         {{"prenoms", "--date", "29/02", "--annee", "2001", "--fichier", file}, "n'existe pas en 2001"},
         {{"prenoms", "jean", "--annee", "1582", "--fichier", file}, "1582"},
         {{"prenoms", "jean", "--fichier", path("absent.txt")}, "absent ou illisible"},
+        // The message names the whole path tried, however long.
+        {{"prenoms", "jean", "--fichier", path(std::string(60, 'a') + ".txt")},
+         path(std::string(60, 'a') + ".txt") + " »"},
         {{"prenoms", "jean", "--fichier", m_folder.string()}, "absent ou illisible"},
         {{"prenoms", "jean", "--fichier", path("abime.txt")}, "la ligne 2 n'est pas un prénom"},
     };

@@ -1,8 +1,11 @@
 #include "help/help_window.h"
 
-#include "app/shared_state.h"
-#include "app/temp_folder.h"
-#include "app/windows.h"
+#include "names/first_names_window.h"
+
+#include "ui/change_day.h"
+#include "ui/shared_state.h"
+#include "ui/temp_folder.h"
+#include "ui/window_hub.h"
 #include "drawing/twips.h"
 #include "engine/clock.h"
 #include "engine/data_files.h"
@@ -47,6 +50,7 @@ struct HelpWindowTest : ::testing::Test {
         main = std::make_unique<Form1>();
         ConnectMonthView();
         ConnectDaySheet();
+        ConnectFirstNames();
         ConnectHelp();
         WindowHub& hub = Windows();
         hub.Display_Stat = [this](int typ, int d1, int d2) {
@@ -62,7 +66,7 @@ struct HelpWindowTest : ::testing::Test {
         };
         hub.DayListVisible = [this] { return dayListVisible; };
         hub.ShowExportPanel = [this](bool shown) { exportPanelShown = shown; };
-        main->Form_Load(QString());
+        main->Form_Load(std::nullopt);
         // The key-press handler stays a fake: Esc must not end the test program.
         hub.Form1_KeyPress = [this](int keyAscii) { calls.push_back("KeyPress " + std::to_string(keyAscii)); };
         QApplication::processEvents();
@@ -79,6 +83,8 @@ struct HelpWindowTest : ::testing::Test {
             MonthWindow().hide();
         if (DaySheetExists())
             DaySheet().hide();
+        if (FirstNamesWindowExists())
+            FirstNamesWindow().hide();
         main.reset();
         Windows() = WindowHub{};
         DeleteTempFiles();
@@ -116,7 +122,7 @@ struct HelpWindowTest : ::testing::Test {
 
 TEST_F(HelpWindowTest, F1InEachWindowOpensItsTopic)
 {
-    Mois_Display(2026, 11);
+    Windows().Mois_Display(2026, 11);
     Change_Day(DayNumberOf(12, 12, 2026));
     const struct {
         const char* window;
@@ -220,6 +226,17 @@ TEST_F(HelpWindowTest, MonthAndDayCommandsOpenTheirWindows)
     follow("bx_jo.gif");
     EXPECT_EQ(Shared().ShownDay, DayNumberOf(14, 7, 2026));
     EXPECT_EQ(Shared().SelDay, DayNumberOf(14, 7, 2026));
+}
+
+TEST_F(HelpWindowTest, FirstNamesCommandOpensTheWindowAsF3Does)
+{
+    Form8::Show_Help(QStringLiteral("pren"));
+    const QUrl page = shownPage();
+    follow("bx_pr.gif");
+    ASSERT_TRUE(FirstNamesWindowExists());
+    EXPECT_TRUE(FirstNamesWindow().isVisible());
+    EXPECT_FALSE(FirstNamesWindow().isMinimized());
+    EXPECT_EQ(shownPage(), page);
 }
 
 TEST_F(HelpWindowTest, DayListAndExportPanelCommands)

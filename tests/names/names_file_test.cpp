@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -100,8 +101,9 @@ TEST(NamesFileReader, ReadsALineOfAHundredThousandCharacters)
 
 TEST(ReadWholeFile, GivesTheBytesOrNothing)
 {
-    const auto folder = std::filesystem::temp_directory_path() / "names_file_test";
-    std::filesystem::create_directories(folder);
+    std::string pattern = (std::filesystem::temp_directory_path() / "names_file_test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
     const auto file = folder / "prenoms.txt";
     {
         std::ofstream out(file, std::ios::binary);

@@ -1,0 +1,19 @@
+#include "ui/shared_state.h"
+
+GridMetricsTable::GridMetricsTable()
+    // clang-format off
+    : m_values{
+        {  0, 300, -100,  800, 1200, 1980, 0, 44,  1, 40, 400, 320 },
+        {630, 570,  100, 1310,  950,  200, 0,  2, 40,  0, 200, 370 },
+    }
+// clang-format on
+{
+    // The left edge of the first month column: a small margin and the printed frame's.
+    m_values[0][0] = std::int16_t(11 + m_values[0][8] + m_values[1][8]);
+}
+
+SharedState& Shared()
+{
+    static SharedState state;
+    return state;
+}
