@@ -1,7 +1,7 @@
 // The year view: drawing a three-column page on the window's image (aim: under 20 ms) and
 // start-up to the first drawn page (aim: under 300 ms), on the offscreen platform.
 
-#include "app/temp_folder.h"
+#include "ui/temp_folder.h"
 #include "engine/clock.h"
 #include "views/year/year_window.h"
 
@@ -14,7 +14,7 @@ namespace {
 void BM_DrawYear(benchmark::State& state)
 {
     Form1 window;
-    window.Form_Load(QStringLiteral("15/01/2001"));
+    window.Form_Load(CivilDate{15, 1, 2001});
     for (auto _ : state) {
         window.Draw_Year(window.PageIndex(), window.surface());
         benchmark::DoNotOptimize(window.surface().image().constBits());
@@ -27,7 +27,7 @@ void BM_StartUpToFirstPage(benchmark::State& state)
 {
     for (auto _ : state) {
         Form1 window;
-        window.Form_Load(QString());
+        window.Form_Load(std::nullopt);
         benchmark::DoNotOptimize(window.surface().image().constBits());
         state.PauseTiming();
         DeleteTempFiles();

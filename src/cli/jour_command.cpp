@@ -11,10 +11,10 @@ namespace {
 
 constexpr OptionSpec JourOptions[] = {TodayOption};
 
-std::string flagWords(std::int16_t flags)
+std::string flagWords(int flags)
 {
     static constexpr struct {
-        std::int16_t flag;
+        int flag;
         std::string_view words;
     } names[] = {{DF_REST, "jour de repos"}, {DF_FEAST, "fête"}, {DF_BRIDGE, "pont"},
                  {DF_TODAY, "aujourd'hui"}};

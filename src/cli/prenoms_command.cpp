@@ -56,7 +56,7 @@ int runPrenoms(std::span<const std::string_view> args, std::ostream& out, std::o
     }
     int year = Now().year;
     if (const std::optional<std::string_view> annee = parsed->value("--annee")) {
-        const std::optional<int> parsedYear = ParseYear(*annee, 1583, 5000, error);
+        const std::optional<int> parsedYear = ParseYear(*annee, FirstWorkingYear, LastWorkingYear, error);
         if (!parsedYear)
             return UsageError(err, error);
         year = *parsedYear;

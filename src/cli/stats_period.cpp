@@ -4,14 +4,11 @@
 
 namespace {
 
-constexpr int FirstYear = 1583;
-constexpr int LastYear = 5000;
-
 std::optional<StatRequest> ParseYearOrMonth(std::string_view word, std::string& error)
 {
     const std::size_t dash = word.find('-');
     if (dash == std::string_view::npos) {
-        const std::optional<int> year = ParseYear(word, FirstYear, LastYear, error);
+        const std::optional<int> year = ParseYear(word, FirstWorkingYear, LastWorkingYear, error);
         if (!year)
             return std::nullopt;
         return StatRequest{StatYear, *year, 0};
@@ -21,7 +18,7 @@ std::optional<StatRequest> ParseYearOrMonth(std::string_view word, std::string& 
                 " ne fait pas une période : donnez la première et la dernière.";
         return std::nullopt;
     }
-    const std::optional<int> year = ParseYear(word.substr(0, dash), FirstYear, LastYear, error);
+    const std::optional<int> year = ParseYear(word.substr(0, dash), FirstWorkingYear, LastWorkingYear, error);
     if (!year)
         return std::nullopt;
     const std::optional<long long> month = ParseInteger(word.substr(dash + 1), 1, 12, "le mois", error);

@@ -11,7 +11,7 @@
 // period of at most 40001 days, its last day not before its first), as the statistics
 // window asks for them.
 struct StatRequest {
-    int typ = StatYear;    // Get_all_dd kind
+    StatKindCode typ = StatYear;
     std::int32_t d1 = 0;   // the year, or the first day
     std::int32_t d2 = 0;   // the month, or the last day
 };

@@ -5,7 +5,7 @@
 
 namespace {
 
-enum : int { Black = 0, DarkYellow = 6, Grey = 8, Yellow = 14 };
+using enum Palette;
 
 // A crescent lit on the side of `side` (+1 right, -1 left): a lit disc, a disc of the
 // background colour over its dark side, and a box of the background erasing what is left

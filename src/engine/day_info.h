@@ -2,7 +2,6 @@
 
 #include "engine/day_numbers.h"
 
-#include <cstdint>
 #include <string>
 
 // Where a day's icon is to be shown: the icon store fills it from a label cell.
@@ -20,7 +19,7 @@ struct DayInfo {
     int Year = 0;
     int Weekday = 0;            // 0 = Sunday
     std::string Label;          // Day_Label of the cell, mode 2
-    std::int16_t Flags = 0;     // DF_* of DayGrid plane 1
+    int Flags = 0;              // DF_* of DayGrid plane 1
     int WeekNumber = 0;         // ISO 8601, but 0 for early January days of last year's week
     int PhaseCode = 0;          // 0 none, 1..4 (moon.h)
     int PhaseEighth = 0;        // 0..7

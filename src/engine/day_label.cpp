@@ -1,5 +1,7 @@
 #include "engine/day_label.h"
 
+#include "engine/year.h"
+
 std::string Day_Label(std::string_view text, int mode)
 {
     const std::size_t first = text.find('/');
@@ -21,9 +23,9 @@ std::string Day_Label(std::string_view text, int mode)
 
 Rgb Day_Color(int flags)
 {
-    if ((flags & 3) == 0)
+    if ((flags & DF_REST_OR_TODAY) == 0)
         return RgbOf(0, 0, 128);    // QBColor 1, dark blue
-    if ((flags & 2) != 0)
+    if ((flags & DF_TODAY) != 0)
         return RgbOf(255, 0, 255);  // QBColor 13, magenta: today
     return RgbOf(128, 0, 0);        // QBColor 4, dark red: a rest day
 }

@@ -10,6 +10,10 @@
 using DayNumber = std::int32_t;
 using JulianDay = double;
 
+// The working range: the years the views show and the terminal tool accepts, and the
+// day numbers of its first and last days.
+inline constexpr int FirstWorkingYear = 1583;
+inline constexpr int LastWorkingYear = 5000;
 inline constexpr DayNumber FirstDayNumber = 578180;  // 1 January 1583
 inline constexpr DayNumber LastDayNumber = 1826578;  // 31 December 5000
 inline constexpr double DayNumberToJulian = 1721058.5;
@@ -42,6 +46,11 @@ int MonthLength(int year, int month);  // 28..31
 inline bool IsInWorkingRange(DayNumber n)
 {
     return n >= FirstDayNumber && n <= LastDayNumber;
+}
+
+inline bool IsWorkingYear(int year)
+{
+    return year >= FirstWorkingYear && year <= LastWorkingYear;
 }
 
 // Int() of the calendar formulas: the largest integer not above x.

@@ -158,7 +158,7 @@ MoonPhase MoonPhaseOf(JulianDay j)
     phase.eighth = eighths - 8 * FloorToInt(eighths / 8.0);
     if (!(PhaseCache.valid && PhaseCache.lunation == k && PhaseCache.quarter == q)) {
         PhaseCache.lunation = k;
-        PhaseCache.quarter = static_cast<std::int16_t>(q);
+        PhaseCache.quarter = q;
         PhaseCache.instant = TruePhase(k, q);
         PhaseCache.valid = true;
         ++PhaseCache.computations;

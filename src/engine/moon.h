@@ -36,7 +36,7 @@ double DegToRad(double& degrees);
 // phase, so a year needs about 50 full computations instead of 365.
 struct PhaseCacheEntry {
     std::int32_t lunation = 0;
-    std::int16_t quarter = 0;
+    int quarter = 0;
     JulianDay instant = 0;
     bool valid = false;
     long long computations = 0;  // TruePhase calls made through MoonPhaseOf, for tests

@@ -17,6 +17,8 @@ inline constexpr std::int16_t DF_REST = 1;    // Sunday, public holiday or rest 
 inline constexpr std::int16_t DF_TODAY = 2;   // the system date, in the current year only
 inline constexpr std::int16_t DF_FEAST = 4;   // a feast shown in italics
 inline constexpr std::int16_t DF_BRIDGE = 8;  // a working day between two days off
+// Either makes a day stand out: bold in the grids, in its own colour.
+inline constexpr std::int16_t DF_REST_OR_TODAY = DF_REST | DF_TODAY;
 
 // DayGrid planes.
 inline constexpr int PlaneWeekday = 0;  // week-day code 0..6, 0 = Sunday

@@ -145,7 +145,7 @@ StatSpan Get_all_dd(int typ, std::int32_t d1, std::int32_t d2)
     }
 }
 
-void Get_Stat(int ty, int id, DayNumber dd1, DayNumber dd2, StatEffects& effects)
+void Get_Stat(StatMode ty, int id, DayNumber dd1, DayNumber dd2, StatEffects& effects)
 {
     const bool listing = ty == StatList;
     if (listing)

@@ -44,8 +44,9 @@ struct StatSpan {
 // Get_all_dd kinds.
 enum StatKindCode : int { StatYear = 0, StatMonth = 1, StatPeriod = 2 };
 
-// The span of a request: a month (typ 1: d1 the year, d2 the month 1..12), a period
-// (typ 2: d1 and d2 the first and last days, unchanged) or a year (any other typ: d1).
+// The span of a request: a month (StatMonth: d1 the year, d2 the month 1..12), a period
+// (StatPeriod: d1 and d2 the first and last days, unchanged) or a year (StatYear, and any
+// other typ: d1).
 // Years and months are expected in the working range; nothing is checked.
 StatSpan Get_all_dd(int typ, std::int32_t d1, std::int32_t d2);
 
@@ -58,4 +59,4 @@ StatSpan Get_all_dd(int typ, std::int32_t d1, std::int32_t d2);
 // value of row 1 becomes empty and the list stays empty.
 // Afterwards the year tables hold the span's last year (or the year where a cut list
 // stopped).
-void Get_Stat(int ty, int id, DayNumber dd1, DayNumber dd2, StatEffects& effects);
+void Get_Stat(StatMode ty, int id, DayNumber dd1, DayNumber dd2, StatEffects& effects);

@@ -9,7 +9,7 @@ GridMetricsTable::GridMetricsTable()
 // clang-format on
 {
     // The left edge of the first month column: a small margin and the printed frame's.
-    m_values[0][0] = std::int16_t(11 + m_values[0][8] + m_values[1][8]);
+    (*this)[GM_ColumnLeft] = std::int16_t(11 + (*this)[GM_ColumnLeftInput] + (*this)[GM_FrameMargin]);
 }
 
 SharedState& Shared()

@@ -25,11 +25,36 @@ enum IllustrationModes : int { IllustrationNone = 0, IllustrationIcons = 1, Illu
 //   9  gap between columns (40)        -
 //  10  statistics metrics (400)        statistics metrics (200)
 //  11  biorhythm amplitude (320)       biorhythm axis level (370)
+// A GridMetrics entry by its name: GridMetrics()[GM_ColumnWidth] is GridMetrics(0, 5).
+struct GridKey {
+    int a;
+    int k;
+};
+inline constexpr GridKey GM_ColumnLeft{0, 0};
+inline constexpr GridKey GM_TitleTop{1, 0};
+inline constexpr GridKey GM_DayNumberX{0, 1};
+inline constexpr GridKey GM_LabelX{1, 1};
+inline constexpr GridKey GM_MoonDx{0, 2};
+inline constexpr GridKey GM_MoonDy{1, 2};
+inline constexpr GridKey GM_MonthSheetLeft{0, 3};
+inline constexpr GridKey GM_MonthSheetTop{1, 3};
+inline constexpr GridKey GM_MonthCellWidth{0, 4};
+inline constexpr GridKey GM_MonthCellHeight{1, 4};
+inline constexpr GridKey GM_ColumnWidth{0, 5};
+inline constexpr GridKey GM_RowHeight{1, 5};
+inline constexpr GridKey GM_WeekNumberPoints{0, 7};
+inline constexpr GridKey GM_DisplayOptions{1, 7};
+inline constexpr GridKey GM_ColumnLeftInput{0, 8};
+inline constexpr GridKey GM_FrameMargin{1, 8};
+inline constexpr GridKey GM_ColumnGap{0, 9};
+
 class GridMetricsTable {
 public:
     GridMetricsTable();
     std::int16_t& operator()(int a, int k) { return m_values[a][k]; }
     std::int16_t operator()(int a, int k) const { return m_values[a][k]; }
+    std::int16_t& operator[](GridKey key) { return m_values[key.a][key.k]; }
+    std::int16_t operator[](GridKey key) const { return m_values[key.a][key.k]; }
 
 private:
     std::int16_t m_values[2][12];

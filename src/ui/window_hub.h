@@ -3,6 +3,7 @@
 #include "ui/hub_entry.h"
 
 #include "engine/day_numbers.h"
+#include "stats/statistics.h"
 
 #include <QPointer>
 #include <QString>
@@ -48,7 +49,7 @@ struct WindowHub {
     HubEntry<QWidget*()> FirstNamesWindow;
 
     // The statistics (Form5).
-    HubEntry<void(int typ, int d1, int d2)> Display_Stat;
+    HubEntry<void(StatKindCode typ, int d1, int d2)> Display_Stat;  // as Get_all_dd reads them
     HubEntry<bool()> StatisticsVisible;
     // A mouse button (1 left, 2 right) pressed at (x, y), in the window's own units.
     HubEntry<void(int button, double x, double y)> Form5_MouseDown;

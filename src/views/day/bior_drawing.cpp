@@ -30,10 +30,10 @@ void Draw_Bior_Bars(Surface& Dest, double x, double y, DayNumber n)
     Dest.line(x + 810, axis, x + 1040, axis, fc);
 
     // clang-format off
-    const struct { BiorCycle cycle; double left; int fill; } bars[] = {
-        {BiorPhysical, 850, 12},
-        {BiorEmotional, 900, 9},
-        {BiorIntellectual, 950, 10},
+    const struct { BiorCycle cycle; double left; Palette fill; } bars[] = {
+        {BiorPhysical, 850, Palette::Red},
+        {BiorEmotional, 900, Palette::Blue},
+        {BiorIntellectual, 950, Palette::Green},
     };
     // clang-format on
     for (const auto& bar : bars) {

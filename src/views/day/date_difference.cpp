@@ -14,9 +14,6 @@ int LengthOfMonthBefore(int year, int month)
     return month == 1 ? MonthLength(year - 1, 12) : MonthLength(year, month - 1);
 }
 
-constexpr std::int64_t FirstShownYear = 1583;
-constexpr std::int64_t LastShownYear = 5000;
-
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -146,7 +143,7 @@ bool Parse_Delta3(int mode, std::string_view text, DayNumber ref, DayNumber& tar
         const int month = static_cast<int>(monthCount - 12 * year) + 1;
         // The days move the same way as the months, so a month outside 1583..5000 puts
         // the day outside the range; stopping here keeps DayNumberOf within 32 bits.
-        if (year < FirstShownYear || year > LastShownYear)
+        if (year < FirstWorkingYear || year > LastWorkingYear)
             return false;
         found = DayNumberOf(from.day, month, static_cast<int>(year)) + sign * days;
     } else {

@@ -572,7 +572,8 @@ void Form3::keyUp(int& keyCode)
         Windows().Form_KeyUp(KeyCodes::F3);
         break;
     case KeyCodes::F6:
-        Windows().Display_Stat(2, std::min(shown, Shared().RefDay), std::max(shown, Shared().RefDay));
+        Windows().Display_Stat(StatPeriod, std::min(shown, Shared().RefDay),
+                               std::max(shown, Shared().RefDay));
         break;
     case KeyCodes::F7:
         toggleBiorhythms();

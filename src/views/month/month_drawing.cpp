@@ -218,7 +218,7 @@ void Form2::Select_Day2(DayNumber dd, int selectit)
     s.setDrawMode(Surface::DrawMode::Xor);
     const double left = at.x - BoxOffset;
     const double top = at.y - BoxOffset;
-    s.filledBox(left, top, left + g.w - GapAcross, top + g.h - GapDown, QBColor(4));
+    s.filledBox(left, top, left + g.w - GapAcross, top + g.h - GapDown, QBColor(Palette::DarkRed));
     update();
 }
 
@@ -226,6 +226,6 @@ void Form2::Print_Label(const QLabel* label, Surface& printer)
 {
     // The label's ground is not printed: white text prints black.
     const QColor text = label->palette().color(QPalette::WindowText);
-    PrintCaptionCentred(printer, label->text(), label->font(), IsWhite(text) ? QBColor(0) : text,
+    PrintCaptionCentred(printer, label->text(), label->font(), IsWhite(text) ? QBColor(Palette::Black) : text,
                         QRectF(LeftOf(label), TopOf(label), WidthOf(label), HeightOf(label)));
 }

@@ -64,13 +64,9 @@ bool RowShowsWeekNumber(int row, DayNumber monday, int shownMonth)
 
 namespace {
 
-constexpr int FirstYear = 1583;
-constexpr int LastYear = 5000;
-
 bool IsShowable(MonthPage page)
 {
-    return page.year >= FirstYear && page.year <= LastYear && page.monthIndex >= 0
-        && page.monthIndex <= 11;
+    return IsWorkingYear(page.year) && page.monthIndex >= 0 && page.monthIndex <= 11;
 }
 
 std::optional<MonthPage> Checked(MonthPage from, MonthPage to)

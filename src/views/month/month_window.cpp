@@ -94,7 +94,7 @@ void Form2::createControls()
     // Placed and named by each drawing.
     for (int c = 0; c < MonthGridColumns; ++c) {
         AffJourSem[c] = MakeLabel(this, QStringLiteral("AffJourSem%1").arg(c), 0, 840, 0, 375,
-                                  ArialFont(12, true), c == 6 ? QBColor(4) : Qt::black, window);
+                                  ArialFont(12, true), c == 6 ? QBColor(Palette::DarkRed) : Qt::black, window);
         AffJourSem[c]->hide();
     }
     for (QLabel* label : findChildren<QLabel*>())
@@ -124,7 +124,7 @@ void Form2::createControls()
 MonthGridGeometry Form2::grid() const
 {
     const GridMetricsTable& g = GridMetrics();
-    return {g(0, 3), g(1, 3), g(0, 4), g(1, 4)};
+    return {g[GM_MonthSheetLeft], g[GM_MonthSheetTop], g[GM_MonthCellWidth], g[GM_MonthCellHeight]};
 }
 
 void Form2::Mois_Display(int ac, int mth, Surface& dest)
@@ -134,7 +134,7 @@ void Form2::Mois_Display(int ac, int mth, Surface& dest)
     if (mth == -1)
         mth = MonthIndex < 0 ? 0 : MonthIndex;
     // Other windows only ask for shown years; anything else is refused.
-    if (ac < 1583 || ac > 5000 || mth < 0 || mth > 11)
+    if (!IsWorkingYear(ac) || mth < 0 || mth > 11)
         return;
     Mois_Affiche(FirstWeekOfMonth(mth + 1, ac), mth + 1, dest);
     // The drawing may have left the tables on the year before or after.
@@ -219,7 +219,7 @@ void Form2::mouseDoubleClickEvent(QMouseEvent* event)
 
 void Form2::mousePressEvent(QMouseEvent* event)
 {
-    if (MonthYear < 1583)  // nothing shown yet
+    if (MonthYear < FirstWorkingYear)  // nothing shown yet
         return;
     const MonthGridGeometry g = grid();
     const GridCell cell =
@@ -273,7 +273,7 @@ void Form2::keyUp(int keyCode)
         Windows().Form_KeyUp(KeyCodes::F3);
         break;
     case KeyCodes::F6:
-        Windows().Display_Stat(1, MonthYear, MonthIndex + 1);
+        Windows().Display_Stat(StatMonth, MonthYear, MonthIndex + 1);
         break;
     case KeyCodes::F7:
         switchIllustration(IllustrationAfterBiorhythmKey(Shared().IllustrationMode));

@@ -20,9 +20,9 @@
 
 namespace {
 
-int G(int a, int k)
+int G(GridKey key)
 {
-    return GridMetrics()(a, k);
+    return GridMetrics()[key];
 }
 
 // The day number as two characters: " 7", "17".
@@ -45,18 +45,18 @@ void Form1::Draw_Year(int page, Surface& target)
 
     const int year = yearBoxValue();
     TablesFor(year);
-    if (year < 1583 || year > 5000) {
+    if (!IsWorkingYear(year)) {
         drawOutOfRange();
         return;
     }
 
-    QColor frameColor = QBColor(7);
-    QColor separatorColor = QBColor(8);
+    QColor frameColor = QBColor(Palette::LightGrey);
+    QColor separatorColor = QBColor(Palette::Grey);
     int frameWidth = 1;
     if (printer) {
         target.setFillColor(window.fillColor());
-        frameColor = QBColor(0);
-        separatorColor = QBColor(0);
+        frameColor = QBColor(Palette::Black);
+        separatorColor = QBColor(Palette::Black);
         frameWidth = 2;
     } else {
         window.clear();
@@ -67,14 +67,14 @@ void Form1::Draw_Year(int page, Surface& target)
     if (last < -1)
         last = -1;
     const YearTables& t = YearData();
-    const double columnWidth = G(0, 5) - G(0, 9);  // the frame's width, 1940
-    auto leftOf = [](int c) { return double(G(0, 0) + G(0, 5) * c); };
+    const double columnWidth = G(GM_ColumnWidth) - G(GM_ColumnGap);  // the frame's width, 1940
+    auto leftOf = [](int c) { return double(G(GM_ColumnLeft) + G(GM_ColumnWidth) * c); };
 
     for (int c = 0; c <= last; ++c) {
         m_columnIndex = std::int16_t(c);
         const int m = firstMonth + c;
         ClickableLabel* title = titleLabel(c);
-        PlaceAt(title, leftOf(c), G(1, 0), G(0, 5) - G(0, 9) + 20, TitleHeight);
+        PlaceAt(title, leftOf(c), G(GM_TitleTop), G(GM_ColumnWidth) - G(GM_ColumnGap) + 20, TitleHeight);
         const QString name = QString::fromUtf8(MonthNames[std::size_t(m)]).toUpper();
         if (printer) {
             // The title printed in its own font and green where the label stands, centred
@@ -82,21 +82,21 @@ void Form1::Draw_Year(int page, Surface& target)
             const double w = window.textWidth(name);
             const double h = window.textHeight(name);
             PrintCaption(target, name, title->font(), TitleGreen,
-                         {leftOf(c) + (WidthOf(title) - w) / 2, G(1, 0) + (TitleHeight - h) / 2 - 20},
+                         {leftOf(c) + (WidthOf(title) - w) / 2, G(GM_TitleTop) + (TitleHeight - h) / 2 - 20},
                          true);
         } else {
             title->setText(name);
         }
         title->setVisible(true);
 
-        if (G(1, 7) & SHOW_WEEKS)
+        if (G(GM_DisplayOptions) & SHOW_WEEKS)
             Semaines_Display(target, year, m);
-        if (G(1, 7) & SHOW_FRAMES) {
+        if (G(GM_DisplayOptions) & SHOW_FRAMES) {
             const SurfaceStateGuard guard(target);
             target.setDrawWidth(frameWidth);
             const double x0 = leftOf(c);
-            const double top = G(1, 0) + G(1, 5);
-            const double bottom = top + (36.1 - off) * G(1, 5);
+            const double top = G(GM_TitleTop) + G(GM_RowHeight);
+            const double bottom = top + (36.1 - off) * G(GM_RowHeight);
             target.line(x0, top, x0 + columnWidth, top, frameColor);
             target.line(x0 + columnWidth, top, x0 + columnWidth, bottom, frameColor);
             target.line(x0 + columnWidth, bottom, x0, bottom, frameColor);
@@ -111,7 +111,7 @@ void Form1::Draw_Year(int page, Surface& target)
         target.setFontName(m_annee->font().family());
         target.setFontSize(m_annee->font().pointSizeF());
         target.setForeColor(m_annee->palette().color(QPalette::Text));
-        target.setPosition((n * G(0, 5) - G(0, 9) - WidthOf(m_annee)) / 2, TopOf(m_annee));
+        target.setPosition((n * G(GM_ColumnWidth) - G(GM_ColumnGap) - WidthOf(m_annee)) / 2, TopOf(m_annee));
         target.printNumber(year, true);
     }
 
@@ -131,37 +131,37 @@ void Form1::Draw_Year(int page, Surface& target)
             columnDay[std::size_t(c)] = d;
             if (i <= off)
                 continue;  // scrolled away
-            const double x = leftOf(c) - 1.9 * G(0, 2);
-            const double y = (i - off) * G(1, 5) + G(1, 0);
+            const double x = leftOf(c) - 1.9 * G(GM_MoonDx);
+            const double y = (i - off) * G(GM_RowHeight) + G(GM_TitleTop);
             const int flags = t.flags(d, m);
 
             const int phase = t.phase(d, m);
             if (phase != 0) {
-                Moon_Glyph(target, x, y, 70, phase, G(0, 2), G(1, 2));
-                if (phase == 2 && (G(1, 7) & SHOW_FRAMES)) {
+                Moon_Glyph(target, x, y, 70, phase, G(GM_MoonDx), G(GM_MoonDy));
+                if (phase == 2 && (G(GM_DisplayOptions) & SHOW_FRAMES)) {
                     // The first quarter's erasing box crossed the frame lines: draw them again.
                     const SurfaceStateGuard guard(target);
                     target.setDrawWidth(frameWidth);
-                    const double h = i != 36 ? 1.1 * G(1, 5) : G(1, 5);
+                    const double h = i != 36 ? 1.1 * G(GM_RowHeight) : G(GM_RowHeight);
                     target.line(leftOf(c), y, leftOf(c), y + h, frameColor);
                     if (c > 0)
-                        target.line(leftOf(c) - G(0, 9), y, leftOf(c) - G(0, 9), y + h, frameColor);
+                        target.line(leftOf(c) - G(GM_ColumnGap), y, leftOf(c) - G(GM_ColumnGap), y + h, frameColor);
                 }
             }
             target.setForeColor(ColorOf(Day_Color(flags)));
             target.setPosition(x, y);
             target.setFontItalic(false);
             if (printer)
-                target.setFontBold((flags & 3) != 0);
+                target.setFontBold((flags & DF_REST_OR_TODAY) != 0);
             target.print(QString::fromUtf8(WeekdayNames[std::size_t(t.weekday(d, m))]).left(2));
-            target.setCurrentX(x + G(0, 1));
+            target.setCurrentX(x + G(GM_DayNumberX));
             target.print(twoDigits(d));
-            target.setCurrentX(x + G(1, 1));
+            target.setCurrentX(x + G(GM_LabelX));
             target.setFontItalic((flags & DF_FEAST) != 0);
 
             const QString label = QString::fromStdString(Day_Label(t.DayNames[d][m], 1));
             window.setFontItalic(target.fontItalic());
-            if (window.textWidth(label) > G(0, 5) - G(1, 1) - G(0, 1)) {
+            if (window.textWidth(label) > G(GM_ColumnWidth) - G(GM_LabelX) - G(GM_DayNumberX)) {
                 const SurfaceStateGuard guard(target);
                 target.setFontName(QStringLiteral("Arial Narrow"));
                 target.print(label);
@@ -169,8 +169,8 @@ void Form1::Draw_Year(int page, Surface& target)
                 target.print(label);
             }
 
-            if (t.weekday(d, m) == 0 && (G(1, 7) & SHOW_FRAMES)) {
-                const double middle = y + 1.5 * G(1, 5);
+            if (t.weekday(d, m) == 0 && (G(GM_DisplayOptions) & SHOW_FRAMES)) {
+                const double middle = y + 1.5 * G(GM_RowHeight);
                 target.line(leftOf(c), middle, leftOf(c) + columnWidth, middle, separatorColor);
             }
         }
@@ -215,12 +215,12 @@ void Form1::Select_Day(DayNumber dd)
     const std::int32_t r = Week_Row(date.day, q, m_rowOffset);
     if (r < 0)
         return;
-    const double x0 = G(0, 0) + c * G(0, 5);
-    const double top = G(1, 0) + G(1, 5) * (r + 1.0);
+    const double x0 = G(GM_ColumnLeft) + c * G(GM_ColumnWidth);
+    const double top = G(GM_TitleTop) + G(GM_RowHeight) * (r + 1.0);
     Surface& window = surface();
     const SurfaceStateGuard guard(window);
     window.setDrawMode(Surface::DrawMode::Xor);
-    window.filledBox(x0, top, x0 + G(0, 5) - G(0, 9), top + G(1, 5), QBColor(4));
+    window.filledBox(x0, top, x0 + G(GM_ColumnWidth) - G(GM_ColumnGap), top + G(GM_RowHeight), QBColor(Palette::DarkRed));
     update();
 }
 
@@ -232,11 +232,11 @@ void Form1::Show_Borders(Surface& dest, int drw, double ep)
     dest.setFillStyle(Surface::FillStyle::Transparent);  // stays so afterwards
     const SurfaceStateGuard guard(dest);
     dest.setDrawWidth(drw);
-    const double left = G(0, 0) - drw / 2.0 - ep;
-    const double top = G(1, 0) - drw / 2.0 - ep;
-    const double width = n * G(0, 5) - G(0, 9) + 2 * ep + drw;
-    const double height = (37.1 - m_rowOffset) * G(1, 5) + 2 * ep + drw;
-    dest.box(left, top, left + width, top + height, QBColor(5));
+    const double left = G(GM_ColumnLeft) - drw / 2.0 - ep;
+    const double top = G(GM_TitleTop) - drw / 2.0 - ep;
+    const double width = n * G(GM_ColumnWidth) - G(GM_ColumnGap) + 2 * ep + drw;
+    const double height = (37.1 - m_rowOffset) * G(GM_RowHeight) + 2 * ep + drw;
+    dest.box(left, top, left + width, top + height, QBColor(Palette::DarkMagenta));
     update();
 }
 
@@ -269,13 +269,14 @@ void Form1::Semaines_Display(Surface& dest, int ac, int mm)
         else
             s = (f - thursday + 3) / 2.0;
         const int digits = int(QString::number(wk).size());
-        dest.setPosition(G(0, 0) + G(0, 5) * c + G(0, 2) + 750 - 5.0 * digits * G(0, 7),
-                         (s + 1 + r) * G(1, 5) + G(1, 0) - 10.0 * G(0, 7) + 80);
-        dest.setForeColor(QBColor(7));
+        const int points = G(GM_WeekNumberPoints);
+        dest.setPosition(G(GM_ColumnLeft) + G(GM_ColumnWidth) * c + G(GM_MoonDx) + 750 - 5.0 * digits * points,
+                         (s + 1 + r) * G(GM_RowHeight) + G(GM_TitleTop) - 10.0 * points + 80);
+        dest.setForeColor(QBColor(Palette::LightGrey));
         dest.setFillStyle(Surface::FillStyle::Transparent);
         {
             const SurfaceStateGuard guard(dest);
-            dest.setFontSize(G(0, 7));
+            dest.setFontSize(G(GM_WeekNumberPoints));
             dest.setFontWeight(1);
             dest.print(QStringLiteral(" %1").arg(wk));
         }

@@ -27,9 +27,9 @@
 
 namespace {
 
-int G(int a, int k)
+int G(GridKey key)
 {
-    return GridMetrics()(a, k);
+    return GridMetrics()[key];
 }
 
 const QColor Paper(255, 255, 245);
@@ -44,7 +44,7 @@ QPixmap aboutPicture()
     QPixmap picture(TwipsRect(0, 0, 975, 180).size());
     picture.fill(Paper);
     QPainter p(&picture);
-    p.setPen(QBColor(1));
+    p.setPen(QBColor(Palette::DarkBlue));
     p.setFont(ArialFont(6.75, true));
     p.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("© Calendrier"));
     return picture;
@@ -258,8 +258,8 @@ void Form1::Affmois_Click(int index)
 
 void Form1::Toggle_Semaines()
 {
-    const int x = G(1, 7);
-    GridMetrics()(1, 7) = std::int16_t(x >= 2 ? 2 * x - 4 : 2 * x + 1);
+    const int x = G(GM_DisplayOptions);
+    GridMetrics()[GM_DisplayOptions] = std::int16_t(x >= 2 ? 2 * x - 4 : 2 * x + 1);
     Draw_Year(m_pageIndex, surface());
 }
 
@@ -268,8 +268,8 @@ void Form1::mousePressEvent(QMouseEvent* event)
     const double x = PixelsToTwips(event->position().x());
     const double y = PixelsToTwips(event->position().y());
     const int n = m_monthsPerPage;
-    const int c = FloorToInt((x - G(0, 0)) / G(0, 5));
-    const int r = FloorToInt((y - G(1, 0)) / G(1, 5));
+    const int c = FloorToInt((x - G(GM_ColumnLeft)) / G(GM_ColumnWidth));
+    const int r = FloorToInt((y - G(GM_TitleTop)) / G(GM_RowHeight));
     if (c >= 0 && c < n && r > 0) {
         const int m = 1 + m_pageIndex * n + c;
         if (m <= 12) {
@@ -277,7 +277,7 @@ void Form1::mousePressEvent(QMouseEvent* event)
             const YearTables& t = YearData();
             const int d = Row_Day(r, FirstSundayOf(t.weekday(1, m)), m_rowOffset) - 1;
             if (d >= 1 && d <= t.MonthLengths[std::size_t(m)]) {
-                if (m_shownYear >= 1583)
+                if (m_shownYear >= FirstWorkingYear)
                     Change_Day(DayNumberOf(d, m, m_shownYear));
                 return;
             }
@@ -318,7 +318,7 @@ void Form1::Form_KeyUp(int keyCode)
         Windows().ShowFirstNames(windowIcon());
         Windows().Display_fete_list(QString(), 0, -1, -1, -1);
         break;
-    case KeyCodes::F6: Windows().Display_Stat(0, m_shownYear, 0); break;
+    case KeyCodes::F6: Windows().Display_Stat(StatYear, m_shownYear, 0); break;
     case KeyCodes::F12: Windows().Print_Year(); break;
     default: break;
     }
@@ -371,18 +371,19 @@ void Form1::Form_Resize()
     if (m_inResize)
         return;
     const QRect outer = frameGeometry();
-    m_rowOffsetMax = RowOffsetMaxFor(PixelsToTwips(outer.height()), G(1, 5));
+    m_rowOffsetMax = RowOffsetMaxFor(PixelsToTwips(outer.height()), G(GM_RowHeight));
     m_scrollmois->setVisible(m_rowOffsetMax > 0);
     if (isMinimized()) {
         m_monthsPerPage = -1;
         return;
     }
-    const int n = MonthsPerPageFor(PixelsToTwips(outer.width()), G(0, 0), G(0, 5));
+    const int n = MonthsPerPageFor(PixelsToTwips(outer.width()), G(GM_ColumnLeft), G(GM_ColumnWidth));
     m_monthsPerPage = std::int16_t(n);
     if (!isMaximized() && !isFullScreen()) {
         m_inResize = true;
         const int frame = outer.width() - width();
-        const int snapped = TwipsToPixels(SnappedWidthFor(n, G(0, 0), G(0, 5), G(0, 9))) - frame;
+        const int snappedTwips = SnappedWidthFor(n, G(GM_ColumnLeft), G(GM_ColumnWidth), G(GM_ColumnGap));
+        const int snapped = TwipsToPixels(snappedTwips) - frame;
         if (snapped != width())
             resize(snapped, height());
         m_inResize = false;
@@ -390,13 +391,14 @@ void Form1::Form_Resize()
     m_pageIndex = std::int16_t((m_anchorMonth - 1) / n);
     Draw_Year(m_pageIndex, surface());
     placeYearBox();
-    MoveTo(m_scrollmois, n * G(0, 5) - WidthOf(m_scrollmois) + G(0, 0), TopOf(m_scrollmois));
+    MoveTo(m_scrollmois, n * G(GM_ColumnWidth) - WidthOf(m_scrollmois) + G(GM_ColumnLeft),
+           TopOf(m_scrollmois));
 }
 
 void Form1::placeYearBox()
 {
     const int n = std::max<int>(m_monthsPerPage, 1);
-    const double left = (n * G(0, 5) - G(0, 9) - WidthOf(m_annee)) / 2 + G(0, 0);
+    const double left = (n * G(GM_ColumnWidth) - G(GM_ColumnGap) - WidthOf(m_annee)) / 2 + G(GM_ColumnLeft);
     MoveTo(m_annee, left, TopOf(m_annee));
     MoveTo(m_pagePrecedente, left - WidthOf(m_pagePrecedente), TopOf(m_pagePrecedente));
     MoveTo(m_pageSuivante, left + WidthOf(m_annee), TopOf(m_pageSuivante));
