@@ -1,9 +1,6 @@
 #include "app/command_line_date.h"
+#include "app/connect_windows.h"
 #include "app/termination_signals.h"
-#include "names/first_names_window.h"
-#include "views/day/day_sheet.h"
-#include "views/month/month_window.h"
-#include "views/stats/stat_window.h"
 #include "views/year/year_window.h"
 
 #include <QApplication>
@@ -19,10 +16,7 @@ int main(int argc, char** argv)
     const QString argument = QApplication::arguments().mid(1).join(u' ');
 
     Form1 window;
-    ConnectDaySheet();
-    ConnectMonthView();
-    ConnectFirstNames();
-    ConnectStatistics();
+    ConnectWindows();
     window.Form_Load(ReferenceDateArgument(argument));
     return QApplication::exec();
 }

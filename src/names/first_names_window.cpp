@@ -318,6 +318,9 @@ void ConnectFirstNames()
     hub.Display_fete_list = [](const QString& fete, int sex, int jour, int mois, int annee) {
         FirstNamesWindow().Display_fete_list(fete, sex, jour, mois, annee);
     };
+    hub.FirstNamesWindow = []() -> QWidget* {
+        return FirstNamesWindowExists() ? &FirstNamesWindow() : nullptr;
+    };
     hub.FirstNamesVisible = [] {
         return FirstNamesWindowExists() && FirstNamesWindow().isVisible();
     };

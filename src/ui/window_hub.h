@@ -32,10 +32,12 @@ struct WindowHub {
     HubEntry<void(DayNumber dd, int selectit)> Select_Day2;  // -1 select, 0 unselect
     HubEntry<void(int ac, int mth)> Mois_Display;  // mth 0..11; -1, -1: as it was
     HubEntry<bool()> MonthViewVisible;
+    HubEntry<QWidget*()> MonthWindow;  // none before it is made
 
     // The day sheet (Form3).
     HubEntry<void(DayNumber dd)> Select_Day3;
     HubEntry<bool()> DaySheetVisible;
+    HubEntry<QWidget*()> DaySheetWindow;
 
     // The first names (Form4).
     HubEntry<void(const QIcon& icon)> ShowFirstNames;  // load, icon, normal state
@@ -44,17 +46,30 @@ struct WindowHub {
     HubEntry<bool()> FirstNamesVisible;
     // Shows the window with its date box holding `date` ("9 juil.") and its name box empty.
     HubEntry<void(const QString& date)> ShowFirstNamesForDate;
+    HubEntry<QWidget*()> FirstNamesWindow;
 
     // The statistics (Form5).
     HubEntry<void(StatKindCode typ, int d1, int d2)> Display_Stat;  // as Get_all_dd reads them
+    HubEntry<bool()> StatisticsVisible;
+    // A mouse button (1 left, 2 right) pressed at (x, y), in the window's own units.
+    HubEntry<void(int button, double x, double y)> Form5_MouseDown;
+    HubEntry<QWidget*()> StatisticsWindow;
+
+    // The day list (Form6).
+    HubEntry<bool()> DayListVisible;
+    // true: the export panel shown and the list hidden; false: the list shown.
+    HubEntry<void(bool shown)> ShowExportPanel;
+    HubEntry<QWidget*()> DayListWindow;
 
     // The today strip (Form7).
     HubEntry<void()> Display_Today;
     HubEntry<void()> Display_Time;
     HubEntry<void()> Toggle_Today;
     HubEntry<bool()> TodayStripVisible;
+    HubEntry<QWidget*()> TodayWindow;
 
-    // The help (Form8).
+    // The help (Form8). The windows above that the manual's command links open are
+    // brought to the front through their ...Window entries.
     HubEntry<void(const QString& topic)> Show_Help;
 
     // Printing and the about box of the year view.

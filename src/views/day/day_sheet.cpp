@@ -105,6 +105,7 @@ void ConnectDaySheet()
     WindowHub& hub = Windows();
     hub.Select_Day3 = [](DayNumber dd) { DaySheet().Select_Day3(dd); };
     hub.DaySheetVisible = [] { return TheDaySheet.isVisible(); };
+    hub.DaySheetWindow = []() -> QWidget* { return DaySheetExists() ? &DaySheet() : nullptr; };
 }
 
 QLabel* Form3::addLabel(QWidget* container, const char* name, double left, double top,

@@ -318,4 +318,5 @@ void ConnectMonthView()
     };
     hub.Mois_Display = [](int ac, int mth) { MonthWindow().Mois_Display(ac, mth); };
     hub.MonthViewVisible = [] { return TheMonthWindow.isVisible(); };
+    hub.MonthWindow = []() -> QWidget* { return MonthWindowExists() ? &MonthWindow() : nullptr; };
 }

@@ -1,0 +1,16 @@
+#include "app/connect_windows.h"
+
+#include "help/help_window.h"
+#include "names/first_names_window.h"
+#include "views/day/day_sheet.h"
+#include "views/month/month_window.h"
+#include "views/stats/stat_window.h"
+
+void ConnectWindows()
+{
+    ConnectDaySheet();
+    ConnectMonthView();
+    ConnectFirstNames();
+    ConnectStatistics();
+    ConnectHelp();
+}

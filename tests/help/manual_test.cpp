@@ -1,0 +1,98 @@
+#include "engine/data_files.h"
+#include "help/help_link.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+// The manual as the help window's browser reads it: its anchors, links and pictures.
+struct Manual {
+    QUrl url;
+    std::set<QString> anchors;
+    std::set<QString> links;
+    std::set<QString> pictures;
+
+    Manual()
+    {
+        const auto path = FindDataFile("Aide/Manuel.htm");
+        if (!path)
+            return;
+        url = QUrl::fromLocalFile(QString::fromStdString(path->string()));
+        QFile file(url.toLocalFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        QTextDocument document;
+        document.setBaseUrl(url);
+        document.setHtml(QString::fromUtf8(file.readAll()));
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                for (const QString& name : format.anchorNames())
+                    anchors.insert(name);
+                if (format.isAnchor() && !format.anchorHref().isEmpty())
+                    links.insert(format.anchorHref());
+                if (format.isImageFormat())
+                    pictures.insert(format.toImageFormat().name());
+            }
+        }
+    }
+};
+
+const Manual& TheManual()
+{
+    static const Manual manual;
+    return manual;
+}
+
+TEST(Manual, HoldsTheAnchorOfEveryTopicTheProgramAsksFor)
+{
+    const Manual& m = TheManual();
+    ASSERT_FALSE(m.url.isEmpty()) << "Aide/Manuel.htm not found";
+    for (const char* topic : {"an", "mois", "jour", "pren", "nopren", "stat", "lis", "auj", "home"})
+        EXPECT_TRUE(m.anchors.count(QStringLiteral("t") + QString::fromLatin1(topic))) << topic;
+}
+
+TEST(Manual, EveryLinkLeadsToAnAnchorAFileOrACommand)
+{
+    const Manual& m = TheManual();
+    ASSERT_FALSE(m.links.empty());
+    for (const QString& link : m.links) {
+        SCOPED_TRACE(link.toStdString());
+        const QUrl target = m.url.resolved(QUrl(link));
+        const HelpNavigation navigation = ClassifyHelpAddress(target.toString().toStdString());
+        if (!navigation.follow) {
+            EXPECT_TRUE(IsKnownHelpCommand(navigation.command));
+            continue;
+        }
+        ASSERT_TRUE(target.isLocalFile());
+        EXPECT_TRUE(QFileInfo::exists(target.toLocalFile()));
+        if (target.adjusted(QUrl::RemoveFragment) == m.url && target.hasFragment()) {
+            EXPECT_TRUE(m.anchors.count(target.fragment()));
+        }
+    }
+}
+
+TEST(Manual, OpensEveryWindowAndShowsItsPictures)
+{
+    const Manual& m = TheManual();
+    std::set<std::string> commands;
+    for (const QString& link : m.links)
+        commands.insert(ClassifyHelpAddress(m.url.resolved(QUrl(link)).toString().toStdString()).command);
+    for (const char* command : {"an", "mo", "jo", "pr", "st", "li", "ex", "au"})
+        EXPECT_TRUE(commands.count(command)) << command;
+
+    ASSERT_FALSE(m.pictures.empty());
+    for (const QString& picture : m.pictures)
+        EXPECT_TRUE(QFileInfo::exists(m.url.resolved(QUrl(picture)).toLocalFile())) << picture.toStdString();
+}
+
+}  // namespace
