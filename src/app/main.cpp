@@ -1,6 +1,7 @@
 #include "app/termination_signals.h"
 #include "views/day/day_sheet.h"
 #include "views/month/month_window.h"
+#include "views/today/today_strip.h"
 #include "views/year/year_window.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     Form1 window;
     ConnectDaySheet();
     ConnectMonthView();
+    ConnectTodayStrip();
     window.Form_Load(argument);
     return QApplication::exec();
 }

@@ -35,6 +35,7 @@ void Form_KeyUp(int keyCode) { callIfSet(Windows().Form_KeyUp, keyCode); }
 void Annee_KeyPress(int keyAscii) { callIfSet(Windows().Annee_KeyPress, keyAscii); }
 void RestartClock() { callIfSet(Windows().RestartClock); }
 void StopClock() { callIfSet(Windows().StopClock); }
+int ClockSync() { return answerIfSet(Windows().ClockSync); }
 void Select_Day2(DayNumber dd, int selectit) { callIfSet(Windows().Select_Day2, dd, selectit); }
 void Mois_Display(int ac, int mth) { callIfSet(Windows().Mois_Display, ac, mth); }
 bool MonthViewVisible() { return answerIfSet(Windows().MonthViewVisible); }
@@ -51,6 +52,7 @@ void Display_Stat(int typ, int d1, int d2) { callIfSet(Windows().Display_Stat, t
 void Display_Today() { callIfSet(Windows().Display_Today); }
 void Display_Time() { callIfSet(Windows().Display_Time); }
 void Toggle_Today() { callIfSet(Windows().Toggle_Today); }
+void Form7_KeyDown(int keyCode) { callIfSet(Windows().Form7_KeyDown, keyCode); }
 bool TodayStripVisible() { return answerIfSet(Windows().TodayStripVisible); }
 void Show_Help(const QString& topic) { callIfSet(Windows().Show_Help, topic); }
 void Print_Year() { callIfSet(Windows().Print_Year); }

@@ -21,7 +21,8 @@ struct WindowHub {
     std::function<void(int keyCode)> Form_KeyUp;       // F1, F3, F6, F12, Page Up/Down
     std::function<void(int keyAscii)> Annee_KeyPress;  // 32: go to today
     std::function<void()> RestartClock;                // Timer1 at 1 s, ClockSync -1
-    std::function<void()> StopClock;
+    std::function<void()> StopClock;                   // Timer1 stopped, ClockSync -1
+    std::function<int()> ClockSync;  // -1 restarted, 1..59 ticking each second, 0 each 30 s
 
     // The month view (Form2).
     std::function<void(DayNumber dd, int selectit)> Select_Day2;  // -1 select, 0 unselect
@@ -47,6 +48,9 @@ struct WindowHub {
     std::function<void()> Display_Today;
     std::function<void()> Display_Time;
     std::function<void()> Toggle_Today;
+    // The strip's key-down handler, for the windows that hand it their key-downs: Space
+    // shows or hides the strip.
+    std::function<void(int keyCode)> Form7_KeyDown;
     std::function<bool()> TodayStripVisible;
 
     // The help (Form8).
@@ -67,6 +71,7 @@ void Form_KeyUp(int keyCode);
 void Annee_KeyPress(int keyAscii);
 void RestartClock();
 void StopClock();
+int ClockSync();
 void Select_Day2(DayNumber dd, int selectit);
 void Mois_Display(int ac, int mth);
 bool MonthViewVisible();
@@ -80,6 +85,7 @@ void Display_Stat(int typ, int d1, int d2);
 void Display_Today();
 void Display_Time();
 void Toggle_Today();
+void Form7_KeyDown(int keyCode);
 bool TodayStripVisible();
 void Show_Help(const QString& topic);
 void Print_Year();

@@ -145,7 +145,7 @@ void Surface::applyDrawMode(QPainter& p) const
     const bool xorPen = m_drawMode == DrawMode::Xor && !m_printer;
     p.setCompositionMode(xorPen ? QPainter::RasterOp_SourceXorDestination
                                 : QPainter::CompositionMode_SourceOver);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::Antialiasing, m_antialiased && !xorPen);
 }
 
 QFont Surface::font() const

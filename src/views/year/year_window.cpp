@@ -81,6 +81,7 @@ Form1::~Form1()
     hub.Annee_KeyPress = {};
     hub.RestartClock = {};
     hub.StopClock = {};
+    hub.ClockSync = {};
 }
 
 void Form1::createControls()
@@ -153,6 +154,7 @@ void Form1::registerInHub()
     hub.Annee_KeyPress = [this](int keyAscii) { Annee_KeyPress(keyAscii); };
     hub.RestartClock = [this] { RestartClock(); };
     hub.StopClock = [this] { StopClock(); };
+    hub.ClockSync = [this] { return int(m_clockSync); };
 }
 
 ClickableLabel* Form1::titleLabel(int c)
