@@ -5,6 +5,7 @@ set -eu
 packages="g++ cmake ninja-build make pkg-config
 qt6-base-dev libqt6printsupport6 libgl-dev
 libgtest-dev libgmock-dev libbenchmark-dev
+python3 python3-dateutil
 fonts-liberation"
 
 missing=""

@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <cstdio>
+
 namespace {
 
 std::optional<CivilDate> civil(const QDate& date)
@@ -47,4 +49,14 @@ QString NotADateMessage(const QString& argument)
     return QStringLiteral("calendrier : « %1 » n'est pas une date, le calendrier s'ouvre sur "
                           "aujourd'hui.")
         .arg(argument);
+}
+
+std::optional<CivilDate> ReferenceDateArgument(const QString& argument)
+{
+    if (argument.trimmed().isEmpty())
+        return std::nullopt;
+    const std::optional<CivilDate> date = ParseCommandLineDate(argument);
+    if (!date)
+        std::fprintf(stderr, "%s\n", qUtf8Printable(NotADateMessage(argument)));
+    return date;
 }

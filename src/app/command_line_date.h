@@ -14,3 +14,7 @@ std::optional<CivilDate> ParseCommandLineDate(const QString& text);
 
 // The French line that start-up writes on standard error for an argument that is no date.
 QString NotADateMessage(const QString& argument);
+
+// The reference date of the program's argument: nothing for an empty argument (today),
+// and for one that is no date, nothing after NotADateMessage written on standard error.
+std::optional<CivilDate> ReferenceDateArgument(const QString& argument);

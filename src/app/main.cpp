@@ -1,3 +1,4 @@
+#include "app/command_line_date.h"
 #include "app/termination_signals.h"
 #include "views/day/day_sheet.h"
 #include "views/month/month_window.h"
@@ -20,6 +21,6 @@ int main(int argc, char** argv)
     ConnectDaySheet();
     ConnectMonthView();
     ConnectTodayStrip();
-    window.Form_Load(argument);
+    window.Form_Load(ReferenceDateArgument(argument));
     return QApplication::exec();
 }

@@ -1,6 +1,6 @@
 #include "app/termination_signals.h"
 
-#include "app/temp_folder.h"
+#include "ui/quit.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

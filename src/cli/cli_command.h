@@ -23,3 +23,4 @@ extern const CliCommand ListeCommand;
 extern const CliCommand EcartCommand;
 extern const CliCommand DecaleCommand;
 extern const CliCommand BioCommand;
+extern const CliCommand PrenomsCommand;

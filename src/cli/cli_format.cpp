@@ -1,8 +1,8 @@
 #include "cli/cli_format.h"
 
 #include "engine/tables.h"
+#include "engine/utf8.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -33,9 +33,7 @@ std::string_view PhaseName(int phaseCode)
 
 std::string PadRight(std::string_view text, std::size_t width)
 {
-    // Count the bytes that start a character: all but UTF-8 continuation bytes.
-    const auto chars = static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    const std::size_t chars = Utf8CharCount(text);
     std::string padded(text);
     padded.append(chars < width ? width - chars : 1, ' ');
     return padded;

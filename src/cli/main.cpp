@@ -6,6 +6,7 @@
 #include "engine/tables.h"
 
 #include <algorithm>
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <span>
@@ -22,6 +23,7 @@ const CliCommand* const Commands[] = {
     &EcartCommand,
     &DecaleCommand,
     &BioCommand,
+    &PrenomsCommand,
 };
 
 bool isHelp(std::string_view arg)
@@ -93,6 +95,9 @@ int run(std::span<const std::string_view> args)
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
+    // Past a file-size limit a write fails with EFBIG instead of ending the process, so
+    // that an export cut short is reported and its temporary file removed.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         const std::vector<std::string_view> args(argv + 1, argv + argc);
         const int status = run(args);

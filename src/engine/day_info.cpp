@@ -28,9 +28,7 @@ void FillDayInfo(DayNumber n, DayInfo& info)
     info.Day = date.day;
     info.Month = date.month;
     info.Year = date.year;
-    if (YearData().CurrentYear != date.year)
-        Calcule_Annee(date.year);
-    const YearTables& year = YearData();
+    const YearTables& year = TablesFor(date.year);
 
     const std::string& cell = year.DayNames[date.day][date.month];
     info.Label = Day_Label(cell, 2);
@@ -48,8 +46,8 @@ void FillDayInfo(DayNumber n, DayInfo& info)
     info.PhaseHours = 24 * (phase.instant - midnight) + 1;  // local time is UT + 1 h
     info.PhaseTime = FormatPhaseTime(info.PhaseHours);
 
-    info.DayOfYear = n - DayNumberOf(1, 1, date.year) + 1;
-    info.DaysLeft = (year.isLeap() ? 366 : 365) - info.DayOfYear;
+    info.DayOfYear = year.dayOfYear(n);
+    info.DaysLeft = year.daysLeft(info.DayOfYear);
 
     info.WeekNumber = WeekNumberOf(year, info.DayOfYear);
 

@@ -36,3 +36,34 @@ std::size_t Utf8SequenceAt(std::string_view text, char32_t& codePoint)
     codePoint = value;
     return length;
 }
+
+std::size_t Utf8CharCount(std::string_view text)
+{
+    std::size_t chars = 0;
+    while (!text.empty()) {
+        char32_t codePoint = 0;
+        const std::size_t length = Utf8SequenceAt(text, codePoint);
+        text.remove_prefix(length == 0 ? 1 : length);
+        ++chars;
+    }
+    return chars;
+}
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}

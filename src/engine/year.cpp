@@ -253,6 +253,13 @@ void Calcule_Annee(int ac)
     markBridges();
 }
 
+const YearTables& TablesFor(int year)
+{
+    if (tables.CurrentYear != year)
+        Calcule_Annee(year);
+    return tables;
+}
+
 void ResetYearTables()
 {
     tables = YearTables{};

@@ -8,8 +8,8 @@
 #include <string>
 
 // The tables of the one computed year. Only Calcule_Annee writes them; every view reads
-// them through YearData(). A view that needs a day of another year calls Calcule_Annee
-// first, which replaces everything: no reader may assume the tables still hold the year
+// them through YearData(), or TablesFor(y) when it needs a day of year y. Computing
+// another year replaces everything: no reader may assume the tables still hold the year
 // it used last.
 
 // Day flags, plane 1 of DayGrid.
@@ -59,6 +59,11 @@ struct YearTables {
     int weekday(int day, int month) const { return DayGrid[PlaneWeekday][day][month]; }
     int phase(int day, int month) const { return DayGrid[PlanePhase][day][month]; }
     bool isLeap() const { return MonthLengths[2] == 29; }
+    int dayCount() const { return isLeap() ? 366 : 365; }
+    // Day n's rank in the computed year: 1 for 1 January. n must lie in that year.
+    int dayOfYear(DayNumber n) const { return n - YearStartDay + 1; }
+    // The days after the day of rank dayOfYear to the end of the year: 0 for 31 December.
+    int daysLeft(int dayOfYear) const { return dayCount() - dayOfYear; }
 };
 
 const YearTables& YearData();
@@ -70,6 +75,11 @@ inline constexpr int LastComputableYear = 5001;
 // changes, the caption hook is not called. 1582 is computed in the proleptic Gregorian
 // calendar.
 void Calcule_Annee(int ac);
+
+// The tables of year y, computed by Calcule_Annee only when they hold another year (so
+// the caption hook runs only then). For a year outside 1582..5001 the tables stay as they
+// were: check CurrentYear when the year may be out of range.
+const YearTables& TablesFor(int year);
 
 // Forgets the computed year: every table back to its state at the start of the process
 // (CurrentYear 0, SpecialDays 0), so that the next Calcule_Annee computes the year as if

@@ -1,9 +1,10 @@
 #include "stats/export_dates.h"
 
+#include "engine/whole_file.h"
+
 #include "stats/statistics.h"
 #include "stats/windows1252.h"
 
-#include <fstream>
 #include <initializer_list>
 #include <string_view>
 
@@ -221,14 +222,6 @@ ExportResult Export_Dates(int ty, std::span<const DayListRow> rows, const std::f
     result.path = folder / ExportFileName(ty);
     const std::string bytes =
         EncodeWindows1252(ExportText(ty, rows, PeriodStartWeekday, PeriodEndWeekday));
-    std::ofstream out(result.path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        result.error = "Impossible de créer le fichier « " + result.path.string() + " ».";
-        return result;
-    }
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    out.close();
-    if (out.fail())
-        result.error = "Impossible d'écrire le fichier « " + result.path.string() + " ».";
+    result.error = WriteWholeFile(result.path, bytes);
     return result;
 }

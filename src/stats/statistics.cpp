@@ -107,7 +107,7 @@ DayListRow MakeRow(int number, const DayFacts& d, const DayPlace& place, const Y
     row[FieldFeast] = Day_Label(t.DayNames[d.day][place.month], 1);
     row[FieldWeek] = RightAligned(place.week, 2);
     row[FieldDayOfYear] = std::to_string(place.dayOfYear);
-    row[FieldDaysLeft] = std::to_string((t.isLeap() ? 366 : 365) - place.dayOfYear);
+    row[FieldDaysLeft] = std::to_string(t.daysLeft(place.dayOfYear));
     row[FieldType] = std::to_string(d.flags);
     return row;
 }
@@ -167,9 +167,7 @@ void Get_Stat(int ty, int id, DayNumber dd1, DayNumber dd2, StatEffects& effects
 
     for (int year = firstYear; year <= lastYear; ++year) {
         effects.showStatIconFrame(year % 8);
-        if (YearData().CurrentYear != year)
-            Calcule_Annee(year);
-        const YearTables& t = YearData();
+        const YearTables& t = TablesFor(year);
         DayPlace place;
         place.week = FirstWeekNumber(year, t.weekday(1, 1));
         for (place.month = 1; place.month <= 12; ++place.month) {

@@ -1,4 +1,4 @@
-#include "app/temp_folder.h"
+#include "ui/temp_folder.h"
 #include "app/termination_signals.h"
 
 #include <QEventLoop>

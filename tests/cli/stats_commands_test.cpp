@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -207,4 +208,14 @@ TEST_F(InTemporaryFolder, ListeSaysWhenTheExportCannotBeWritten)
     const CommandRun run = RunCommand(ListeCommand, {"Ponts", "2001", "--export", "mois"});
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr("Impossible de créer le fichier « " + (folder / "Export_Mois.txt").string()));
+}
+
+TEST_F(InTemporaryFolder, ListeRefusesANamedPipeInTheExportsPlace)
+{
+    const fs::path pipe = folder / "Export_Jours.txt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const CommandRun run = RunCommand(ListeCommand, {"Ponts", "2001", "--export", "jours"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, HasSubstr("n'est pas un fichier ordinaire"));
+    EXPECT_TRUE(fs::is_fifo(pipe));
 }

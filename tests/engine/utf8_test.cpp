@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 // The well-formed byte sequences are those of the Unicode Standard, table 3-7.
 TEST(Utf8, ReadsWellFormedSequencesOnly)
 {
@@ -43,5 +45,36 @@ TEST(Utf8, ReadsWellFormedSequencesOnly)
         if (c.length > 0) {
             EXPECT_EQ(codePoint, c.codePoint);
         }
+    }
+}
+
+TEST(Utf8, CountsCharactersNotBytes)
+{
+    const struct {
+        const char* rule;
+        std::string_view text;
+        std::size_t chars;
+    } cases[] = {
+        {"empty", "", 0},
+        {"ASCII", "Lundi", 5},
+        {"two-byte letters", "Épiphanie", 9},
+        {"three and four bytes", "€\xF0\x9F\x8C\x95", 2},
+        {"each byte of a malformed sequence is one", "a\xE2\x82" "b\x80", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        EXPECT_EQ(Utf8CharCount(c.text), c.chars);
+    }
+}
+
+TEST(Utf8, AppendsEachLengthAndReadsItBack)
+{
+    for (const char32_t codePoint : {U'A', U'\u00E9', U'\u07FF', U'\u20AC', U'\uFFFD', U'\U00010000', U'\U0010FFFF'}) {
+        SCOPED_TRACE(static_cast<unsigned>(codePoint));
+        std::string text;
+        AppendUtf8(text, codePoint);
+        char32_t read = 0;
+        EXPECT_EQ(Utf8SequenceAt(text, read), text.size());
+        EXPECT_EQ(read, codePoint);
     }
 }

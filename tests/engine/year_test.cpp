@@ -264,6 +264,46 @@ TEST_F(YearTest, YearsOutsideTheRangeChangeNothing)
     EXPECT_EQ(YearData().CurrentYear, 5001);
 }
 
+TEST_F(YearTest, TablesForComputesOnlyAnotherYear)
+{
+    int captions = 0;
+    SetYearCaptionHook([&] { ++captions; });
+    ResetYearTables();
+    EXPECT_EQ(TablesFor(2001).CurrentYear, 2001);
+    EXPECT_EQ(TablesFor(2001).CurrentYear, 2001);
+    EXPECT_EQ(captions, 1);
+    EXPECT_EQ(&TablesFor(1999), &YearData());
+    EXPECT_EQ(captions, 2);
+    // A refused year leaves the tables on the last one computed.
+    EXPECT_EQ(TablesFor(5002).CurrentYear, 1999);
+    EXPECT_EQ(captions, 2);
+}
+
+TEST_F(YearTest, DayOfYearAndDaysLeft)
+{
+    const struct {
+        const char* rule;
+        CivilDate date;
+        int dayOfYear, daysLeft;
+    } cases[] = {
+        {"1 January is day 1", {1, 1, 2001}, 1, 364},
+        {"31 December of a common year", {31, 12, 2001}, 365, 0},
+        {"31 December of a leap year", {31, 12, 2000}, 366, 0},
+        {"1 March after 29 February", {1, 3, 2000}, 61, 305},
+        {"1 March of a common year", {1, 3, 1900}, 60, 305},
+        {"1582 counts its days from its proleptic 1 January", {31, 12, 1582}, 365, 0},
+        {"the last computable year", {15, 10, 5001}, 288, 77},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const YearTables& t = TablesFor(c.date.year);
+        const int rank = t.dayOfYear(DayNumberOf(c.date.day, c.date.month, c.date.year));
+        EXPECT_EQ(rank, c.dayOfYear);
+        EXPECT_EQ(t.daysLeft(rank), c.daysLeft);
+        EXPECT_EQ(t.dayCount(), IsLeapYear(c.date.year) ? 366 : 365);
+    }
+}
+
 // 1582 is computed in the proleptic Gregorian calendar: its 1 January is 365 days before
 // 1 January 1583, and its week days run on into 1583's.
 TEST_F(YearTest, Year1582IsProlepticGregorian)

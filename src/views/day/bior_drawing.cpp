@@ -1,6 +1,6 @@
 #include "views/day/bior_drawing.h"
 
-#include "app/shared_state.h"
+#include "ui/shared_state.h"
 #include "drawing/qbcolor.h"
 #include "drawing/surface.h"
 #include "views/day/biorhythm.h"

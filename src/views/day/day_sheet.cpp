@@ -1,10 +1,11 @@
 #include "views/day/day_sheet.h"
 
-#include "app/key_codes.h"
-#include "app/key_preview.h"
-#include "app/lazy_window.h"
-#include "app/shared_state.h"
-#include "app/windows.h"
+#include "ui/change_day.h"
+#include "ui/key_codes.h"
+#include "ui/key_preview.h"
+#include "ui/lazy_window.h"
+#include "ui/shared_state.h"
+#include "ui/window_hub.h"
 #include "drawing/bridge_picture.h"
 #include "drawing/fonts.h"
 #include "drawing/moon_glyph.h"
@@ -233,8 +234,8 @@ void Form3::Select_Day3(DayNumber dd)
     DayInfo info;
     FillDayInfo(dd, info);
 
-    if (FirstNamesVisible())
-        Display_fete_list(QString(), 0, info.Day, info.Month, info.Year);
+    if (Windows().FirstNamesVisible())
+        Windows().Display_fete_list(QString(), 0, info.Day, info.Month, info.Year);
 
     show();
 
@@ -311,12 +312,12 @@ void Form3::Seek_Day3(int kind, int button)
 void Form3::nameSearch(int button, QPoint pos)
 {
     const CivilDate shown = DateOfDayNumber(Shared().ShownDay);
-    if (!FirstNamesVisible()) {
+    if (!Windows().FirstNamesVisible()) {
         // The year 2000, so that 29 February exists.
         const QString date = QLocale(QLocale::French).toString(QDate(2000, shown.month, shown.day),
                                                               QStringLiteral("d MMM"));
-        ShowFirstNamesForDate(date);
-        Display_fete_list(QString(), -1, shown.day, shown.month, shown.year);
+        Windows().ShowFirstNamesForDate(date);
+        Windows().Display_fete_list(QString(), -1, shown.day, shown.month, shown.year);
         return;
     }
     const std::string name =
@@ -359,8 +360,8 @@ void Form3::toggleBiorhythms()
         m_bior->surface().clear();
         m_bior->update();
     }
-    if (MonthViewVisible())
-        Mois_Display(-1, -1);
+    if (Windows().MonthViewVisible())
+        Windows().Mois_Display(-1, -1);
     if (isVisible())
         Select_Day3(Shared().ShownDay);
 }
@@ -529,7 +530,7 @@ void Form3::mouseReleaseEvent(QMouseEvent* event)
 void Form3::keyDown(int& keyCode)
 {
     if (keyCode == KeyCodes::Space) {
-        Toggle_Today();
+        Windows().Toggle_Today();
         keyCode = 0;
     }
 }
@@ -537,7 +538,7 @@ void Form3::keyDown(int& keyCode)
 void Form3::keyPress(int& keyAscii)
 {
     if (keyAscii == KeyCodes::Escape) {
-        Form1_KeyPress(keyAscii);
+        Windows().Form1_KeyPress(keyAscii);
         return;
     }
     if (QApplication::focusWidget() != m_delta3)
@@ -564,19 +565,19 @@ void Form3::keyUp(int& keyCode)
         goTo(UnitTarget(SheetUnit::Day, shown, -1));
         break;
     case KeyCodes::Space:
-        Annee_KeyPress(KeyCodes::Space);
+        Windows().Annee_KeyPress(KeyCodes::Space);
         break;
     case KeyCodes::F3:
-        Form_KeyUp(KeyCodes::F3);
+        Windows().Form_KeyUp(KeyCodes::F3);
         break;
     case KeyCodes::F6:
-        Display_Stat(2, std::min(shown, Shared().RefDay), std::max(shown, Shared().RefDay));
+        Windows().Display_Stat(2, std::min(shown, Shared().RefDay), std::max(shown, Shared().RefDay));
         break;
     case KeyCodes::F7:
         toggleBiorhythms();
         break;
     case KeyCodes::F1:
-        Show_Help(QStringLiteral("jour"));
+        Windows().Show_Help(QStringLiteral("jour"));
         break;
     default:
         // Insert and Delete load and flatten the icon store, which is not there yet.

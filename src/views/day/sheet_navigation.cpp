@@ -17,9 +17,7 @@ std::optional<DayNumber> InRange(long long n)
 // engine does not compute (before 1582 or after 5001): its tables are unknown.
 bool ComputeYearOf(const CivilDate& date)
 {
-    if (YearData().CurrentYear != date.year)
-        Calcule_Annee(date.year);
-    return YearData().CurrentYear == date.year;
+    return TablesFor(date.year).CurrentYear == date.year;
 }
 
 } // namespace

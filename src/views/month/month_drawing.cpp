@@ -3,8 +3,8 @@
 
 #include "views/month/month_window.h"
 
-#include "app/shared_state.h"
-#include "app/windows.h"
+#include "ui/shared_state.h"
+#include "ui/window_hub.h"
 #include "drawing/moon_glyph.h"
 #include "drawing/qbcolor.h"
 #include "drawing/twips.h"
@@ -74,8 +74,7 @@ void Form2::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
             const DayNumber n = DayOfCell(semaine, {c, r});
             const CivilDate date = DateOfDayNumber(n);
             // The first and last rows may reach into 1582 or 5001.
-            if (YearData().CurrentYear != date.year)
-                Calcule_Annee(date.year);
+            TablesFor(date.year);
             if (r == 0 && c == 0)
                 titleMonth = setTitles(semaine, voirmois, dest);
             if (c == 0)
@@ -98,7 +97,7 @@ int Form2::setTitles(WeekIndex semaine, int voirmois, Surface& dest)
     font.setBold(voirmois == 0);
     font.setPointSizeF(voirmois == 0 ? 12 : 18);
     Label1->setFont(font);
-    setWindowTitle(QString::fromStdString(MonthCaption(title, ShownYear())));
+    setWindowTitle(QString::fromStdString(MonthCaption(title, Windows().ShownYear())));
     Label1->setText(QString::fromUtf8(MonthNames[title.month]).toUpper());
     MonthIndex = title.month - 1;
     MonthYear = title.year;
@@ -117,7 +116,7 @@ void Form2::drawWeekNumber(int row, DayNumber monday, int voirmois, Surface& des
         return;
     // The tables hold the Monday's year here: it is the row's first cell.
     const YearTables& year = YearData();
-    AffSem[row]->setText(u' ' + QString::number(WeekNumberOf(year, monday - year.YearStartDay + 1)));
+    AffSem[row]->setText(u' ' + QString::number(WeekNumberOf(year, year.dayOfYear(monday))));
     if (dest.isPrinter())
         Print_Label(AffSem[row], dest);
 }
@@ -165,10 +164,10 @@ void Form2::drawCell(Surface& dest, TwipsPoint at, DayNumber n, const CivilDate&
     dest.setFontBold(false);
 
     dest.setPosition(at.x, at.y + DayOfYearTop);
-    const int dayOfYear = n - year.YearStartDay + 1;
+    const int dayOfYear = year.dayOfYear(n);
     dest.printNumber(dayOfYear);
     dest.print(QStringLiteral("-"));
-    dest.printNumber((year.isLeap() ? 366 : 365) - dayOfYear);
+    dest.printNumber(year.daysLeft(dayOfYear));
     dest.setFontBold(true);
 }
 

@@ -1,11 +1,12 @@
 #include "views/month/month_window.h"
 
-#include "app/key_codes.h"
-#include "app/key_preview.h"
-#include "app/lazy_window.h"
-#include "app/shared_state.h"
-#include "app/temp_folder.h"
-#include "app/windows.h"
+#include "ui/change_day.h"
+#include "ui/key_codes.h"
+#include "ui/key_preview.h"
+#include "ui/lazy_window.h"
+#include "ui/quit.h"
+#include "ui/shared_state.h"
+#include "ui/window_hub.h"
 #include "drawing/fonts.h"
 #include "drawing/qbcolor.h"
 #include "drawing/twips.h"
@@ -137,8 +138,7 @@ void Form2::Mois_Display(int ac, int mth, Surface& dest)
         return;
     Mois_Affiche(FirstWeekOfMonth(mth + 1, ac), mth + 1, dest);
     // The drawing may have left the tables on the year before or after.
-    if (YearData().CurrentYear != ac)
-        Calcule_Annee(ac);
+    TablesFor(ac);
     MonthIndex = mth;
     MonthYear = ac;
 }
@@ -239,8 +239,8 @@ void Form2::switchIllustration(int mode)
 {
     Shared().IllustrationMode = mode;
     Mois_Revois();
-    if (DaySheetVisible())
-        Select_Day3(Shared().ShownDay);
+    if (Windows().DaySheetVisible())
+        Windows().Select_Day3(Shared().ShownDay);
 }
 
 void Form2::handleKeys()
@@ -248,11 +248,11 @@ void Form2::handleKeys()
     KeyHandlers keys;
     keys.keyDown = [](int& keyCode, int) {
         if (keyCode == KeyCodes::Space) {
-            Toggle_Today();
+            Windows().Toggle_Today();
             keyCode = 0;
         }
     };
-    keys.keyPress = [](int& keyAscii) { Form1_KeyPress(keyAscii); };
+    keys.keyPress = [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); };
     keys.keyUp = [this](int& keyCode, int) { keyUp(keyCode); };
     new KeyPreview(this, std::move(keys));
 }
@@ -267,13 +267,13 @@ void Form2::keyUp(int keyCode)
         Page_Suivante_Click();
         break;
     case KeyCodes::F1:
-        Show_Help(QStringLiteral("mois"));
+        Windows().Show_Help(QStringLiteral("mois"));
         break;
     case KeyCodes::F3:
-        Form_KeyUp(KeyCodes::F3);
+        Windows().Form_KeyUp(KeyCodes::F3);
         break;
     case KeyCodes::F6:
-        Display_Stat(1, MonthYear, MonthIndex + 1);
+        Windows().Display_Stat(1, MonthYear, MonthIndex + 1);
         break;
     case KeyCodes::F7:
         switchIllustration(IllustrationAfterBiorhythmKey(Shared().IllustrationMode));

@@ -1,10 +1,10 @@
 #include "views/today/today_strip.h"
 
-#include "app/key_codes.h"
-#include "app/key_preview.h"
-#include "app/lazy_window.h"
-#include "app/shared_state.h"
-#include "app/windows.h"
+#include "ui/key_codes.h"
+#include "ui/key_preview.h"
+#include "ui/lazy_window.h"
+#include "ui/shared_state.h"
+#include "ui/window_hub.h"
 #include "drawing/bridge_picture.h"
 #include "drawing/fonts.h"
 #include "drawing/moon_glyph.h"
@@ -87,7 +87,7 @@ Form7::Form7(QWidget* parent)
 
     new KeyPreview(this, {
         [this](int& keyCode, int) { Form_KeyDown(keyCode); },
-        [](int& keyAscii) { Form1_KeyPress(keyAscii); },
+        [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); },
         [this](int& keyCode, int) { Form_KeyUp(keyCode); },
     });
 }
@@ -239,18 +239,18 @@ void Form7::Display_Today()
 
 void Form7::Display_Time()
 {
-    DrawClock(m_montre->surface(), Now(), ClockSync() != 0);
+    DrawClock(m_montre->surface(), Now(), Windows().ClockSync() != 0);
     m_montre->update();
 }
 
 void Form7::Toggle_Today()
 {
-    StopClock();
+    Windows().StopClock();
     if (isVisible()) {
         hide();  // the timer stays stopped, and no change of day is seen, until shown again
         return;
     }
-    RestartClock();
+    Windows().RestartClock();
     Display_Today();
 }
 
@@ -263,9 +263,9 @@ void Form7::Form_KeyDown(int keyCode)
 void Form7::Form_KeyUp(int keyCode)
 {
     switch (keyCode) {
-    case KeyCodes::F1: Show_Help(QStringLiteral("auj")); break;
+    case KeyCodes::F1: Windows().Show_Help(QStringLiteral("auj")); break;
     case KeyCodes::F3:
-    case KeyCodes::F6: ::Form_KeyUp(keyCode); break;
+    case KeyCodes::F6: Windows().Form_KeyUp(keyCode); break;
     default: break;
     }
 }

@@ -3,10 +3,9 @@
 
 #include "views/year/year_window.h"
 
-#include "app/command_line_date.h"
-#include "app/shared_state.h"
-#include "app/temp_folder.h"
-#include "app/windows.h"
+#include "ui/shared_state.h"
+#include "ui/temp_folder.h"
+#include "ui/window_hub.h"
 #include "drawing/moon_pictures.h"
 #include "drawing/twips.h"
 #include "engine/clock.h"
@@ -19,8 +18,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <cstdio>
-
 namespace {
 
 CivilDate systemDate()
@@ -31,7 +28,7 @@ CivilDate systemDate()
 
 }  // namespace
 
-void Form1::Form_Load(const QString& argument)
+void Form1::Form_Load(const std::optional<CivilDate>& referenceDate)
 {
     LoadBuiltInTables();
     MakeTempFolder();
@@ -53,13 +50,9 @@ void Form1::Form_Load(const QString& argument)
 
     CivilDate reference = m_lastDateSeen;
     Shared().RefDay = Shared().TodayDay;
-    if (!argument.trimmed().isEmpty()) {
-        if (const auto date = ParseCommandLineDate(argument)) {
-            reference = *date;
-            Shared().RefDay = DayNumberOf(date->day, date->month, date->year);
-        } else {
-            std::fprintf(stderr, "%s\n", qUtf8Printable(NotADateMessage(argument)));
-        }
+    if (referenceDate) {
+        reference = *referenceDate;
+        Shared().RefDay = DayNumberOf(reference.day, reference.month, reference.year);
     }
 
     m_anchorMonth = reference.month;
@@ -91,28 +84,28 @@ void Form1::Timer1_Timer()
 {
     if (m_clockSync != 0) {
         if (m_clockSync == -1)
-            Display_Today();  // the today strip opens by itself at the first tick
+            Windows().Display_Today();  // the today strip opens by itself at the first tick
         m_clockSync = std::int16_t(Now().second);
         if (m_clockSync == 0)
             m_timer1->setInterval(30000);
     }
-    if (TodayStripVisible())
-        Display_Time();
+    if (Windows().TodayStripVisible())
+        Windows().Display_Time();
 
     const CivilDate today = systemDate();
     if (today == m_lastDateSeen)
         return;
     m_lastDateSeen = today;
     Shared().TodayDay = DayNumberOf(today.day, today.month, today.year);
-    if (TodayStripVisible())
-        Display_Today();
+    if (Windows().TodayStripVisible())
+        Windows().Display_Today();
 
     QWidget* active = QApplication::activeWindow();
     Annee_Change();  // the same year again, so that today's mark moves
-    if (MonthViewVisible())
-        Mois_Display(-1, -1);
-    if (DaySheetVisible())
-        Select_Day3(Shared().ShownDay);
+    if (Windows().MonthViewVisible())
+        Windows().Mois_Display(-1, -1);
+    if (Windows().DaySheetVisible())
+        Windows().Select_Day3(Shared().ShownDay);
     if (active)
         active->activateWindow();
 }

@@ -2,13 +2,14 @@
 
 #include "views/year/year_window.h"
 
-#include "app/shared_state.h"
-#include "drawing/clickable_label.h"
+#include "ui/shared_state.h"
+#include "ui/clickable_label.h"
 #include "drawing/moon_glyph.h"
 #include "drawing/qbcolor.h"
 #include "drawing/twips.h"
 #include "engine/day_label.h"
 #include "engine/tables.h"
+#include "engine/week_number.h"
 #include "engine/year.h"
 #include "views/year/week_rows.h"
 
@@ -42,8 +43,7 @@ void Form1::Draw_Year(int page, Surface& target)
     const std::int32_t off = m_rowOffset;
 
     const int year = yearBoxValue();
-    if (year != YearData().CurrentYear)
-        Calcule_Annee(year);
+    TablesFor(year);
     if (year < 1583 || year > 5000) {
         drawOutOfRange();
         return;
@@ -226,8 +226,7 @@ void Form1::Select_Day(DayNumber dd)
     const int c = (date.month - 1) % n;
     if (m_pageIndex != (date.month - 1) / n || m_shownYear != date.year)
         return;
-    if (YearData().CurrentYear != m_shownYear)
-        Calcule_Annee(date.year);
+    TablesFor(date.year);
     const int q = FirstSundayOf(WeekdayOf(DayNumberOf(1, date.month, date.year)));
     const std::int32_t r = Week_Row(date.day, q, m_rowOffset);
     if (r < 0)
@@ -278,10 +277,8 @@ void Form1::Semaines_Display(Surface& dest, int ac, int mm)
         if (r < 0)
             continue;
         if (wk < 0) {
-            // ISO 8601: the week of the Thursday, from the Thursday's day of the year.
-            const int doy = DayNumberOf(thursday, mm, ac) - DayNumberOf(1, 1, ac) + 1;
-            const int j = t.weekday(1, 1);
-            wk = (doy + j + 5) / 7 - (j > 4 ? 1 : 0);
+            // ISO 8601: the week of the Thursday, which always lies in the shown year.
+            wk = WeekNumberOf(t, t.dayOfYear(DayNumberOf(thursday, mm, ac)));
         }
         // Centre the number on the drawn part of the week block, in rows.
         double s = 0;

@@ -3,12 +3,13 @@
 
 #include "views/year/year_window.h"
 
-#include "app/key_codes.h"
-#include "app/key_preview.h"
-#include "app/shared_state.h"
-#include "app/temp_folder.h"
-#include "app/windows.h"
-#include "drawing/clickable_label.h"
+#include "ui/change_day.h"
+#include "ui/clickable_label.h"
+#include "ui/key_codes.h"
+#include "ui/key_preview.h"
+#include "ui/quit.h"
+#include "ui/shared_state.h"
+#include "ui/window_hub.h"
 #include "drawing/fonts.h"
 #include "drawing/qbcolor.h"
 #include "drawing/twips.h"
@@ -70,18 +71,6 @@ Form1::Form1(QWidget* parent)
 Form1::~Form1()
 {
     SetYearCaptionHook({});
-    WindowHub& hub = Windows();
-    if (hub.mainWindow != this)
-        return;
-    hub.mainWindow = nullptr;
-    hub.Select_Day = {};
-    hub.ShownYear = {};
-    hub.Form1_KeyPress = {};
-    hub.Form_KeyUp = {};
-    hub.Annee_KeyPress = {};
-    hub.RestartClock = {};
-    hub.StopClock = {};
-    hub.ClockSync = {};
 }
 
 void Form1::createControls()
@@ -91,7 +80,7 @@ void Form1::createControls()
     PlaceAt(m_image2, 140, 240, 975, 180);
     m_image2->setPixmap(aboutPicture());
     m_image2->setToolTip(QStringLiteral("Cliquez !"));
-    m_image2->onClick = [](int) { Show_Copyright(64); };
+    m_image2->onClick = [](int) { Windows().Show_Copyright(64); };
 
     m_annee = new QLineEdit(this);
     PlaceAt(m_annee, 2640, 120, 795, 420);
@@ -147,14 +136,14 @@ void Form1::registerInHub()
 {
     WindowHub& hub = Windows();
     hub.mainWindow = this;
-    hub.Select_Day = [this](DayNumber dd) { Select_Day(dd); };
-    hub.ShownYear = [this] { return m_shownYear; };
-    hub.Form1_KeyPress = [this](int keyAscii) { Form_KeyPress(keyAscii); };
-    hub.Form_KeyUp = [this](int keyCode) { Form_KeyUp(keyCode); };
-    hub.Annee_KeyPress = [this](int keyAscii) { Annee_KeyPress(keyAscii); };
-    hub.RestartClock = [this] { RestartClock(); };
-    hub.StopClock = [this] { StopClock(); };
-    hub.ClockSync = [this] { return int(m_clockSync); };
+    hub.Select_Day.connect(this, [this](DayNumber dd) { Select_Day(dd); });
+    hub.ShownYear.connect(this, [this] { return m_shownYear; });
+    hub.Form1_KeyPress.connect(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
+    hub.Form_KeyUp.connect(this, [this](int keyCode) { Form_KeyUp(keyCode); });
+    hub.Annee_KeyPress.connect(this, [this](int keyAscii) { Annee_KeyPress(keyAscii); });
+    hub.RestartClock.connect(this, [this] { RestartClock(); });
+    hub.StopClock.connect(this, [this] { StopClock(); });
+    hub.ClockSync.connect(this, [this] { return int(m_clockSync); });
 }
 
 ClickableLabel* Form1::titleLabel(int c)
@@ -201,8 +190,7 @@ void Form1::setYearText(int year)
 
 void Form1::ensureYearComputed() const
 {
-    if (YearData().CurrentYear != m_shownYear)
-        Calcule_Annee(m_shownYear);
+    TablesFor(m_shownYear);
 }
 
 void Form1::Annee_Change()
@@ -266,7 +254,7 @@ void Form1::Scrollmois_Click()
 
 void Form1::Affmois_Click(int index)
 {
-    Mois_Display(m_shownYear, m_pageIndex * m_monthsPerPage + index);
+    Windows().Mois_Display(m_shownYear, m_pageIndex * m_monthsPerPage + index);
 }
 
 void Form1::Toggle_Semaines()
@@ -310,7 +298,7 @@ void Form1::mouseDoubleClickEvent(QMouseEvent* event)
 void Form1::Form_KeyDown(int& keyCode)
 {
     if (keyCode == KeyCodes::Space) {
-        Toggle_Today();
+        Windows().Toggle_Today();
         keyCode = 0;
     }
 }
@@ -326,13 +314,13 @@ void Form1::Form_KeyUp(int keyCode)
     switch (keyCode) {
     case KeyCodes::PageUp: Page_Suivante_Click(); break;
     case KeyCodes::PageDown: Page_Precedente_Click(); break;
-    case KeyCodes::F1: Show_Help(QStringLiteral("an")); break;
+    case KeyCodes::F1: Windows().Show_Help(QStringLiteral("an")); break;
     case KeyCodes::F3:
-        ShowFirstNames(windowIcon());
-        Display_fete_list(QString(), 0, -1, -1, -1);
+        Windows().ShowFirstNames(windowIcon());
+        Windows().Display_fete_list(QString(), 0, -1, -1, -1);
         break;
-    case KeyCodes::F6: Display_Stat(0, m_shownYear, 0); break;
-    case KeyCodes::F12: Print_Year(); break;
+    case KeyCodes::F6: Windows().Display_Stat(0, m_shownYear, 0); break;
+    case KeyCodes::F12: Windows().Print_Year(); break;
     default: break;
     }
 }

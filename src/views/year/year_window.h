@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class ClickableLabel;
 class KeyPreview;
@@ -22,9 +23,9 @@ public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
-    // Start-up: the built-in tables, the temporary folder, the reference date from the
-    // command line's text (empty: today), the year drawn, the moon icon, the timer.
-    void Form_Load(const QString& argument);
+    // Start-up: the built-in tables, the temporary folder, the reference date (the
+    // command line's date, or nothing for today), the year drawn, the moon icon, the timer.
+    void Form_Load(const std::optional<CivilDate>& referenceDate);
 
     // --- The grid (year_grid.cpp) ---
     // Draws page `page` on the window, or on a printer surface.

@@ -1,7 +1,8 @@
 #include "views/day/day_sheet.h"
 
-#include "app/shared_state.h"
-#include "app/windows.h"
+#include "ui/change_day.h"
+#include "ui/shared_state.h"
+#include "ui/window_hub.h"
 #include "drawing/qbcolor.h"
 #include "drawing/surface_widget.h"
 #include "drawing/twips.h"
@@ -564,10 +565,10 @@ TEST(DaySheetHub, ChangeDayOpensTheSheet)
     Shared() = SharedState{};
     Shared().RefDay = D(15, 4, 2001);
     ConnectDaySheet();
-    EXPECT_FALSE(DaySheetVisible());
+    EXPECT_FALSE(Windows().DaySheetVisible());
     Change_Day(D(14, 7, 2001));
     ASSERT_TRUE(DaySheetExists());
-    EXPECT_TRUE(DaySheetVisible());
+    EXPECT_TRUE(Windows().DaySheetVisible());
     EXPECT_EQ(DaySheet().windowTitle(), "14 Juillet 2001");
     EXPECT_EQ(Shared().SelDay, D(14, 7, 2001));
     Windows() = WindowHub{};

@@ -1,4 +1,5 @@
 #include "views/year/year_window_fixture.h"
+#include "ui/change_day.h"
 
 #include "views/day/day_sheet.h"
 
@@ -15,7 +16,7 @@ TEST_F(YearWindowTest, ClickOnADayOpensTheDaySheet)
     QTest::mouseClick(w.get(), Qt::LeftButton, {},
                       QPoint(TwipsToPixels(2032 + 800), TwipsToPixels(630 + 16 * 200 + 100)));
     EXPECT_EQ(Shared().SelDay, DayNumberOf(14, 2, 2001));
-    ASSERT_TRUE(DaySheetVisible());
+    ASSERT_TRUE(Windows().DaySheetVisible());
     EXPECT_EQ(DaySheet().windowTitle(), "14 Février 2001");
     EXPECT_EQ(Shared().ShownDay, DayNumberOf(14, 2, 2001));
     DaySheet().hide();

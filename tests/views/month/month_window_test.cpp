@@ -1,7 +1,8 @@
 #include "views/month/month_window.h"
 
-#include "app/shared_state.h"
-#include "app/windows.h"
+#include "ui/change_day.h"
+#include "ui/shared_state.h"
+#include "ui/window_hub.h"
 #include "drawing/twips.h"
 #include "engine/clock.h"
 #include "engine/tables.h"
@@ -420,10 +421,10 @@ TEST_F(MonthWindowTest, KeysOfTheWindow)
 
 TEST_F(MonthWindowTest, TheHubReachesTheWindow)
 {
-    Mois_Display(2001, 3);
-    EXPECT_TRUE(MonthViewVisible());
+    Windows().Mois_Display(2001, 3);
+    EXPECT_TRUE(Windows().MonthViewVisible());
     EXPECT_EQ(text("Label1"), QStringLiteral("AVRIL"));
-    Mois_Display(-1, -1);
+    Windows().Mois_Display(-1, -1);
     EXPECT_EQ((MonthPage{w.monthYear(), w.monthIndex()}), (MonthPage{2001, 3}));
 
     const DayNumber april15 = Day(15, 4, 2001);
@@ -506,9 +507,9 @@ TEST_F(MonthWindowTest, ClosingKeepsTheMonthForTheNextDisplay)
     Windows().mainWindow = &main;
     w.Mois_Display(2003, 6);
     w.close();
-    EXPECT_FALSE(MonthViewVisible());
-    Mois_Display(-1, -1);
-    EXPECT_TRUE(MonthViewVisible());
+    EXPECT_FALSE(Windows().MonthViewVisible());
+    Windows().Mois_Display(-1, -1);
+    EXPECT_TRUE(Windows().MonthViewVisible());
     EXPECT_EQ(text("Label1"), QStringLiteral("JUILLET"));
     EXPECT_EQ(text("Label3"), QStringLiteral("2003"));
     Windows() = saved;

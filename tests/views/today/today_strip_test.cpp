@@ -1,9 +1,9 @@
 #include "views/today/today_strip.h"
 
-#include "app/key_codes.h"
-#include "app/shared_state.h"
-#include "app/temp_folder.h"
-#include "app/windows.h"
+#include "ui/key_codes.h"
+#include "ui/shared_state.h"
+#include "ui/temp_folder.h"
+#include "ui/window_hub.h"
 #include "drawing/qbcolor.h"
 #include "drawing/surface_widget.h"
 #include "drawing/twips.h"
@@ -352,9 +352,9 @@ TEST_F(TodayStripTest, KeysOfTheStrip)
     EXPECT_EQ(calls, std::vector<QString>{"press 32"});
 
     // Windows without a Space of their own hand their key-downs to the strip's handler.
-    Form7_KeyDown(KeyCodes::F1);
+    Windows().Form7_KeyDown(KeyCodes::F1);
     EXPECT_FALSE(strip.isVisible());
-    Form7_KeyDown(KeyCodes::Space);
+    Windows().Form7_KeyDown(KeyCodes::Space);
     EXPECT_TRUE(strip.isVisible());
     EXPECT_EQ(restarts, 1);
 }
@@ -368,7 +368,7 @@ struct TodayStripWithMainWindowTest : TodayStripTest {
         TodayStripTest::SetUp();
         now = LocalDateTime{2026, 12, 12, 23, 59, 50};
         main = std::make_unique<Form1>();
-        main->Form_Load(QString());
+        main->Form_Load(std::nullopt);
         QApplication::processEvents();
     }
     void TearDown() override

@@ -1,6 +1,7 @@
 #include "year_window_fixture.h"
 
-#include "drawing/clickable_label.h"
+#include "ui/change_day.h"
+#include "ui/clickable_label.h"
 #include "drawing/qbcolor.h"
 #include "engine/day_numbers.h"
 

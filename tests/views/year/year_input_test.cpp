@@ -1,7 +1,7 @@
 #include "year_window_fixture.h"
 
-#include "app/key_codes.h"
-#include "drawing/clickable_label.h"
+#include "ui/key_codes.h"
+#include "ui/clickable_label.h"
 #include "engine/day_numbers.h"
 #include "engine/year.h"
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/shared_state.h"
-#include "app/temp_folder.h"
-#include "app/windows.h"
+#include "app/command_line_date.h"
+#include "ui/shared_state.h"
+#include "ui/temp_folder.h"
+#include "ui/window_hub.h"
 #include "drawing/twips.h"
 #include "engine/clock.h"
 #include "views/year/year_window.h"
@@ -45,7 +46,7 @@ struct YearWindowTest : ::testing::Test {
     // Starts the window as the program does, with a command-line argument.
     void load(const QString& argument = QString())
     {
-        w->Form_Load(argument);
+        w->Form_Load(ReferenceDateArgument(argument));
         QApplication::processEvents();
     }
     // Draws the shown page again with a fresh record of the texts.

@@ -2,9 +2,10 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QPointer>
 
 // A secondary window: made on first use, kept while the program runs, deleted when the
-// application quits.
+// application quits. A window deleted some other way is made again on its next use.
 template <class Window>
 class LazyWindow {
 public:
@@ -12,16 +13,15 @@ public:
     {
         if (!m_window) {
             m_window = new Window;
-            QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] {
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, m_window, [this] {
                 delete m_window;
-                m_window = nullptr;
             });
         }
         return *m_window;
     }
 
-    bool exists() const { return m_window != nullptr; }
+    bool exists() const { return !m_window.isNull(); }
 
 private:
-    Window* m_window = nullptr;
+    QPointer<Window> m_window;
 };

@@ -1,4 +1,4 @@
-#include "app/shared_state.h"
+#include "ui/shared_state.h"
 
 GridMetricsTable::GridMetricsTable()
     // clang-format off

@@ -15,8 +15,6 @@ const std::string& TempFolder();
 // The folder followed by "/tirv_" ("" when there is no folder).
 const std::string& TempPrefix();
 
-// Removes the "tirv_" files and the folder itself; errors are ignored.
+// Removes the folder and everything in it (links are removed, never followed); errors
+// are ignored. The folder also goes when the program ends without calling this.
 void DeleteTempFiles();
-
-// Deletes the temporary files and ends the program, closing every window.
-void QuitProgram();

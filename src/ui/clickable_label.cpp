@@ -1,6 +1,6 @@
-#include "drawing/clickable_label.h"
+#include "ui/clickable_label.h"
 
-#include "app/key_codes.h"
+#include "ui/key_codes.h"
 
 #include <QMouseEvent>
 

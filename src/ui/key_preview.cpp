@@ -1,6 +1,6 @@
-#include "app/key_preview.h"
+#include "ui/key_preview.h"
 
-#include "app/key_codes.h"
+#include "ui/key_codes.h"
 
 #include <QApplication>
 #include <QKeyEvent>

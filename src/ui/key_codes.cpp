@@ -1,4 +1,4 @@
-#include "app/key_codes.h"
+#include "ui/key_codes.h"
 
 #include <QKeyEvent>
 

@@ -1,5 +1,7 @@
-#include "app/shared_state.h"
-#include "app/windows.h"
+#include "ui/change_day.h"
+
+#include "ui/shared_state.h"
+#include "ui/window_hub.h"
 
 #include <gtest/gtest.h>
 
@@ -63,11 +65,11 @@ TEST_F(ChangeDayTest, IgnoresDaysOutsideTheWorkingRange)
 TEST(WindowHub, CallsToAbsentWindowsDoNothing)
 {
     Windows() = WindowHub{};
-    Select_Day2(730000, -1);
-    Mois_Display(2001, 0);
-    Show_Help(QStringLiteral("an"));
-    EXPECT_FALSE(MonthViewVisible());
-    EXPECT_EQ(ShownYear(), 0);
+    Windows().Select_Day2(730000, -1);
+    Windows().Mois_Display(2001, 0);
+    Windows().Show_Help(QStringLiteral("an"));
+    EXPECT_FALSE(Windows().MonthViewVisible());
+    EXPECT_EQ(Windows().ShownYear(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#include "names/fete_search.h"
+
+#include "engine/day_numbers.h"
+#include "engine/tables.h"
+#include "engine/year.h"
+#include "names/matchstar.h"
+#include "names/noaccent.h"
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+constexpr int CacheGrowth = 500;
+// Built-in slots below this one are the moveable feasts and season starts, whose names
+// carry their year: "PÂQUES (2001)".
+constexpr int FirstFixedHoliday = SD_NewYear;
+
+// The abbreviated month names of the French locale, as the window's date pattern "d mmm"
+// writes them.
+constexpr std::array<std::string_view, 13> ShortMonthNames = {
+    "", "janv.", "févr.", "mars", "avr.", "mai", "juin",
+    "juil.", "août", "sept.", "oct.", "nov.", "déc.",
+};
+
+}  // namespace
+
+bool PassesSexFilter(std::string_view code, int sex)
+{
+    return sex <= 0 || code.empty() || code == "I" || (sex == 1 && code == "M") ||
+           (sex == 2 && code == "F");
+}
+
+bool FirstNameSearch::hit(const FeteQuery& query, const std::string& pattern,
+                          std::string_view name, int day, int month) const
+{
+    if (query.Jour > 0)
+        return day == query.Jour && month == query.Mois;
+    return query.Jour == -1 && matchstar(Noaccent(name, 0), pattern);
+}
+
+FeteListResult FirstNameSearch::Display_fete_list(const FeteQuery& query,
+                                                  const NamesFileLoader& load)
+{
+    FeteListResult result;
+    std::optional<std::string> bytes;
+    const bool reading = m_count <= 0;
+    if (reading) {
+        bytes = load();
+        if (!bytes) {
+            result.status = FeteSearchStatus::FileMissing;
+            return result;
+        }
+        m_cache.clear();
+        m_allocated = 0;
+        result.fileRead = true;
+    }
+    const std::string pattern = Noaccent(query.fete, 0);
+    const auto add = [&](std::string_view name, std::string_view sex, int day, int month) {
+        if (hit(query, pattern, name, day, month) && PassesSexFilter(sex, query.sex))
+            result.rows.push_back({std::string(name), std::string(sex), day, month});
+    };
+
+    const YearTables& year = YearData();
+    for (int slot = 0; slot < SpecialDayCount; ++slot) {
+        const CivilDate date = DateOfDayNumber(year.SpecialDays[slot]);
+        std::string name(NameList[FeastNameBase + slot]);
+        if (slot < FirstFixedHoliday)
+            name += " (" + std::to_string(date.year) + ")";
+        add(name, "", date.day, date.month);
+    }
+
+    if (!reading) {
+        for (int i = 0; i < m_count; ++i) {
+            const NameRecord& record = m_cache[i];
+            add(record.name, record.sex, record.day, record.month);
+        }
+        return result;
+    }
+
+    NamesFileReader reader(*bytes);
+    NameRecord record;
+    for (;;) {
+        const ReadOutcome outcome = reader.next(record);
+        if (outcome == ReadOutcome::End)
+            break;
+        if (outcome == ReadOutcome::Failure) {
+            result.status = FeteSearchStatus::BadRecord;
+            result.badLine = reader.line();
+            return result;
+        }
+        const int row = static_cast<int>(m_cache.size());
+        if (row % CacheGrowth == 0) {
+            m_allocated = row + CacheGrowth;
+            m_cache.reserve(static_cast<std::size_t>(m_allocated));
+        }
+        m_cache.push_back(record);
+        add(record.name, record.sex, record.day, record.month);
+    }
+    m_count = static_cast<int>(m_cache.size());
+    return result;
+}
+
+std::string FeteColumnTitle(int count)
+{
+    return "Fête     [" + std::to_string(count) + "]";
+}
+
+std::string FeteDateText(int day, int month)
+{
+    if (day <= 0 || month < 1 || month > 12 || day > MonthLength(2000, month))
+        return {};
+    return std::to_string(day) + " " + std::string(ShortMonthNames[month]);
+}
+
+std::string FeteSortKey(int day, int month)
+{
+    char key[32];
+    std::snprintf(key, sizeof key, "%02d%02d", month, day);
+    return key;
+}

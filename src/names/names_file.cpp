@@ -1,0 +1,132 @@
+#include "names/names_file.h"
+
+#include "stats/windows1252.h"
+
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view SkipBlanks(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    return text;
+}
+
+std::string_view TrimTrailingBlanks(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Takes one field off the front of a line: its raw value (quotes removed) into value, and
+// the line after the field's comma into rest. A quoted value must be followed by blanks
+// only before the comma or the line end. False when the field cannot be read.
+bool TakeField(std::string_view& line, std::string_view& value, bool& lastOfLine)
+{
+    line = SkipBlanks(line);
+    if (!line.empty() && line.front() == '"') {
+        const std::size_t close = line.find('"', 1);
+        if (close == std::string_view::npos)
+            return false;
+        value = line.substr(1, close - 1);
+        line = SkipBlanks(line.substr(close + 1));
+        if (!line.empty() && line.front() != ',')
+            return false;
+    } else {
+        const std::size_t comma = line.find(',');
+        value = TrimTrailingBlanks(line.substr(0, comma));
+        line = line.substr(value.size());
+        line = SkipBlanks(line);
+    }
+    lastOfLine = line.empty();
+    if (!lastOfLine)
+        line.remove_prefix(1);  // the comma
+    return true;
+}
+
+// A whole number of int: an optional sign, then digits.
+bool ReadWholeNumber(std::string_view text, int& number)
+{
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty())
+        return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// The four fields of a line, or false.
+bool ParseRecord(std::string_view line, NameRecord& record)
+{
+    std::string_view fields[4];
+    bool last = false;
+    for (int f = 0; f < 4; ++f) {
+        if (last || !TakeField(line, fields[f], last))
+            return false;
+    }
+    if (!last)
+        return false;  // a fifth field
+    int day = 0;
+    int month = 0;
+    if (!ReadWholeNumber(fields[2], day) || !ReadWholeNumber(fields[3], month))
+        return false;
+    record.name = DecodeWindows1252(fields[0]);
+    record.sex = DecodeWindows1252(fields[1]);
+    record.day = day;
+    record.month = month;
+    return true;
+}
+
+}  // namespace
+
+NamesFileReader::NamesFileReader(std::string_view bytes)
+    : m_rest(bytes)
+{
+}
+
+ReadOutcome NamesFileReader::next(NameRecord& record)
+{
+    if (m_failed)
+        return ReadOutcome::Failure;
+    while (!m_rest.empty()) {
+        const std::size_t end = m_rest.find_first_of("\r\n");
+        const std::string_view line = m_rest.substr(0, end);
+        std::size_t next = end == std::string_view::npos ? m_rest.size() : end + 1;
+        if (end != std::string_view::npos && m_rest[end] == '\r' && next < m_rest.size() &&
+            m_rest[next] == '\n')
+            ++next;
+        m_rest.remove_prefix(next);
+        ++m_line;
+        if (SkipBlanks(line).empty())
+            continue;
+        if (ParseRecord(line, record))
+            return ReadOutcome::Record;
+        m_failed = true;
+        return ReadOutcome::Failure;
+    }
+    return ReadOutcome::End;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}

@@ -1,0 +1,7 @@
+#include "ui/window_hub.h"
+
+WindowHub& Windows()
+{
+    static WindowHub hub;
+    return hub;
+}

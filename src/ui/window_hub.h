@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui/hub_entry.h"
+
+#include "engine/day_numbers.h"
+
+#include <QPointer>
+#include <QString>
+
+class QIcon;
+class QWidget;
+
+// How the windows reach each other without including each other. Each window connects
+// its entry points when it is made, one line each, owned by the window: a destroyed
+// window's entries fall silent by themselves. Calling an entry that no window has
+// connected does nothing and answers false, 0 or nothing. Adding a window: an entry
+// here, one connect in the window, and callers call Windows().Entry(...).
+// Everything runs on the user-interface thread.
+struct WindowHub {
+    // The main window, the year view (Form1).
+    QPointer<QWidget> mainWindow;
+    HubEntry<void(DayNumber dd)> Select_Day;      // invert the day's bar if shown
+    HubEntry<int()> ShownYear;                    // the year in the year box
+    HubEntry<void(int keyAscii)> Form1_KeyPress;  // Esc quits
+    HubEntry<void(int keyCode)> Form_KeyUp;       // F1, F3, F6, F12, Page Up/Down
+    HubEntry<void(int keyAscii)> Annee_KeyPress;  // 32: go to today
+    HubEntry<void()> RestartClock;                // Timer1 at 1 s, ClockSync -1
+    HubEntry<void()> StopClock;                   // Timer1 stopped, ClockSync -1
+    HubEntry<int()> ClockSync;  // -1 restarted, 1..59 ticking each second, 0 each 30 s
+
+    // The month view (Form2).
+    HubEntry<void(DayNumber dd, int selectit)> Select_Day2;  // -1 select, 0 unselect
+    HubEntry<void(int ac, int mth)> Mois_Display;  // mth 0..11; -1, -1: as it was
+    HubEntry<bool()> MonthViewVisible;
+
+    // The day sheet (Form3).
+    HubEntry<void(DayNumber dd)> Select_Day3;
+    HubEntry<bool()> DaySheetVisible;
+
+    // The first names (Form4).
+    HubEntry<void(const QIcon& icon)> ShowFirstNames;  // load, icon, normal state
+    HubEntry<void(const QString& fete, int sex, int jour, int mois, int annee)>
+        Display_fete_list;
+    HubEntry<bool()> FirstNamesVisible;
+    // Shows the window with its date box holding `date` ("9 juil.") and its name box empty.
+    HubEntry<void(const QString& date)> ShowFirstNamesForDate;
+
+    // The statistics (Form5).
+    HubEntry<void(int typ, int d1, int d2)> Display_Stat;
+
+    // The today strip (Form7).
+    HubEntry<void()> Display_Today;
+    HubEntry<void()> Display_Time;
+    HubEntry<void()> Toggle_Today;
+    // The strip's key-down handler, for the windows that hand it their key-downs: Space
+    // shows or hides the strip.
+    HubEntry<void(int keyCode)> Form7_KeyDown;
+    HubEntry<bool()> TodayStripVisible;
+
+    // The help (Form8).
+    HubEntry<void(const QString& topic)> Show_Help;
+
+    // Printing and the about box of the year view.
+    HubEntry<void()> Print_Year;
+    HubEntry<void(int icon)> Show_Copyright;
+};
+
+WindowHub& Windows();
