@@ -232,7 +232,9 @@ void Form7::Display_Today()
     }
     m_lunic7[1]->setVisible(tomorrowCode != 0);
 
+    // On top of the other windows, but the focus stays where the user is typing.
     show();
+    raise();
     update();
     Display_Time();
 }
