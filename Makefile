@@ -4,10 +4,11 @@ SANITIZE_DIR   ?= build-sanitize
 BENCH_DIR      ?= build-bench
 JOBS           ?= $(shell nproc)
 ARGS           ?=
+PREFIX         ?= /usr/local
 LAUNCHER       := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache,)
 CONFIGURE      := cmake -G Ninja $(LAUNCHER)
 
-.PHONY: all deps build run test test-core test-sanitize bench clean
+.PHONY: all deps build run test test-core test-sanitize bench clean install deb test-install
 
 all: build
 
@@ -36,6 +37,19 @@ bench: deps
 	@$(CONFIGURE) -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DCALENDRIER_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+# The program, its data, desktop entry, icon, manual pages and completion under PREFIX
+# (DESTDIR=... stages them elsewhere, as packagers do).
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# The Debian package calendrier_VERSION_amd64.deb, in $(BUILD_DIR).
+deb: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
+# The installation into a temporary folder and the Debian package, checked.
+test-install: build
+	./scripts/test-install.sh $(BUILD_DIR) --deb
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR)

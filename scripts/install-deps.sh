@@ -3,10 +3,12 @@
 set -eu
 
 packages="g++ cmake ninja-build make pkg-config
-qt6-base-dev libqt6printsupport6 libgl-dev
+qt6-base-dev libqt6printsupport6 libgl-dev libqt6gui6
 libgtest-dev libgmock-dev libbenchmark-dev
+libical-dev
 python3 python3-dateutil
-fonts-liberation"
+fonts-liberation
+librsvg2-bin desktop-file-utils man-db dpkg-dev lintian"
 
 missing=""
 for p in $packages; do

@@ -1,5 +1,6 @@
 #include "app/command_line_date.h"
 #include "app/termination_signals.h"
+#include "names/first_names_window.h"
 #include "views/day/day_sheet.h"
 #include "views/month/month_window.h"
 #include "views/today/today_strip.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     Form1 window;
     ConnectDaySheet();
     ConnectMonthView();
+    ConnectFirstNames();
     ConnectTodayStrip();
     window.Form_Load(ReferenceDateArgument(argument));
     return QApplication::exec();

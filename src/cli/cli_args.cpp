@@ -11,6 +11,29 @@ namespace {
 // Longest user text repeated in a message, in characters.
 constexpr std::size_t QuotedMaxChars = 40;
 
+// Between French quotes, unsafe bytes as "?", cut with "…" after maxChars characters.
+std::string quotedText(std::string_view userText, std::size_t maxChars)
+{
+    std::string safe = "« ";
+    std::size_t chars = 0;
+    while (!userText.empty()) {
+        if (chars == maxChars) {
+            safe += "…";
+            break;
+        }
+        char32_t codePoint = 0;
+        const std::size_t length = Utf8SequenceAt(userText, codePoint);
+        const bool control = codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
+        if (length == 0 || control)
+            safe += '?';
+        else
+            safe.append(userText.substr(0, length));
+        userText.remove_prefix(std::max<std::size_t>(length, 1));
+        ++chars;
+    }
+    return safe + " »";
+}
+
 bool allDigits(std::string_view s)
 {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -44,24 +67,13 @@ int UsageError(std::ostream& err, std::string_view message)
 
 std::string Quoted(std::string_view userText)
 {
-    std::string safe = "« ";
-    std::size_t chars = 0;
-    while (!userText.empty()) {
-        if (chars == QuotedMaxChars) {
-            safe += "…";
-            break;
-        }
-        char32_t codePoint = 0;
-        const std::size_t length = Utf8SequenceAt(userText, codePoint);
-        const bool control = codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
-        if (length == 0 || control)
-            safe += '?';
-        else
-            safe.append(userText.substr(0, length));
-        userText.remove_prefix(std::max<std::size_t>(length, 1));
-        ++chars;
-    }
-    return safe + " »";
+    return quotedText(userText, QuotedMaxChars);
+}
+
+std::string QuotedPath(const std::filesystem::path& path)
+{
+    const std::string text = path.string();
+    return quotedText(text, text.size());
 }
 
 bool ParsedArguments::has(std::string_view name) const

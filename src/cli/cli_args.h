@@ -2,6 +2,7 @@
 
 #include "engine/day_numbers.h"
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -21,6 +22,10 @@ int UsageError(std::ostream& err, std::string_view message);
 // A user's text made safe to repeat in a message, between French quotes: bytes that are
 // not UTF-8 and control characters become "?", and a long text is cut with "…".
 std::string Quoted(std::string_view userText);
+
+// A path, for a message that names the file tried: between French quotes like Quoted,
+// but never cut, since a cut path names no file.
+std::string QuotedPath(const std::filesystem::path& path);
 
 // An option of a command, named with its dashes ("--tsv"); takesValue when the next
 // argument is its value ("--aujourdhui 2001-04-15").

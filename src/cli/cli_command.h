@@ -23,4 +23,6 @@ extern const CliCommand ListeCommand;
 extern const CliCommand EcartCommand;
 extern const CliCommand DecaleCommand;
 extern const CliCommand BioCommand;
+extern const CliCommand IcsCommand;
 extern const CliCommand PrenomsCommand;
+extern const CliCommand IconesCommand;

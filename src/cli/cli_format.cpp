@@ -3,7 +3,6 @@
 #include "engine/tables.h"
 #include "engine/utf8.h"
 
-#include <array>
 #include <cstdio>
 
 std::string IsoDate(DayNumber n)
@@ -22,13 +21,6 @@ std::string LongDate(DayNumber n, bool withYear)
     if (withYear)
         text += " " + std::to_string(date.year);
     return text;
-}
-
-std::string_view PhaseName(int phaseCode)
-{
-    static constexpr std::array<std::string_view, 5> names{
-        "", "Nouvelle lune", "Premier quartier", "Pleine lune", "Dernier quartier"};
-    return phaseCode >= 1 && phaseCode <= 4 ? names[phaseCode] : names[0];
 }
 
 std::string PadRight(std::string_view text, std::size_t width)

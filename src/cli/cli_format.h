@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/day_numbers.h"
+#include "engine/moon.h"  // PhaseName
 
 #include <string>
 #include <string_view>
@@ -13,10 +14,6 @@ std::string IsoDate(DayNumber n);
 
 // "Dimanche 15 Avril 2001"; without the year: "Dimanche 15 Avril".
 std::string LongDate(DayNumber n, bool withYear = true);
-
-// "Nouvelle lune", "Premier quartier", "Pleine lune", "Dernier quartier" for the phase
-// codes 1..4; empty for 0.
-std::string_view PhaseName(int phaseCode);
 
 // text followed by blanks up to width characters (UTF-8 characters, not bytes); text
 // longer than that is returned followed by one blank.

@@ -23,7 +23,9 @@ const CliCommand* const Commands[] = {
     &EcartCommand,
     &DecaleCommand,
     &BioCommand,
+    &IcsCommand,
     &PrenomsCommand,
+    &IconesCommand,
 };
 
 bool isHelp(std::string_view arg)

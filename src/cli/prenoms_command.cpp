@@ -82,9 +82,9 @@ int runPrenoms(std::span<const std::string_view> args, std::ostream& out, std::o
     switch (result.status) {
     case FeteSearchStatus::FileMissing:
         return UsageError(err, "fichier des prénoms absent ou illisible : " +
-                                   Quoted(path.string()) + ".");
+                                   QuotedPath(path) + ".");
     case FeteSearchStatus::BadRecord:
-        return UsageError(err, "fichier des prénoms " + Quoted(path.string()) +
+        return UsageError(err, "fichier des prénoms " + QuotedPath(path) +
                                    " : la ligne " + std::to_string(result.badLine) +
                                    " n'est pas un prénom (nom,sexe,jour,mois).");
     case FeteSearchStatus::Done: break;

@@ -27,8 +27,7 @@ void Moon_Glyph(Surface& surface, double x, double y, double r, int code, double
 {
     if (code < 1 || code > 4)
         return;
-    const Surface::FillStyle savedStyle = surface.fillStyle();
-    const QColor savedFore = surface.foreColor();
+    const SurfaceStateGuard guard(surface);
     const QColor background = surface.fillColor();
     const double cx = x + dx;
     const double cy = y + dy;
@@ -52,8 +51,4 @@ void Moon_Glyph(Surface& surface, double x, double y, double r, int code, double
         crescent(surface, cx, cy, r, -1, QBColor(Yellow), background);
         break;
     }
-
-    surface.setFillColor(background);
-    surface.setForeColor(savedFore);
-    surface.setFillStyle(savedStyle);
 }

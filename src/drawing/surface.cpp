@@ -105,6 +105,26 @@ QPainter& Surface::painter()
     return *m_painter;
 }
 
+Surface::State Surface::state() const
+{
+    return State{m_foreColor, m_fillColor, m_backColor, m_fillStyle, m_drawWidth,
+                 m_drawMode, m_fontName, m_fontSize, m_fontWeight, m_fontItalic};
+}
+
+void Surface::setState(const State& state)
+{
+    m_foreColor = state.foreColor;
+    m_fillColor = state.fillColor;
+    m_backColor = state.backColor;
+    m_fillStyle = state.fillStyle;
+    setDrawWidth(state.drawWidth);
+    m_drawMode = state.drawMode;
+    m_fontName = state.fontName;
+    m_fontSize = state.fontSize;
+    m_fontWeight = state.fontWeight;
+    m_fontItalic = state.fontItalic;
+}
+
 const QImage& Surface::image() const
 {
     // Ending the painter lets the next drawing detach from any copy taken now.

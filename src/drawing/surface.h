@@ -85,6 +85,22 @@ public:
     // The current font as the surface's device renders it.
     QFont font() const;
 
+    // Everything above but the position: colours, fill style, line width, draw mode, font.
+    struct State {
+        QColor foreColor;
+        QColor fillColor;
+        QColor backColor;
+        FillStyle fillStyle = FillStyle::Transparent;
+        int drawWidth = 1;
+        DrawMode drawMode = DrawMode::Copy;
+        QString fontName;
+        double fontSize = 0;
+        int fontWeight = 400;
+        bool fontItalic = false;
+    };
+    State state() const;
+    void setState(const State& state);
+
     // Fills the surface with the back colour; the position becomes the top-left corner.
     void clear();
     // Prints text with its top-left corner at the position, in the fore colour and font.
@@ -168,4 +184,24 @@ private:
     double m_fontSize = 8.25;
     int m_fontWeight = 400;
     bool m_fontItalic = false;
+};
+
+// Puts a surface's state (Surface::State) back as it was when the guard was made, as
+// QPainter::save and restore do: a drawing step changes colours, widths or the font
+// freely inside the guard's scope. The position is not put back: text printed in the
+// scope moves it on, as it would without the guard.
+class SurfaceStateGuard {
+public:
+    explicit SurfaceStateGuard(Surface& surface)
+        : m_surface(surface)
+        , m_saved(surface.state())
+    {
+    }
+    ~SurfaceStateGuard() { m_surface.setState(m_saved); }
+    SurfaceStateGuard(const SurfaceStateGuard&) = delete;
+    SurfaceStateGuard& operator=(const SurfaceStateGuard&) = delete;
+
+private:
+    Surface& m_surface;
+    const Surface::State m_saved;
 };

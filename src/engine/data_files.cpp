@@ -1,5 +1,6 @@
 #include "engine/data_files.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -12,6 +13,17 @@ fs::path ExecutableFolder()
     std::error_code error;
     const fs::path exe = fs::read_symlink("/proc/self/exe", error);
     return error ? fs::path() : exe.parent_path();
+}
+
+// Whether folder lies inside ancestor; both are made canonical first.
+bool IsInside(const fs::path& folder, const fs::path& ancestor)
+{
+    std::error_code error;
+    const fs::path inner = fs::weakly_canonical(folder, error);
+    const fs::path outer = fs::weakly_canonical(ancestor, error);
+    if (error || outer.empty())
+        return false;
+    return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first == outer.end();
 }
 
 void AddIfFolder(std::vector<fs::path>& folders, const fs::path& folder)
@@ -35,8 +47,11 @@ std::vector<fs::path> DataFolders()
     const fs::path exeFolder = ExecutableFolder();
     if (!exeFolder.empty())
         AddIfFolder(folders, exeFolder.parent_path() / "share" / "calendrier");
-#ifdef CALENDRIER_SOURCE_DATA_DIR
-    AddIfFolder(folders, fs::path(CALENDRIER_SOURCE_DATA_DIR));
+#if defined(CALENDRIER_SOURCE_DATA_DIR) && defined(CALENDRIER_BUILD_DIR)
+    // Only a program that runs from its build tree: an installed copy must not read a
+    // source tree that happens to exist on the machine where it was built.
+    if (IsInside(exeFolder, fs::path(CALENDRIER_BUILD_DIR)))
+        AddIfFolder(folders, fs::path(CALENDRIER_SOURCE_DATA_DIR));
 #endif
     return folders;
 }

@@ -9,7 +9,8 @@
 // looked for, in this order:
 //   1. the working folder, so that a user's own copy wins;
 //   2. the installed data folder found from the executable: <bin>/../share/calendrier;
-//   3. the source tree's data/ folder, for a program run from its build tree.
+//   3. the source tree's data/ folder, for a program run from its build tree (only
+//      there: an installed program never reads a source tree).
 // Folders that do not exist are left out; the list may be empty only in theory (the
 // working folder always exists while the program runs).
 std::vector<std::filesystem::path> DataFolders();

@@ -1,5 +1,6 @@
 #include "engine/moon.h"
 
+#include <array>
 #include <cmath>
 
 PhaseCacheEntry PhaseCache;
@@ -83,6 +84,13 @@ double periodicSum(const Term (&terms)[N], double e, double mPrime, double m, do
 }
 
 } // namespace
+
+std::string_view PhaseName(int phaseCode)
+{
+    static constexpr std::array<std::string_view, 5> names{
+        "", "Nouvelle lune", "Premier quartier", "Pleine lune", "Dernier quartier"};
+    return phaseCode >= 1 && phaseCode <= 4 ? names[static_cast<std::size_t>(phaseCode)] : names[0];
+}
 
 double DegToRad(double& degrees)
 {

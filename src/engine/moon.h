@@ -3,12 +3,17 @@
 #include "engine/day_numbers.h"
 
 #include <cstdint>
+#include <string_view>
 
 // The true phases of the Moon after Jean Meeus, Astronomical Algorithms, 1st ed. (1991),
 // chapter 47. Results are in dynamical time and used as universal time; local time is
 // that plus one hour all year.
 
 // Phase codes: 0 none, 1 new moon, 2 first quarter, 3 full moon, 4 last quarter.
+// "Nouvelle lune", "Premier quartier", "Pleine lune", "Dernier quartier" for the phase
+// codes 1..4; empty for any other code.
+std::string_view PhaseName(int phaseCode);
+
 struct MoonPhase {
     int code = 0;          // principal phase on the day of J (see MoonPhaseOf)
     int eighth = 0;        // 0..7, the eighth of the lunation nearest to J

@@ -243,6 +243,14 @@ TEST(CliArgs, QuotedUserText)
     EXPECT_EQ(Quoted(std::string(40, 'x')), "« " + std::string(40, 'x') + " »");
 }
 
+// A path in a message is whole, however long, and as safe as any user text.
+TEST(CliArgs, QuotedPathIsNeverCut)
+{
+    const std::string folder = "/tmp/" + std::string(60, 'd');
+    EXPECT_EQ(QuotedPath(folder + "/prenoms.txt"), "« " + folder + "/prenoms.txt »");
+    EXPECT_EQ(QuotedPath("/tmp/a\nb\xff/prenoms.txt"), "« /tmp/a?b?/prenoms.txt »");
+}
+
 TEST(CliArgs, Options)
 {
     const OptionSpec options[] = {{"--tsv", false}, TodayOption};

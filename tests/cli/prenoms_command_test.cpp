@@ -100,6 +100,9 @@ TEST_F(PrenomsCommand, RefusesBadInputAndBadFiles)
         {{"prenoms", "--date", "29/02", "--annee", "2001", "--fichier", file}, "n'existe pas en 2001"},
         {{"prenoms", "jean", "--annee", "1582", "--fichier", file}, "1582"},
         {{"prenoms", "jean", "--fichier", path("absent.txt")}, "absent ou illisible"},
+        // The message names the whole path tried, however long.
+        {{"prenoms", "jean", "--fichier", path(std::string(60, 'a') + ".txt")},
+         path(std::string(60, 'a') + ".txt") + " »"},
         {{"prenoms", "jean", "--fichier", m_folder.string()}, "absent ou illisible"},
         {{"prenoms", "jean", "--fichier", path("abime.txt")}, "la ligne 2 n'est pas un prénom"},
     };

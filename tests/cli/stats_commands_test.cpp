@@ -1,3 +1,5 @@
+#include "command_run.h"
+
 #include "cli/cli_command.h"
 #include "engine/clock.h"
 #include "engine/tables.h"
@@ -6,75 +8,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
-
-namespace {
-
-struct CommandRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-CommandRun RunCommand(const CliCommand& command, std::vector<std::string_view> args)
-{
-    LoadBuiltInTables();
-    std::ostringstream out, err;
-    CommandRun run;
-    run.status = command.run(args, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    SetClock({});
-    return run;
-}
-
-// Bad arguments: nothing on standard output, the French message, exit status 2.
-void ExpectRefused(const CliCommand& command, std::vector<std::string_view> args, const char* message)
-{
-    SCOPED_TRACE(message);
-    const CommandRun run = RunCommand(command, std::move(args));
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_THAT(run.err, HasSubstr(message));
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// Runs in a fresh folder of its own, the folder the export files go to.
-class InTemporaryFolder : public ::testing::Test {
-protected:
-    fs::path previous;
-    fs::path folder;
-    void SetUp() override
-    {
-        previous = fs::current_path();
-        folder = fs::temp_directory_path() / ("calendrier-cli-liste-" + std::to_string(getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        fs::current_path(folder);
-    }
-    void TearDown() override
-    {
-        fs::current_path(previous);
-        fs::remove_all(folder);
-    }
-};
-
-}  // namespace
 
 TEST(StatsCommand, CountsAYearAMonthAndAPeriod)
 {

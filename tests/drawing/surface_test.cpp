@@ -130,6 +130,79 @@ TEST_F(SurfaceTest, TextIsDrawnBelowAndRightOfThePosition)
     EXPECT_TRUE(inkInside);
 }
 
+// Every setting a drawing step may change, each away from its default.
+void setDistinctState(Surface& s)
+{
+    s.setForeColor(QColor(1, 2, 3));
+    s.setFillColor(QColor(4, 5, 6));
+    s.setBackColor(QColor(7, 8, 9));
+    s.setFillStyle(Surface::FillStyle::Solid);
+    s.setDrawWidth(3);
+    s.setDrawMode(Surface::DrawMode::Xor);
+    s.setFontName(QStringLiteral("Arial Narrow"));
+    s.setFontSize(14.25);
+    s.setFontWeight(1);
+    s.setFontItalic(true);
+}
+
+void expectDistinctState(const Surface& s)
+{
+    EXPECT_EQ(s.foreColor(), QColor(1, 2, 3));
+    EXPECT_EQ(s.fillColor(), QColor(4, 5, 6));
+    EXPECT_EQ(s.backColor(), QColor(7, 8, 9));
+    EXPECT_EQ(s.fillStyle(), Surface::FillStyle::Solid);
+    EXPECT_EQ(s.drawWidth(), 3);
+    EXPECT_EQ(s.drawMode(), Surface::DrawMode::Xor);
+    EXPECT_EQ(s.fontName(), QStringLiteral("Arial Narrow"));
+    EXPECT_DOUBLE_EQ(s.fontSize(), 14.25);
+    EXPECT_EQ(s.fontWeight(), 1);  // the exact weight, not only bold or not
+    EXPECT_TRUE(s.fontItalic());
+}
+
+TEST_F(SurfaceTest, StateGuardPutsEverySettingBackButNotThePosition)
+{
+    setDistinctState(s);
+    {
+        const SurfaceStateGuard guard(s);
+        s.setForeColor(Qt::black);
+        s.setFillColor(Qt::white);
+        s.setBackColor(Qt::white);
+        s.setFillStyle(Surface::FillStyle::Transparent);
+        s.setDrawWidth(1);
+        s.setDrawMode(Surface::DrawMode::Copy);
+        s.setFontName(QStringLiteral("Arial"));
+        s.setFontSize(8.25);
+        s.setFontBold(true);
+        s.setFontItalic(false);
+        // Inside the scope the new settings draw: a black copied box, not an inverted one.
+        s.filledBox(0, 0, 150, 150);
+        EXPECT_EQ(at(5, 5), QColor(Qt::black));
+        s.setPosition(300, 200);
+        s.print(QStringLiteral("Lu"));
+    }
+    expectDistinctState(s);
+    EXPECT_GT(s.currentX(), 300);  // text printed in the scope moved the position on
+    EXPECT_DOUBLE_EQ(s.currentY(), 200);
+}
+
+TEST_F(SurfaceTest, NestedStateGuardsUnwindInOrder)
+{
+    setDistinctState(s);
+    {
+        const SurfaceStateGuard outer(s);
+        s.setDrawWidth(5);
+        s.setFontSize(20);
+        {
+            const SurfaceStateGuard inner(s);
+            s.setDrawWidth(7);
+            s.setFontSize(30);
+        }
+        EXPECT_EQ(s.drawWidth(), 5);
+        EXPECT_DOUBLE_EQ(s.fontSize(), 20);
+    }
+    expectDistinctState(s);
+}
+
 TEST_F(SurfaceTest, OwnScaleMapsUnitsToTwips)
 {
     // One unit is two twips: (375, 75) is (750, 150) twips, pixel (50, 10).

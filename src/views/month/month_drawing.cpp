@@ -5,6 +5,7 @@
 
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
+#include "drawing/caption.h"
 #include "drawing/moon_glyph.h"
 #include "drawing/qbcolor.h"
 #include "drawing/twips.h"
@@ -140,11 +141,12 @@ void Form2::drawCell(Surface& dest, TwipsPoint at, DayNumber n, const CivilDate&
     const double bottom = top + g.h - GapDown;
     dest.filledBox(left, top, right, bottom, ground);
     dest.setPosition(at.x, at.y);
-    const int width = dest.drawWidth();
-    if (dest.isPrinter())
-        dest.setDrawWidth(2);
-    dest.box(left, top, right, bottom);
-    dest.setDrawWidth(width);
+    {
+        const SurfaceStateGuard guard(dest);
+        if (dest.isPrinter())
+            dest.setDrawWidth(2);
+        dest.box(left, top, right, bottom);
+    }
 
     dest.setPosition(at.x, at.y);
     dest.setFontSize(DayNumberSize);
@@ -183,10 +185,9 @@ void Form2::printName(Surface& dest, const QString& name)
         dest.print(name);
         return;
     }
-    const QString font = dest.fontName();
+    const SurfaceStateGuard guard(dest);
     dest.setFontName(NarrowFontName);
     dest.print(name);
-    dest.setFontName(font);
 }
 
 bool Form2::isCellDrawn(TwipsPoint at) const
@@ -213,35 +214,18 @@ void Form2::Select_Day2(DayNumber dd, int selectit)
         return;
     // White becomes RGB(127, 255, 255) and light grey RGB(97, 225, 225); inverting again
     // gives the cell back its colours.
-    const Surface::DrawMode mode = s.drawMode();
+    const SurfaceStateGuard guard(s);
     s.setDrawMode(Surface::DrawMode::Xor);
     const double left = at.x - BoxOffset;
     const double top = at.y - BoxOffset;
     s.filledBox(left, top, left + g.w - GapAcross, top + g.h - GapDown, QBColor(4));
-    s.setDrawMode(mode);
     update();
 }
 
 void Form2::Print_Label(const QLabel* label, Surface& printer)
 {
-    const double size = printer.fontSize();
-    const bool bold = printer.fontBold();
-    const QString name = printer.fontName();
-    const QColor fore = printer.foreColor();
-
-    const QFont font = label->font();
-    printer.setFontSize(font.pointSizeF());
-    printer.setFontBold(font.bold());
-    printer.setFontName(font.family());
+    // The label's ground is not printed: white text prints black.
     const QColor text = label->palette().color(QPalette::WindowText);
-    printer.setForeColor(IsWhite(text) ? QBColor(0) : text);
-    const QString caption = label->text();
-    printer.setPosition(LeftOf(label) + (WidthOf(label) - printer.textWidth(caption)) / 2,
-                        TopOf(label) + (HeightOf(label) - printer.textHeight(caption)) / 2);
-    printer.print(caption);
-
-    printer.setFontSize(size);
-    printer.setFontBold(bold);
-    printer.setFontName(name);
-    printer.setForeColor(fore);
+    PrintCaptionCentred(printer, label->text(), label->font(), IsWhite(text) ? QBColor(0) : text,
+                        QRectF(LeftOf(label), TopOf(label), WidthOf(label), HeightOf(label)));
 }

@@ -4,6 +4,7 @@
 
 #include "ui/shared_state.h"
 #include "ui/clickable_label.h"
+#include "drawing/caption.h"
 #include "drawing/moon_glyph.h"
 #include "drawing/qbcolor.h"
 #include "drawing/twips.h"
@@ -76,24 +77,13 @@ void Form1::Draw_Year(int page, Surface& target)
         PlaceAt(title, leftOf(c), G(1, 0), G(0, 5) - G(0, 9) + 20, TitleHeight);
         const QString name = QString::fromUtf8(MonthNames[std::size_t(m)]).toUpper();
         if (printer) {
-            // The title printed in its own font and green, centred where the label stands.
+            // The title printed in its own font and green where the label stands, centred
+            // by the text's size in the window's font.
             const double w = window.textWidth(name);
             const double h = window.textHeight(name);
-            const QString savedName = target.fontName();
-            const double savedSize = target.fontSize();
-            const bool savedBold = target.fontBold();
-            const QColor savedColor = target.foreColor();
-            target.setFontName(title->font().family());
-            target.setFontSize(title->font().pointSizeF());
-            target.setFontBold(title->font().bold());
-            target.setForeColor(TitleGreen);
-            target.setPosition(leftOf(c) + (WidthOf(title) - w) / 2,
-                               G(1, 0) + (TitleHeight - h) / 2 - 20);
-            target.print(name, true);
-            target.setForeColor(savedColor);
-            target.setFontName(savedName);
-            target.setFontSize(savedSize);
-            target.setFontBold(savedBold);
+            PrintCaption(target, name, title->font(), TitleGreen,
+                         {leftOf(c) + (WidthOf(title) - w) / 2, G(1, 0) + (TitleHeight - h) / 2 - 20},
+                         true);
         } else {
             title->setText(name);
         }
@@ -102,7 +92,7 @@ void Form1::Draw_Year(int page, Surface& target)
         if (G(1, 7) & SHOW_WEEKS)
             Semaines_Display(target, year, m);
         if (G(1, 7) & SHOW_FRAMES) {
-            const int savedWidth = target.drawWidth();
+            const SurfaceStateGuard guard(target);
             target.setDrawWidth(frameWidth);
             const double x0 = leftOf(c);
             const double top = G(1, 0) + G(1, 5);
@@ -111,25 +101,20 @@ void Form1::Draw_Year(int page, Surface& target)
             target.line(x0 + columnWidth, top, x0 + columnWidth, bottom, frameColor);
             target.line(x0 + columnWidth, bottom, x0, bottom, frameColor);
             target.line(x0, bottom, x0, top, frameColor);
-            target.setDrawWidth(savedWidth);
         }
     }
     hideTitlesFrom(last + 1);
 
     if (printer) {
         // The year above the grid, in the year box's font and colour.
-        const QString savedName = target.fontName();
-        const double savedSize = target.fontSize();
+        const SurfaceStateGuard guard(target);
         target.setFontName(m_annee->font().family());
         target.setFontSize(m_annee->font().pointSizeF());
         target.setForeColor(m_annee->palette().color(QPalette::Text));
         target.setPosition((n * G(0, 5) - G(0, 9) - WidthOf(m_annee)) / 2, TopOf(m_annee));
         target.printNumber(year, true);
-        target.setFontName(savedName);
-        target.setFontSize(savedSize);
     }
 
-    const QString fontName = target.fontName();
     // The day reached in each column, negated on the separator row after a Sunday.
     std::array<int, 12> columnDay{};
     for (int i = 1; i <= 36; ++i) {
@@ -155,13 +140,12 @@ void Form1::Draw_Year(int page, Surface& target)
                 Moon_Glyph(target, x, y, 70, phase, G(0, 2), G(1, 2));
                 if (phase == 2 && (G(1, 7) & SHOW_FRAMES)) {
                     // The first quarter's erasing box crossed the frame lines: draw them again.
-                    const int savedWidth = target.drawWidth();
+                    const SurfaceStateGuard guard(target);
                     target.setDrawWidth(frameWidth);
                     const double h = i != 36 ? 1.1 * G(1, 5) : G(1, 5);
                     target.line(leftOf(c), y, leftOf(c), y + h, frameColor);
                     if (c > 0)
                         target.line(leftOf(c) - G(0, 9), y, leftOf(c) - G(0, 9), y + h, frameColor);
-                    target.setDrawWidth(savedWidth);
                 }
             }
             target.setForeColor(ColorOf(Day_Color(flags)));
@@ -178,9 +162,9 @@ void Form1::Draw_Year(int page, Surface& target)
             const QString label = QString::fromStdString(Day_Label(t.DayNames[d][m], 1));
             window.setFontItalic(target.fontItalic());
             if (window.textWidth(label) > G(0, 5) - G(1, 1) - G(0, 1)) {
+                const SurfaceStateGuard guard(target);
                 target.setFontName(QStringLiteral("Arial Narrow"));
                 target.print(label);
-                target.setFontName(fontName);
             } else {
                 target.print(label);
             }
@@ -234,10 +218,9 @@ void Form1::Select_Day(DayNumber dd)
     const double x0 = G(0, 0) + c * G(0, 5);
     const double top = G(1, 0) + G(1, 5) * (r + 1.0);
     Surface& window = surface();
-    const Surface::DrawMode saved = window.drawMode();
+    const SurfaceStateGuard guard(window);
     window.setDrawMode(Surface::DrawMode::Xor);
     window.filledBox(x0, top, x0 + G(0, 5) - G(0, 9), top + G(1, 5), QBColor(4));
-    window.setDrawMode(saved);
     update();
 }
 
@@ -246,15 +229,14 @@ void Form1::Show_Borders(Surface& dest, int drw, double ep)
     const int n = m_monthsPerPage;
     if (n <= 0)
         return;
-    dest.setFillStyle(Surface::FillStyle::Transparent);
-    const int savedWidth = surface().drawWidth();
+    dest.setFillStyle(Surface::FillStyle::Transparent);  // stays so afterwards
+    const SurfaceStateGuard guard(dest);
     dest.setDrawWidth(drw);
     const double left = G(0, 0) - drw / 2.0 - ep;
     const double top = G(1, 0) - drw / 2.0 - ep;
     const double width = n * G(0, 5) - G(0, 9) + 2 * ep + drw;
     const double height = (37.1 - m_rowOffset) * G(1, 5) + 2 * ep + drw;
     dest.box(left, top, left + width, top + height, QBColor(5));
-    dest.setDrawWidth(savedWidth);
     update();
 }
 
@@ -291,13 +273,12 @@ void Form1::Semaines_Display(Surface& dest, int ac, int mm)
                          (s + 1 + r) * G(1, 5) + G(1, 0) - 10.0 * G(0, 7) + 80);
         dest.setForeColor(QBColor(7));
         dest.setFillStyle(Surface::FillStyle::Transparent);
-        const double savedSize = surface().fontSize();
-        const int savedWeight = surface().fontWeight();
-        dest.setFontSize(G(0, 7));
-        dest.setFontWeight(1);
-        dest.print(QStringLiteral(" %1").arg(wk));
+        {
+            const SurfaceStateGuard guard(dest);
+            dest.setFontSize(G(0, 7));
+            dest.setFontWeight(1);
+            dest.print(QStringLiteral(" %1").arg(wk));
+        }
         ++wk;
-        dest.setFontSize(savedSize);
-        dest.setFontWeight(savedWeight);
     }
 }

@@ -1,0 +1,71 @@
+// calendrier-cli icones [--fichier CHEMIN]: the records of the icon store, one a line:
+// key, picture size in bytes, tool tip. The store is the one the program would unpack
+// (working folder, then the installed data folder) unless a file is given.
+
+#include "cli/cli_args.h"
+#include "cli/cli_command.h"
+#include "cli/cli_format.h"
+#include "engine/data_files.h"
+#include "icons/icon_cache.h"
+#include "icons/icon_store.h"
+#include "stats/windows1252.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr OptionSpec IconesOptions[] = {{"--fichier", true}};
+
+int runIcones(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+{
+    std::string error;
+    const std::optional<ParsedArguments> parsed = ParseArguments(args, IconesOptions, error);
+    if (!parsed)
+        return UsageError(err, error);
+    if (!parsed->positionals.empty())
+        return UsageError(err, "icones n'attend pas d'argument : " + Quoted(parsed->positionals[0]) + ".");
+
+    std::filesystem::path path;
+    if (const auto given = parsed->value("--fichier")) {
+        path = std::filesystem::path(*given);
+    } else if (const auto found = FindDataFile("tirvicon.dat")) {
+        path = *found;
+    } else {
+        return UsageError(err, "magasin d'icônes introuvable : " + Quoted(ExpectedDataFile("tirvicon.dat").string()) + ".");
+    }
+    const std::optional<std::string> bytes = ReadFileBytes(path, LargestIconStore);
+    if (!bytes)
+        return UsageError(err, "impossible de lire le magasin d'icônes " + Quoted(path.string()) + ".");
+
+    const StoreReading reading = ReadIconStore(*bytes);
+    for (const IconRecord& record : reading.records)
+        out << PadRight(record.key, 14) << PadRight(std::to_string(record.picture.size()), 7)
+            << DecodeWindows1252(record.tip) << "\n";
+
+    // What the program would not unpack, after what it would.
+    std::string damage;
+    for (const std::string& key : reading.skipped)
+        damage += "\n  enregistrement ignoré : la clé " + Quoted(key) + " n'est pas un nom simple.";
+    for (const IconRecord& record : reading.records)
+        if (record.tip.size() > LongestIconTip)
+            damage += "\n  l'info-bulle de " + Quoted(record.key)
+                    + " dépasse 255 caractères : le déballage s'arrêtera là.";
+    if (reading.end == StoreEnd::Truncated)
+        damage += "\n  un enregistrement commençant à l'octet " + std::to_string(reading.endOffset)
+                + " dépasse la fin du fichier : la lecture s'arrête là.";
+    if (damage.empty())
+        return ExitSuccess;
+    err << "calendrier-cli : magasin d'icônes " << Quoted(path.string()) << " abîmé :" << damage << "\n";
+    return ExitUsage;
+}
+
+} // namespace
+
+const CliCommand IconesCommand{
+    "icones",
+    "[--fichier CHEMIN]",
+    "Les icônes du magasin tirvicon.dat (dossier de travail, puis dossier des\n"
+    "données installées), une par ligne : clé, taille de l'image en octets,\n"
+    "info-bulle. Un magasin abîmé : ce qui a pu être lu, puis un message.",
+    runIcones,
+};

@@ -1,0 +1,123 @@
+// calendrier-cli ics PERIODE [--quoi TYPES] [--sortie FICHIER]: the period's holidays,
+// feasts, bridge days, moon phases and seasons as an iCalendar file for other calendars.
+
+#include "cli/cli_args.h"
+#include "cli/cli_command.h"
+#include "cli/stats_period.h"
+#include "engine/clock.h"
+#include "engine/whole_file.h"
+#include "ics/calendar_events.h"
+#include "ics/ics_text.h"
+#include "stats/statistics.h"
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr OptionSpec IcsOptions[] = {{"--quoi", true}, {"--sortie", true}, TodayOption};
+
+// A file that could not be written is not a usage error (as for liste --export).
+constexpr int ExitWriteFailed = 1;
+
+std::string KnownWords()
+{
+    std::string words;
+    for (const EventKindNames& names : EventKindTable)
+        words += (words.empty() ? "" : ", ") + std::string(names.word);
+    return words;
+}
+
+// "feries,ponts,lunes": the kinds named, each once or more, separated by commas.
+std::optional<EventKinds> ParseKinds(std::string_view list, std::string& error)
+{
+    EventKinds kinds;
+    while (true) {
+        const std::size_t comma = list.find(',');
+        const std::string_view word = list.substr(0, comma);
+        const std::optional<EventKind> kind = EventKindOfWord(word);
+        if (!kind) {
+            error = "--quoi : " + (word.empty() ? std::string("un type manque") : "type inconnu " + Quoted(word)) +
+                    " ; les types sont " + KnownWords() + ".";
+            return std::nullopt;
+        }
+        kinds.add(*kind);
+        if (comma == std::string_view::npos)
+            return kinds;
+        list.remove_prefix(comma + 1);
+    }
+}
+
+// The time of the export for DTSTAMP, from the calendar's clock (local time).
+std::time_t ExportTime()
+{
+    const LocalDateTime now = Now();
+    std::tm local{};
+    local.tm_year = now.year - 1900;
+    local.tm_mon = now.month - 1;
+    local.tm_mday = now.day;
+    local.tm_hour = now.hour;
+    local.tm_min = now.minute;
+    local.tm_sec = now.second;
+    local.tm_isdst = -1;
+    return std::mktime(&local);
+}
+
+int runIcs(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+{
+    std::string error;
+    const std::optional<ParsedArguments> parsed = ParseArguments(args, IcsOptions, error);
+    if (!parsed)
+        return UsageError(err, error);
+    const std::optional<StatRequest> request = ParseStatPeriod(parsed->positionals, error);
+    if (!request)
+        return UsageError(err, error);
+    EventKinds kinds = DefaultEventKinds();
+    if (const auto list = parsed->value("--quoi")) {
+        const std::optional<EventKinds> asked = ParseKinds(*list, error);
+        if (!asked)
+            return UsageError(err, error);
+        kinds = *asked;
+    }
+    const std::optional<std::string_view> outputPath = parsed->value("--sortie");
+    if (outputPath && outputPath->empty())
+        return UsageError(err, "--sortie attend un nom de fichier.");
+    if (!ApplyTodayOption(*parsed, error))
+        return UsageError(err, error);
+
+    const StatSpan span = Get_all_dd(request->typ, request->d1, request->d2);
+    const std::vector<CalendarEvent> events = CalendarEvents(span.first, span.last, kinds);
+    const std::string text = IcsCalendarText(events, ExportTime());
+    if (text.empty()) {
+        err << "calendrier-cli : erreur interne, le calendrier n'a pas pu être écrit.\n";
+        return 1;
+    }
+    if (!outputPath) {
+        out << text;
+        return ExitSuccess;
+    }
+    const std::string failure = WriteWholeFile(std::string(*outputPath), text);
+    if (!failure.empty()) {
+        err << "calendrier-cli : " << failure << '\n';
+        return ExitWriteFailed;
+    }
+    err << events.size() << " événements écrits dans " << Quoted(*outputPath) << ".\n";
+    return ExitSuccess;
+}
+
+}  // namespace
+
+const CliCommand IcsCommand{
+    "ics",
+    "PERIODE [--quoi TYPES] [--sortie FICHIER] [--aujourdhui AAAA-MM-JJ]",
+    "Écrit les jours de la période au format iCalendar (RFC 5545), pour les\n"
+    "importer dans un agenda. PERIODE : AAAA, AAAA-MM ou DATE DATE (au plus\n"
+    "40001 jours). --quoi : types séparés par des virgules parmi feries,\n"
+    "fetes, repos (jours de repos du calendrier), ponts, lunes (phases, à\n"
+    "la minute), saisons et saints (le saint de chaque jour) ; par défaut\n"
+    "feries,fetes,ponts,lunes,saisons. Les heures sont en temps universel.\n"
+    "--sortie écrit le fichier en entier ou pas du tout ; sinon la sortie\n"
+    "standard. --aujourdhui fixe la date d'export (DTSTAMP).",
+    runIcs,
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "names/fete_search.h"
+
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+class ClickableLabel;
+class QLineEdit;
+class QTreeWidget;
+
+// The first-name window: finds the feast day of a first name (Text1, "*" and "?"
+// patterns, case and accents ignored) or the names fêted on a day (Text2), among the
+// feasts of the computed year and the names file "prenoms.txt", optionally of one sex
+// (the picture Image4(3)). The results fill ListView1: name, sex code, date and the
+// hidden sort key "Date triée".
+//
+// Controls carry their names as object names ("Text1", "Text2", "Image4_3", "ListView1").
+class Form4 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form4(QWidget* parent = nullptr);
+
+    // Fills the list: by name when Jour is -1 (fete the pattern), by day and month when
+    // Jour > 0 (Annee the year whose moon gives the window's icon). sex: 0 or less every
+    // name, 1 men, 2 women. A names file that is missing or holds a bad line hides the
+    // window and says so; the next search tries the file again.
+    void Display_fete_list(const QString& fete, int sex, int Jour, int Mois, int Annee);
+    // Appends a row: name, sex code, the date "d mmm" (empty when j is 0 or less) and
+    // the sort key (month and day, "0709").
+    void add_elt(const QString& feterec, const QString& sx, int j, int m);
+    // Shows the two search fields when Rech is true or when they are hidden, else hides
+    // them; the list moves up or down and the window shrinks or grows with them.
+    void Toggle_Recherche(bool Rech);
+    // Writes a date into the date box and empties the name box (the day sheet's way in).
+    void setSearchDate(const QString& date);
+
+    int SexFilter() const { return m_sexFilter; }
+
+    // Where the names file is looked for: FindDataFile("prenoms.txt") unless replaced
+    // (tests).
+    using NamesFileFinder = std::function<std::optional<std::filesystem::path>()>;
+    void setNamesFileFinder(NamesFileFinder finder) { m_findNamesFile = std::move(finder); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void createControls();
+    void keyPress(int& keyAscii);
+    void keyUp(int& keyCode);
+    void searchTypedDate();
+    void imageMouseDown(int button);
+    void columnClick(int column);
+    void applyResizeRule();
+    void reportFileFailure(const FeteListResult& result, const std::filesystem::path& tried);
+    double outerHeight() const;
+
+    FirstNameSearch m_search;
+    NamesFileFinder m_findNamesFile;
+    int m_sexFilter = 0;
+    bool m_sortAscending = true;  // flipped before each column click is applied
+    bool m_pressedOnWindow = false;  // a mouse button went down on the window's ground
+
+    QLineEdit* m_text1 = nullptr;
+    QLineEdit* m_text2 = nullptr;
+    ClickableLabel* m_image43 = nullptr;
+    QTreeWidget* m_listView1 = nullptr;
+};
+
+// The window, made on first use.
+Form4& FirstNamesWindow();
+bool FirstNamesWindowExists();
+// Puts the window's entry points into the window hub.
+void ConnectFirstNames();

@@ -1,0 +1,265 @@
+#include "ics/calendar_events.h"
+
+#include "engine/tables.h"
+#include "engine/year.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+namespace {
+
+std::vector<CalendarEvent> EventsOf(CivilDate first, CivilDate last, EventKinds kinds = DefaultEventKinds())
+{
+    LoadBuiltInTables();
+    return CalendarEvents(DayNumberOf(first.day, first.month, first.year),
+                          DayNumberOf(last.day, last.month, last.year), kinds);
+}
+
+std::vector<CalendarEvent> YearEvents(int year, EventKinds kinds = DefaultEventKinds())
+{
+    return EventsOf({1, 1, year}, {31, 12, year}, kinds);
+}
+
+std::map<EventKind, int> CountByKind(const std::vector<CalendarEvent>& events)
+{
+    std::map<EventKind, int> counts;
+    for (const CalendarEvent& event : events)
+        ++counts[event.kind];
+    return counts;
+}
+
+const CalendarEvent* Find(const std::vector<CalendarEvent>& events, CivilDate date, EventKind kind)
+{
+    const DayNumber n = DayNumberOf(date.day, date.month, date.year);
+    const auto found = std::find_if(events.begin(), events.end(),
+                                    [&](const CalendarEvent& e) { return e.day == n && e.kind == kind; });
+    return found == events.end() ? nullptr : &*found;
+}
+
+std::vector<std::string> SummariesOf(const std::vector<CalendarEvent>& events, EventKind kind)
+{
+    std::vector<std::string> summaries;
+    for (const CalendarEvent& event : events) {
+        if (event.kind == kind)
+            summaries.push_back(event.summary);
+    }
+    return summaries;
+}
+
+}  // namespace
+
+// 2001: the eleven public holidays of French law with Easter and Pentecost Sundays; the
+// twelve named feasts and the eleven fixed feast days of the calendar (11 February and
+// 25 March are alone that year); the six bridges of the year; the 50 principal phases of
+// the published tables (12 new moons, 13 first quarters, 13 full moons, 12 last
+// quarters); four season starts.
+TEST(CalendarEvents, The2001EventsByKind)
+{
+    const std::vector<CalendarEvent> events = YearEvents(2001);
+    const std::map<EventKind, int> expected = {
+        {EventKind::Holiday, 13}, {EventKind::Feast, 23}, {EventKind::Bridge, 6},
+        {EventKind::MoonPhase, 50}, {EventKind::Season, 4}};
+    EXPECT_EQ(CountByKind(events), expected);
+
+    const auto phases = SummariesOf(events, EventKind::MoonPhase);
+    const struct {
+        const char* name;
+        long count;
+    } phaseCounts[] = {{"Nouvelle lune ", 12}, {"Premier quartier ", 13}, {"Pleine lune ", 13}, {"Dernier quartier ", 12}};
+    for (const auto& c : phaseCounts) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(std::count_if(phases.begin(), phases.end(), [&](const std::string& s) { return s.rfind(c.name, 0) == 0; }),
+                  c.count);
+    }
+    EXPECT_THAT(SummariesOf(events, EventKind::Bridge), ::testing::Each(std::string("Pont")));
+    EXPECT_THAT(SummariesOf(events, EventKind::Season), ::testing::ElementsAre("Printemps", "Été", "Automne", "Hiver"));
+}
+
+TEST(CalendarEvents, EventsAreOrderedByDayThenKindAndHaveDistinctUids)
+{
+    const std::vector<CalendarEvent> events = YearEvents(2001, {EventKind::Holiday, EventKind::Feast, EventKind::RestDay,
+                                                                 EventKind::Bridge, EventKind::MoonPhase, EventKind::Season,
+                                                                 EventKind::Saint});
+    EXPECT_TRUE(std::is_sorted(events.begin(), events.end(), [](const CalendarEvent& a, const CalendarEvent& b) {
+        return a.day != b.day ? a.day < b.day : a.kind < b.kind;
+    }));
+    std::set<std::string> uids;
+    for (const CalendarEvent& event : events)
+        EXPECT_TRUE(uids.insert(event.uid).second) << event.uid;
+}
+
+TEST(CalendarEvents, WholeDayEventsFieldByField)
+{
+    const std::vector<CalendarEvent> events = YearEvents(2001, {EventKind::Holiday, EventKind::Feast, EventKind::Bridge,
+                                                                 EventKind::RestDay, EventKind::Saint});
+    const struct {
+        CivilDate date;
+        EventKind kind;
+        const char* summary;
+        const char* description;  // the day's label in the calendar
+        const char* uid;
+    } cases[] = {
+        {{15, 4, 2001}, EventKind::Holiday, "Pâques", "PÂQUES/Paterne", "20010415-feries-paques@calendrier-perpetuel"},
+        {{30, 4, 2001}, EventKind::Bridge, "Pont", "Robert", "20010430-ponts@calendrier-perpetuel"},
+        {{31, 12, 2001}, EventKind::Bridge, "Pont", "Sylvestre", "20011231-ponts@calendrier-perpetuel"},
+        {{11, 11, 2001}, EventKind::Holiday, "Armistice 1918", "ARMIST. 18/Martin",
+         "20011111-feries-armistice-1918@calendrier-perpetuel"},
+        {{27, 5, 2001}, EventKind::Feast, "Fête des Mères", "F. des Mères/Augustin",
+         "20010527-fetes-fete-des-meres@calendrier-perpetuel"},
+        {{2, 2, 2001}, EventKind::Feast, "Présentation", "Présentation", "20010202-fetes-fixe@calendrier-perpetuel"},
+        {{27, 2, 2001}, EventKind::Feast, "Mardi gras", "Mardi-Gras/Honorine", "20010227-fetes-mardi-gras@calendrier-perpetuel"},
+        {{1, 5, 2001}, EventKind::RestDay, "Jour de repos", "F. TRAVAIL/Jérémie", "20010501-repos@calendrier-perpetuel"},
+        {{1, 3, 2001}, EventKind::Saint, "Aubin", "Aubin", "20010301-saints@calendrier-perpetuel"},
+        {{29, 6, 2001}, EventKind::Saint, "Pierre, Paul", "Pierre, Paul", "20010629-saints@calendrier-perpetuel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.uid);
+        const CalendarEvent* event = Find(events, c.date, c.kind);
+        ASSERT_NE(event, nullptr);
+        EXPECT_FALSE(event->instant.has_value());
+        EXPECT_EQ(event->summary, c.summary);
+        EXPECT_EQ(event->description, c.description);
+        EXPECT_EQ(event->uid, c.uid);
+    }
+    // Mardi gras carries the feast flag: it is one feast, not also a fixed feast day.
+    const DayNumber mardiGras = DayNumberOf(27, 2, 2001);
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [&](const CalendarEvent& e) { return e.day == mardiGras && e.kind == EventKind::Feast; }),
+              1);
+}
+
+// Moon phases: the calendar shows universal time + 1 h; the event is in universal time.
+// Season starts: the calendar marks the day of the instant less one hour; the event has
+// the astronomical instant. Published instants (universal time): full moon 9 January
+// 2001 20h24, March equinox 20 March 2001 13h31, June solstice 20 June 2008 23h59; the
+// method gives dynamical time, about a minute later.
+TEST(CalendarEvents, TimedEventsAreInUniversalTime)
+{
+    const struct {
+        CivilDate marked;  // the day the calendar marks
+        EventKind kind;
+        const char* summary;
+        UtcMinute published;
+        const char* uid;
+    } cases[] = {
+        {{9, 1, 2001}, EventKind::MoonPhase, "Pleine lune 21h25", {{9, 1, 2001}, 20, 24},
+         "20010109-lunes-pleine-lune@calendrier-perpetuel"},
+        {{20, 3, 2001}, EventKind::Season, "Printemps", {{20, 3, 2001}, 13, 31},
+         "20010320-saisons-printemps@calendrier-perpetuel"},
+        {{20, 6, 2008}, EventKind::Season, "Été", {{20, 6, 2008}, 23, 59}, "20080620-saisons-ete@calendrier-perpetuel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.uid);
+        const std::vector<CalendarEvent> events = YearEvents(c.marked.year);
+        const CalendarEvent* event = Find(events, c.marked, c.kind);
+        ASSERT_NE(event, nullptr);
+        ASSERT_TRUE(event->instant.has_value());
+        EXPECT_EQ(event->summary, c.summary);
+        EXPECT_EQ(event->uid, c.uid);
+        const auto minutes = [](const UtcMinute& t) {
+            return DayNumberOf(t.date.day, t.date.month, t.date.year) * 1440LL + t.hour * 60 + t.minute;
+        };
+        EXPECT_LE(std::llabs(minutes(*event->instant) - minutes(c.published)), 2);
+    }
+    const std::vector<CalendarEvent> events2001 = YearEvents(2001);
+    const CalendarEvent* fullMoon = Find(events2001, {9, 1, 2001}, EventKind::MoonPhase);
+    ASSERT_NE(fullMoon, nullptr);
+    EXPECT_EQ(*fullMoon->instant, (UtcMinute{{9, 1, 2001}, 20, 25}));
+    EXPECT_EQ(fullMoon->description,
+              "Pleine lune à 21h25, heure du calendrier (temps universel + 1 h) ; 20h25 en temps universel.");
+}
+
+TEST(CalendarEvents, TheSameEventHasTheSameUidInOverlappingExports)
+{
+    const std::vector<CalendarEvent> spring = EventsOf({1, 3, 2001}, {30, 6, 2001});
+    const std::vector<CalendarEvent> summer = EventsOf({1, 5, 2001}, {31, 8, 2001});
+    std::map<std::string, const CalendarEvent*> springByUid;
+    for (const CalendarEvent& event : spring)
+        springByUid[event.uid] = &event;
+    int shared = 0;
+    for (const CalendarEvent& event : summer) {
+        const auto found = springByUid.find(event.uid);
+        if (event.day > DayNumberOf(30, 6, 2001)) {
+            EXPECT_EQ(found, springByUid.end()) << event.uid;
+            continue;
+        }
+        ASSERT_NE(found, springByUid.end()) << event.uid;
+        EXPECT_EQ(found->second->summary, event.summary);
+        EXPECT_EQ(found->second->instant, event.instant);
+        ++shared;
+    }
+    // May and June 2001: holidays 1, 8 and 24 May, 3 and 4 June; feasts 13 and 27 May, 10
+    // and 17 (two) June; bridges 7 and 25 May; eight phases; the June solstice.
+    EXPECT_EQ(shared, 21);
+}
+
+TEST(CalendarEvents, ASpanCrossesYearsAndKeepsToItsDays)
+{
+    const std::vector<CalendarEvent> events =
+        EventsOf({24, 12, 2001}, {1, 1, 2002}, {EventKind::Holiday, EventKind::Bridge});
+    std::vector<std::string> uids;
+    for (const CalendarEvent& event : events)
+        uids.push_back(event.uid);
+    EXPECT_THAT(uids, ::testing::ElementsAre("20011224-ponts@calendrier-perpetuel", "20011225-feries-noel@calendrier-perpetuel",
+                                             "20011231-ponts@calendrier-perpetuel",
+                                             "20020101-feries-jour-de-l-an@calendrier-perpetuel"));
+    EXPECT_TRUE(EventsOf({1, 1, 2001}, {31, 12, 2001}, {}).empty());
+}
+
+// A holiday exists from a given year on; before it, its slot still holds a day of the
+// year computed earlier, which must not become an event.
+TEST(CalendarEvents, HolidaysOnlyInTheYearsTheyExist)
+{
+    const EventKinds holidays{EventKind::Holiday};
+    YearEvents(2001, holidays);  // fills every slot
+    const struct {
+        int year;
+        int count;
+        bool labourDay, bastilleDay, victory, armistice;
+    } cases[] = {
+        {1879, 9, false, false, false, false},
+        {1880, 10, false, true, false, false},
+        {1892, 11, true, true, false, false},
+        {1918, 12, true, true, false, true},
+        {1945, 13, true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        const std::vector<std::string> names = SummariesOf(YearEvents(c.year, holidays), EventKind::Holiday);
+        EXPECT_EQ(static_cast<int>(names.size()), c.count);
+        const auto has = [&](const char* name) { return std::find(names.begin(), names.end(), name) != names.end(); };
+        EXPECT_EQ(has("Fête du Travail"), c.labourDay);
+        EXPECT_EQ(has("Fête nationale"), c.bastilleDay);
+        EXPECT_EQ(has("Victoire 1945"), c.victory);
+        EXPECT_EQ(has("Armistice 1918"), c.armistice);
+    }
+}
+
+// 2001: 52 Sundays and the ten holidays that fall on another day (11 November is a Sunday).
+TEST(CalendarEvents, RestDaysAndSaintsCoverTheirDays)
+{
+    EXPECT_EQ(YearEvents(2001, {EventKind::RestDay}).size(), 62u);
+    const std::vector<CalendarEvent> saints = YearEvents(2000, {EventKind::Saint});
+    ASSERT_EQ(saints.size(), 366u);
+    EXPECT_EQ(saints[59].summary, "Auguste");  // 29 February
+    EXPECT_EQ(saints.back().summary, "Sylvestre");
+}
+
+TEST(CalendarEvents, KindWords)
+{
+    for (const EventKindNames& names : EventKindTable) {
+        SCOPED_TRACE(names.word);
+        EXPECT_EQ(EventKindOfWord(names.word), names.kind);
+        EXPECT_EQ(CategoryOf(names.kind), names.category);
+    }
+    EXPECT_EQ(EventKindOfWord("Feries"), std::nullopt);
+    EXPECT_EQ(EventKindOfWord(""), std::nullopt);
+    const EventKinds defaults = DefaultEventKinds();
+    EXPECT_FALSE(defaults.has(EventKind::RestDay));
+    EXPECT_FALSE(defaults.has(EventKind::Saint));
+    EXPECT_TRUE(defaults.has(EventKind::Season));
+}

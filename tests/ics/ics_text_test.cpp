@@ -1,0 +1,168 @@
+#include "ics/ics_text.h"
+
+#include "engine/tables.h"
+
+#include <libical/ical.h>
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+using ::testing::HasSubstr;
+
+namespace {
+
+// 13 February 2009 23:31:30 UTC.
+constexpr std::time_t Stamp = 1234567890;
+
+std::vector<CalendarEvent> AllEventsOf(int year)
+{
+    LoadBuiltInTables();
+    return CalendarEvents(DayNumberOf(1, 1, year), DayNumberOf(31, 12, year),
+                          {EventKind::Holiday, EventKind::Feast, EventKind::RestDay, EventKind::Bridge,
+                           EventKind::MoonPhase, EventKind::Season, EventKind::Saint});
+}
+
+// The physical lines of the text, without their CRLF; false when a line ends otherwise.
+bool SplitCrlf(const std::string& text, std::vector<std::string>& lines)
+{
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos)
+            return false;
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return true;
+}
+
+bool IsUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+struct ComponentDeleter {
+    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+
+// What an importing program reads back of one event.
+struct ReadEvent {
+    std::string uid, summary, description, categories, start, end;
+    friend bool operator==(const ReadEvent&, const ReadEvent&) = default;
+};
+
+std::string TimeText(icaltimetype time)
+{
+    return time.is_date ? std::string(icaltime_as_ical_string(time)) + " (date)" : icaltime_as_ical_string(time);
+}
+
+std::vector<ReadEvent> ParsedEvents(const std::string& text)
+{
+    std::vector<ReadEvent> events;
+    const std::unique_ptr<icalcomponent, ComponentDeleter> calendar(icalparser_parse_string(text.c_str()));
+    if (!calendar)
+        return events;
+    for (icalcomponent* e = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT)) {
+        ReadEvent read;
+        read.uid = icalcomponent_get_uid(e);
+        read.summary = icalcomponent_get_summary(e);
+        read.description = icalcomponent_get_description(e) ? icalcomponent_get_description(e) : "";
+        const icalproperty* categories = icalcomponent_get_first_property(e, ICAL_CATEGORIES_PROPERTY);
+        read.categories = categories ? icalproperty_get_categories(categories) : "";
+        read.start = TimeText(icalcomponent_get_dtstart(e));
+        if (icalcomponent_get_first_property(e, ICAL_DTEND_PROPERTY))
+            read.end = TimeText(icalcomponent_get_dtend(e));
+        events.push_back(read);
+    }
+    return events;
+}
+
+std::string DateText(const CivilDate& date)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
+    return text;
+}
+
+ReadEvent Expected(const CalendarEvent& event)
+{
+    ReadEvent read{event.uid, event.summary, event.description, std::string(CategoryOf(event.kind)), "", ""};
+    if (event.instant) {
+        char time[40];
+        std::snprintf(time, sizeof time, "T%02d%02d00Z", event.instant->hour, event.instant->minute);
+        read.start = DateText(event.instant->date) + time;
+    } else {
+        read.start = DateText(DateOfDayNumber(event.day)) + " (date)";
+        read.end = DateText(DateOfDayNumber(event.day + 1)) + " (date)";
+    }
+    return read;
+}
+
+}  // namespace
+
+TEST(IcsText, LinesAreCrlfFoldedAt75OctetsWithinUtf8Characters)
+{
+    const std::string text = IcsCalendarText(AllEventsOf(2001), Stamp);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(SplitCrlf(text, lines));
+    EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);
+    int folded = 0;
+    for (const std::string& line : lines) {
+        EXPECT_LE(line.size(), 75u) << line;
+        EXPECT_TRUE(IsUtf8(line)) << line;  // no character cut in two by a fold
+        EXPECT_EQ(line.find('\n'), std::string::npos);
+        folded += line.rfind(' ', 0) == 0 ? 1 : 0;
+    }
+    EXPECT_GE(folded, 50);  // each of the 50 moon phases has a description longer than a line
+    EXPECT_EQ(lines.front(), "BEGIN:VCALENDAR");
+    EXPECT_EQ(lines.back(), "END:VCALENDAR");
+    EXPECT_THAT(lines, ::testing::Contains("PRODID:-//Calendrier Perpétuel//calendrier-cli//FR"));
+    EXPECT_THAT(lines, ::testing::Contains("VERSION:2.0"));
+}
+
+TEST(IcsText, PropertiesAsWritten)
+{
+    const std::string text = IcsCalendarText(AllEventsOf(2001), Stamp);
+    const char* expected[] = {
+        "DTSTART;VALUE=DATE:20010415\r\nDTEND;VALUE=DATE:20010416\r\nSUMMARY:Pâques\r\n",
+        "UID:20010109-lunes-pleine-lune@calendrier-perpetuel\r\nDTSTAMP:20090213T233130Z\r\n"
+        "DTSTART:20010109T202500Z\r\nSUMMARY:Pleine lune 21h25\r\n",
+        "SUMMARY:Pierre\\, Paul\r\n",  // TEXT escapes its commas
+        "CATEGORIES:Jours fériés\r\n",
+        "TRANSP:TRANSPARENT\r\n",
+    };
+    for (const char* part : expected)
+        EXPECT_THAT(text, HasSubstr(part));
+}
+
+TEST(IcsText, LibicalReadsBackTheSameEvents)
+{
+    const std::vector<CalendarEvent> events = AllEventsOf(2008);
+    const std::vector<ReadEvent> read = ParsedEvents(IcsCalendarText(events, Stamp));
+    ASSERT_EQ(read.size(), events.size());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        SCOPED_TRACE(events[i].uid);
+        EXPECT_EQ(read[i], Expected(events[i]));
+    }
+}
+
+TEST(IcsText, NoEventsIsAnEmptyCalendar)
+{
+    const std::string text = IcsCalendarText({}, Stamp);
+    EXPECT_EQ(text.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+    EXPECT_THAT(text, ::testing::EndsWith("END:VCALENDAR\r\n"));
+    EXPECT_THAT(text, ::testing::Not(HasSubstr("VEVENT")));
+}
