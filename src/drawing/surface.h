@@ -93,6 +93,7 @@ public:
         FillStyle fillStyle = FillStyle::Transparent;
         int drawWidth = 1;
         DrawMode drawMode = DrawMode::Copy;
+        bool antialiased = false;
         QString fontName;
         double fontSize = 0;
         int fontWeight = 400;
