@@ -5,6 +5,7 @@
 #include "views/day/day_sheet.h"
 #include "views/month/month_window.h"
 #include "views/stats/stat_window.h"
+#include "views/today/today_strip.h"
 
 void ConnectWindows()
 {
@@ -12,5 +13,6 @@ void ConnectWindows()
     ConnectMonthView();
     ConnectFirstNames();
     ConnectStatistics();
+    ConnectTodayStrip();
     ConnectHelp();
 }

@@ -107,8 +107,8 @@ QPainter& Surface::painter()
 
 Surface::State Surface::state() const
 {
-    return State{m_foreColor, m_fillColor, m_backColor, m_fillStyle, m_drawWidth,
-                 m_drawMode, m_fontName, m_fontSize, m_fontWeight, m_fontItalic};
+    return State{m_foreColor, m_fillColor, m_backColor, m_fillStyle, m_drawWidth, m_drawMode,
+                 m_antialiased, m_fontName, m_fontSize, m_fontWeight, m_fontItalic};
 }
 
 void Surface::setState(const State& state)
@@ -119,6 +119,7 @@ void Surface::setState(const State& state)
     m_fillStyle = state.fillStyle;
     setDrawWidth(state.drawWidth);
     m_drawMode = state.drawMode;
+    m_antialiased = state.antialiased;
     m_fontName = state.fontName;
     m_fontSize = state.fontSize;
     m_fontWeight = state.fontWeight;
@@ -165,7 +166,7 @@ void Surface::applyDrawMode(QPainter& p) const
     const bool xorPen = m_drawMode == DrawMode::Xor && !m_printer;
     p.setCompositionMode(xorPen ? QPainter::RasterOp_SourceXorDestination
                                 : QPainter::CompositionMode_SourceOver);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::Antialiasing, m_antialiased && !xorPen);
 }
 
 QFont Surface::font() const

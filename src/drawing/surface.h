@@ -66,6 +66,10 @@ public:
     void setDrawWidth(int pixels) { m_drawWidth = pixels < 1 ? 1 : pixels; }
     DrawMode drawMode() const { return m_drawMode; }
     void setDrawMode(DrawMode m) { m_drawMode = m; }
+    // Smooth edges for lines, boxes, circles and points drawn in copy mode; off by default,
+    // since the views' bars and cells are inverted pixel for pixel.
+    bool antialiased() const { return m_antialiased; }
+    void setAntialiased(bool on) { m_antialiased = on; }
 
     // The font: family name, size in points, weight 1 (lightest) to 1000 (700 bold).
     QString fontName() const { return m_fontName; }
@@ -89,6 +93,7 @@ public:
         FillStyle fillStyle = FillStyle::Transparent;
         int drawWidth = 1;
         DrawMode drawMode = DrawMode::Copy;
+        bool antialiased = false;
         QString fontName;
         double fontSize = 0;
         int fontWeight = 400;
@@ -175,6 +180,7 @@ private:
     FillStyle m_fillStyle = FillStyle::Transparent;
     int m_drawWidth = 1;
     DrawMode m_drawMode = DrawMode::Copy;
+    bool m_antialiased = false;
     QString m_fontName = QStringLiteral("Arial");
     double m_fontSize = 8.25;
     int m_fontWeight = 400;

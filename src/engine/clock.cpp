@@ -33,7 +33,7 @@ void SetClock(ClockFunction clock)
     installedClock() = std::move(clock);
 }
 
-ClockFunction FixedClock(int year, int month, int day)
+ClockFunction FixedClock(int year, int month, int day, int hour, int minute, int second)
 {
-    return [=] { return LocalDateTime{year, month, day, 12, 0, 0}; };
+    return [=] { return LocalDateTime{year, month, day, hour, minute, second}; };
 }

@@ -22,5 +22,6 @@ LocalDateTime Now();
 // Installs a replacement clock; an empty function restores the system clock.
 void SetClock(ClockFunction clock);
 
-// A clock that always gives the same instant (noon of the date given).
-ClockFunction FixedClock(int year, int month, int day);
+// A clock that always gives the same instant: noon of the date given, or the time given.
+ClockFunction FixedClock(int year, int month, int day, int hour = 12, int minute = 0,
+                         int second = 0);

@@ -26,7 +26,8 @@ struct WindowHub {
     HubEntry<void(int keyCode)> Form_KeyUp;       // F1, F3, F6, F12, Page Up/Down
     HubEntry<void(int keyAscii)> Annee_KeyPress;  // 32: go to today
     HubEntry<void()> RestartClock;                // Timer1 at 1 s, ClockSync -1
-    HubEntry<void()> StopClock;
+    HubEntry<void()> StopClock;                   // Timer1 stopped, ClockSync -1
+    HubEntry<int()> ClockSync;  // -1 restarted, 1..59 ticking each second, 0 each 30 s
 
     // The month view (Form2).
     HubEntry<void(DayNumber dd, int selectit)> Select_Day2;  // -1 select, 0 unselect
@@ -65,6 +66,9 @@ struct WindowHub {
     HubEntry<void()> Display_Today;
     HubEntry<void()> Display_Time;
     HubEntry<void()> Toggle_Today;
+    // The strip's key-down handler, for the windows that hand it their key-downs: Space
+    // shows or hides the strip.
+    HubEntry<void(int keyCode)> Form7_KeyDown;
     HubEntry<bool()> TodayStripVisible;
     HubEntry<QWidget*()> TodayWindow;
 

@@ -58,6 +58,34 @@ TEST_F(SurfaceTest, XorBarInvertsAndTwiceRestores)
     EXPECT_EQ(at(5, 5), QColor(127, 255, 255));
 }
 
+// A slanting line is drawn pixel for pixel by default, so that XOR bars invert exactly;
+// antialiased, its edges blend into the ground. XOR stays exact either way.
+TEST_F(SurfaceTest, AntialiasingBlendsEdgesOfCopiedLinesOnly)
+{
+    auto blendedPixels = [this] {
+        int blended = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (at(x, y) != Paper && at(x, y) != QColor(Qt::black))
+                    ++blended;
+        return blended;
+    };
+    s.line(150, 150, 1500, 900, Qt::black);
+    EXPECT_EQ(blendedPixels(), 0);
+
+    s.clear();
+    s.setAntialiased(true);
+    s.line(150, 150, 1500, 900, Qt::black);
+    EXPECT_GT(blendedPixels(), 0);
+
+    s.clear();
+    const QImage before = s.image().copy();
+    s.setDrawMode(Surface::DrawMode::Xor);
+    s.line(150, 150, 1500, 900, QBColor(4));
+    s.line(150, 150, 1500, 900, QBColor(4));
+    EXPECT_EQ(s.image(), before);
+}
+
 TEST_F(SurfaceTest, TransparentCircleKeepsItsInside)
 {
     s.filledBox(0, 0, 3000, 1500, QColor(0, 0, 200));
@@ -139,6 +167,7 @@ void setDistinctState(Surface& s)
     s.setFillStyle(Surface::FillStyle::Solid);
     s.setDrawWidth(3);
     s.setDrawMode(Surface::DrawMode::Xor);
+    s.setAntialiased(true);
     s.setFontName(QStringLiteral("Arial Narrow"));
     s.setFontSize(14.25);
     s.setFontWeight(1);
@@ -153,6 +182,7 @@ void expectDistinctState(const Surface& s)
     EXPECT_EQ(s.fillStyle(), Surface::FillStyle::Solid);
     EXPECT_EQ(s.drawWidth(), 3);
     EXPECT_EQ(s.drawMode(), Surface::DrawMode::Xor);
+    EXPECT_TRUE(s.antialiased());
     EXPECT_EQ(s.fontName(), QStringLiteral("Arial Narrow"));
     EXPECT_DOUBLE_EQ(s.fontSize(), 14.25);
     EXPECT_EQ(s.fontWeight(), 1);  // the exact weight, not only bold or not
@@ -170,6 +200,7 @@ TEST_F(SurfaceTest, StateGuardPutsEverySettingBackButNotThePosition)
         s.setFillStyle(Surface::FillStyle::Transparent);
         s.setDrawWidth(1);
         s.setDrawMode(Surface::DrawMode::Copy);
+        s.setAntialiased(false);
         s.setFontName(QStringLiteral("Arial"));
         s.setFontSize(8.25);
         s.setFontBold(true);

@@ -77,6 +77,7 @@ void Form1::RestartClock()
 void Form1::StopClock()
 {
     m_timer1->stop();
+    m_clockSync = -1;  // the next start counts its seconds afresh
 }
 
 void Form1::Timer1_Timer()

@@ -143,6 +143,7 @@ void Form1::registerInHub()
     hub.Annee_KeyPress.connect(this, [this](int keyAscii) { Annee_KeyPress(keyAscii); });
     hub.RestartClock.connect(this, [this] { RestartClock(); });
     hub.StopClock.connect(this, [this] { StopClock(); });
+    hub.ClockSync.connect(this, [this] { return int(m_clockSync); });
 }
 
 ClickableLabel* Form1::titleLabel(int c)

@@ -1,0 +1,273 @@
+#include "views/today/today_strip.h"
+
+#include "ui/key_codes.h"
+#include "ui/key_preview.h"
+#include "ui/lazy_window.h"
+#include "ui/shared_state.h"
+#include "ui/window_hub.h"
+#include "drawing/bridge_picture.h"
+#include "drawing/fonts.h"
+#include "drawing/moon_glyph.h"
+#include "drawing/moon_pictures.h"
+#include "drawing/qbcolor.h"
+#include "drawing/twips.h"
+#include "engine/clock.h"
+#include "engine/day_info.h"
+#include "engine/day_label.h"
+#include "engine/tables.h"
+#include "engine/year.h"
+#include "views/today/clock_face.h"
+#include "views/today/next_phase.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+
+const QColor StripColor(255, 192, 255);
+const QColor ClockColor(0, 0, 128);
+
+// The strip's place and size on the screen, and the clock box's units, in twips.
+constexpr double FormLeft = 2175;
+constexpr double FormTop = 1830;
+constexpr double FormWidth = 5490;
+constexpr double FormHeight = 1530;
+constexpr double MontreTwipsPerUnit = 0.9954545;
+
+LazyWindow<Form7> TheTodayStrip;
+
+void SetTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, color);
+    widget->setPalette(p);
+}
+
+// "Lundi 15 Janvier".
+QString DateLine(const DayInfo& info)
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(QString::fromUtf8(WeekdayNames[std::size_t(info.Weekday)]))
+        .arg(info.Day)
+        .arg(QString::fromUtf8(MonthNames[std::size_t(info.Month)]));
+}
+
+// A day's text in the day's colour, in italics for a feast.
+void ShowDay(QLabel* label, const QString& text, int colorFlags, int flags)
+{
+    QFont font = label->font();
+    font.setItalic((flags & DF_FEAST) != 0);
+    label->setFont(font);
+    SetTextColor(label, ColorOf(Day_Color(colorFlags)));
+    label->setText(text);
+}
+
+SurfaceWidget* MakeMoonBox(QWidget* parent, const QString& name, double left, double top,
+                           double width, double height)
+{
+    auto* box = new SurfaceWidget(parent);
+    box->setObjectName(name);
+    PlaceAt(box, left, top, width, height);
+    box->setBackColor(StripColor);
+    // The crescents are cut out with the fill colour: the strip's, so that they show.
+    box->surface().setFillColor(StripColor);
+    return box;
+}
+
+}  // namespace
+
+Form7::Form7(QWidget* parent)
+    : SurfaceWidget(parent, Qt::Window)
+{
+    setBackColor(StripColor);
+    surface().setFillColor(StripColor);
+    setFixedSize(TwipsRect(0, 0, FormWidth, FormHeight).size());
+    MoveTo(this, FormLeft, FormTop);
+    createControls();
+
+    new KeyPreview(this, {
+        [this](int& keyCode, int) { Form_KeyDown(keyCode); },
+        [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); },
+        [this](int& keyCode, int) { Form_KeyUp(keyCode); },
+    });
+}
+
+Form7& TodayStrip()
+{
+    return TheTodayStrip.get();
+}
+
+bool TodayStripExists()
+{
+    return TheTodayStrip.exists();
+}
+
+void ConnectTodayStrip()
+{
+    WindowHub& hub = Windows();
+    hub.Display_Today = [] { TodayStrip().Display_Today(); };
+    hub.Display_Time = [] {
+        if (TodayStripExists())
+            TodayStrip().Display_Time();
+    };
+    hub.Toggle_Today = [] { TodayStrip().Toggle_Today(); };
+    hub.Form7_KeyDown = [](int keyCode) { TodayStrip().Form_KeyDown(keyCode); };
+    hub.TodayStripVisible = [] { return TodayStripExists() && TodayStrip().isVisible(); };
+}
+
+QLabel* Form7::addLabel(const QString& name, double left, double top, double width,
+                        double height)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    PlaceAt(label, left, top, width, height);
+    return label;
+}
+
+void Form7::createControls()
+{
+    // Made in the order in which they lie on each other, the moon boxes on top.
+    m_montre = new SurfaceWidget(this);
+    m_montre->setObjectName(QStringLiteral("Montre"));
+    PlaceAt(m_montre, 0, 240, 1100, 1100);
+    m_montre->setBackColor(StripColor);
+    Surface& clock = m_montre->surface();
+    clock.setScale(0, 0, MontreTwipsPerUnit, MontreTwipsPerUnit);
+    clock.setForeColor(ClockColor);
+    clock.setFontName(QStringLiteral("Arial"));
+    clock.setFontSize(12);
+    clock.setFontBold(true);
+    // Smooth hands; the geometry stays the clock's own.
+    clock.setAntialiased(true);
+
+    m_ikon7 = addLabel(QStringLiteral("Ikon7"), 1320, 240, 495, 495);
+
+    m_datum[0] = addLabel(QStringLiteral("Datum_0"), 1800, 240, 3015, 495);
+    m_datum[0]->setFont(ArialFont(9.75, true));
+    m_datum[1] = addLabel(QStringLiteral("Datum_1"), 1800, 960, 3015, 430);
+    m_datum[1]->setFont(FontOf(QStringLiteral("Arial Narrow"), 8.25));
+
+    m_pont[0] = addLabel(QStringLiteral("Pont_0"), 1920, 480, 270, 270);
+    m_pont[0]->setPixmap(QPixmap::fromImage(BridgePicture(TwipsToPixels(270))));
+    m_pont[1] = addLabel(QStringLiteral("Pont_1"), 1920, 1080, 270, 270);
+    for (QLabel* pont : m_pont)
+        pont->hide();
+
+    auto* line1 = new QFrame(this);
+    line1->setObjectName(QStringLiteral("Line1"));
+    line1->setGeometry(TwipsToPixels(2200), TwipsToPixels(840),
+                       TwipsToPixels(4400) - TwipsToPixels(2200), 1);
+    line1->setAutoFillBackground(true);
+    QPalette black = line1->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    line1->setPalette(black);
+
+    m_lune7 = addLabel(QStringLiteral("Lune7_0"), 4800, 285, 600, 405);
+    m_lune7->setFont(ArialFont(8.25));
+    m_lunic7[0] = MakeMoonBox(this, QStringLiteral("Lunic7_0"), 4680, 240, 615, 495);
+    m_lunic7[1] = MakeMoonBox(this, QStringLiteral("Lunic7_1"), 4680, 960, 495, 375);
+}
+
+void Form7::Display_Today()
+{
+    surface().clear();
+    const DayNumber t = Shared().TodayDay;
+
+    // Ikon7 stays empty, and its tool tip too, until the icon store is unpacked here and
+    // the day's icon put on Ikon7 through the DayInfo's IconTarget.
+    DayInfo today;
+    FillDayInfo(t, today);
+    setWindowIcon(Image1(today.PhaseEighth));
+    const QString todayLine = DateLine(today);
+    setWindowTitle(todayLine);
+    ShowDay(m_datum[0], todayLine + u'\n' + QString::fromStdString(today.Label),
+            today.Flags & ~DF_TODAY, today.Flags);
+
+    const std::optional<PhaseDay> next =
+        today.PhaseCode == 0 ? NextPhaseAfter(t) : std::optional<PhaseDay>();
+
+    m_ikon7->setToolTip(QString::fromStdString(today.IconTip));
+    m_lunic7[0]->setToolTip(QString::fromStdString(today.PhaseTime));
+    m_pont[0]->setVisible(today.IsBridge);
+
+    // Tomorrow; on 31 December 5000 there is none and its line stays empty.
+    int tomorrowCode = 0;
+    if (t < LastDayNumber) {
+        DayInfo tomorrow;
+        FillDayInfo(t + 1, tomorrow);
+        ShowDay(m_datum[1],
+                QStringLiteral("Demain : ") + DateLine(tomorrow) + u'\n' +
+                    QString::fromStdString(tomorrow.Label),
+                tomorrow.Flags, tomorrow.Flags);
+        m_lunic7[1]->setToolTip(QString::fromStdString(tomorrow.PhaseTime));
+        if (tomorrow.IsBridge)
+            m_pont[1]->setPixmap(m_pont[0]->pixmap());
+        m_pont[1]->setVisible(tomorrow.IsBridge);
+        tomorrowCode = tomorrow.PhaseCode;
+    } else {
+        m_datum[1]->clear();
+        m_lunic7[1]->setToolTip(QString());
+        m_pont[1]->hide();
+    }
+
+    // Today's moon: the glyph of its phase, or the date of the next one. From 20 December
+    // 5000 on no next phase is looked for and the caption stays empty.
+    if (today.PhaseCode != 0) {
+        m_lunic7[0]->surface().clear();
+        Moon_Glyph(m_lunic7[0]->surface(), 200, 200, 160, today.PhaseCode, 0, 0);
+        m_lunic7[0]->update();
+    } else {
+        m_lune7->setText(next ? QString::fromStdString(NextPhaseCaption(*next)) : QString());
+    }
+    m_lune7->setVisible(today.PhaseCode == 0);
+    m_lunic7[0]->setVisible(today.PhaseCode != 0);
+
+    if (tomorrowCode != 0) {
+        m_lunic7[1]->surface().clear();
+        Moon_Glyph(m_lunic7[1]->surface(), 100, 100, 80, tomorrowCode, 0, 0);
+        m_lunic7[1]->update();
+    }
+    m_lunic7[1]->setVisible(tomorrowCode != 0);
+
+    // On top of the other windows, but the focus stays where the user is typing.
+    show();
+    raise();
+    update();
+    Display_Time();
+}
+
+void Form7::Display_Time()
+{
+    DrawClock(m_montre->surface(), Now(), Windows().ClockSync() != 0);
+    m_montre->update();
+}
+
+void Form7::Toggle_Today()
+{
+    Windows().StopClock();
+    if (isVisible()) {
+        hide();  // the timer stays stopped, and no change of day is seen, until shown again
+        return;
+    }
+    Windows().RestartClock();
+    Display_Today();
+}
+
+void Form7::Form_KeyDown(int keyCode)
+{
+    if (keyCode == KeyCodes::Space)
+        Toggle_Today();
+}
+
+void Form7::Form_KeyUp(int keyCode)
+{
+    switch (keyCode) {
+    case KeyCodes::F1: Windows().Show_Help(QStringLiteral("auj")); break;
+    case KeyCodes::F3:
+    case KeyCodes::F6: Windows().Form_KeyUp(keyCode); break;
+    default: break;
+    }
+}

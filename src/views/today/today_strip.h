@@ -1,0 +1,59 @@
+#pragma once
+
+#include "drawing/surface_widget.h"
+
+#include <array>
+
+class QLabel;
+
+// The today strip: a small window with today's date, label, moon and bridge mark, the same
+// for tomorrow, and an analogue clock. The main window's clock timer fills it at its
+// first tick and on a change of day, and redraws its clock at every tick while it is
+// shown; Space shows and hides it from the windows that hand it their keys.
+//
+// Controls carry their names as object names ("Montre", "Datum_0", "Pont_1", "Lunic7_0").
+class Form7 : public SurfaceWidget {
+    Q_OBJECT
+public:
+    explicit Form7(QWidget* parent = nullptr);
+
+    // Fills the strip for TodayDay, shows it and draws the clock.
+    void Display_Today();
+    // Draws the clock for the current time; the seconds hand only while the timer ticks
+    // every second (ClockSync not 0).
+    void Display_Time();
+    // Hides the strip and stops the timer, or restarts the timer at one second and shows
+    // the strip.
+    void Toggle_Today();
+    // The strip's key-down handler, which the windows without a Space of their own hand
+    // their key-downs to: Space shows or hides the strip.
+    void Form_KeyDown(int keyCode);
+
+    SurfaceWidget* Montre() const { return m_montre; }
+    QLabel* Ikon7() const { return m_ikon7; }
+    QLabel* Datum(int i) const { return m_datum[std::size_t(i)]; }
+    QLabel* Pont(int i) const { return m_pont[std::size_t(i)]; }
+    SurfaceWidget* Lunic7(int i) const { return m_lunic7[std::size_t(i)]; }
+    QLabel* Lune7() const { return m_lune7; }
+
+private:
+    void createControls();
+    QLabel* addLabel(const QString& name, double left, double top, double width, double height);
+    void Form_KeyUp(int keyCode);
+
+    SurfaceWidget* m_montre = nullptr;
+    QLabel* m_ikon7 = nullptr;
+    std::array<QLabel*, 2> m_datum{};
+    std::array<QLabel*, 2> m_pont{};
+    std::array<SurfaceWidget*, 2> m_lunic7{};
+    QLabel* m_lune7 = nullptr;
+};
+
+// The strip, created on first use and deleted when the application quits; and whether it
+// has been created.
+Form7& TodayStrip();
+bool TodayStripExists();
+
+// Puts the strip's entry points in the window hub: Display_Today, which creates the strip
+// on first use, Display_Time, Toggle_Today, Form7_KeyDown and TodayStripVisible.
+void ConnectTodayStrip();

@@ -1,0 +1,450 @@
+#include "views/today/today_strip.h"
+
+#include "ui/key_codes.h"
+#include "ui/shared_state.h"
+#include "ui/temp_folder.h"
+#include "ui/window_hub.h"
+#include "drawing/qbcolor.h"
+#include "drawing/surface_widget.h"
+#include "drawing/twips.h"
+#include "engine/clock.h"
+#include "engine/day_info.h"
+#include "engine/tables.h"
+#include "engine/year.h"
+#include "views/today/clock_geometry.h"
+#include "views/year/year_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QColor StripColor(255, 192, 255);
+const QColor Navy(0, 0, 128);
+const QColor DarkBlue = QBColor(1);
+const QColor DarkRed = QBColor(4);
+
+// The strip on a clock the test sets, through the real hub. The strip is made once, on
+// first use, as in the program; each test starts it hidden.
+struct TodayStripTest : ::testing::Test {
+    QTemporaryDir tempBase;
+    LocalDateTime now{2026, 12, 12, 12, 0, 0};
+    int clockSync = -1;
+    int stops = 0;
+    int restarts = 0;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(tempBase.isValid());
+        qputenv("TEMP", tempBase.path().toUtf8());
+        SetClock([this] { return now; });
+        LoadBuiltInTables();
+        Shared() = SharedState{};
+        ConnectTodayStrip();
+        if (TodayStripExists())
+            TodayStrip().hide();
+    }
+    void TearDown() override
+    {
+        if (TodayStripExists())
+            TodayStrip().hide();
+        Windows() = WindowHub{};
+        DeleteTempFiles();
+        SetClock({});
+        Shared() = SharedState{};
+        qunsetenv("TEMP");
+    }
+
+    // The main window's clock, as fakes: ClockSync as the test sets it.
+    void fakeMainClock()
+    {
+        Windows().ClockSync = [this] { return clockSync; };
+        Windows().StopClock = [this] { ++stops; clockSync = -1; };
+        Windows().RestartClock = [this] { ++restarts; clockSync = -1; };
+    }
+    // Today is d/m/y at h:n:s, as the main window's timer last read it.
+    void setToday(int d, int m, int y, int h = 12, int n = 0, int s = 0)
+    {
+        now = LocalDateTime{y, m, d, h, n, s};
+        Shared().TodayDay = DayNumberOf(d, m, y);
+        Calcule_Annee(y);  // so that DF_TODAY is on this day
+    }
+    Form7& showToday(int d, int m, int y, int h = 12, int n = 0, int s = 0)
+    {
+        setToday(d, m, y, h, n, s);
+        Form7& strip = TodayStrip();
+        strip.Display_Today();
+        return strip;
+    }
+
+    static QColor clockAt(double x, double y) { return TodayStrip().Montre()->surface().pointColor(x, y); }
+    // Ink of a hand: nearer to its dark blue than to the strip's pink.
+    static bool isInk(const QColor& c)
+    {
+        auto distance = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue());
+        };
+        return distance(c, Navy) < distance(c, StripColor);
+    }
+    // Whether some pixel within a pixel's reach of (x, y) is ink.
+    static bool inkNear(double x, double y)
+    {
+        for (double dx = -15; dx <= 15; dx += 15)
+            for (double dy = -15; dy <= 15; dy += 15)
+                if (isInk(clockAt(x + dx, y + dy)))
+                    return true;
+        return false;
+    }
+    static bool secondsHandAt45() { return inkNear(300, 550); }
+};
+
+TEST_F(TodayStripTest, StripIsLaidOutAsDesigned)
+{
+    fakeMainClock();
+    Form7& strip = showToday(2, 1, 2025);
+    EXPECT_TRUE(strip.isVisible());
+    EXPECT_EQ(strip.size(), TwipsRect(0, 0, 5490, 1530).size());
+    EXPECT_EQ(strip.palette().color(QPalette::Window), StripColor);
+    EXPECT_EQ(strip.Montre()->geometry(), TwipsRect(0, 240, 1100, 1100));
+    EXPECT_EQ(strip.Ikon7()->geometry(), TwipsRect(1320, 240, 495, 495));
+    EXPECT_EQ(strip.Datum(0)->geometry(), TwipsRect(1800, 240, 3015, 495));
+    EXPECT_EQ(strip.Datum(1)->geometry(), TwipsRect(1800, 960, 3015, 430));
+    EXPECT_EQ(strip.Pont(0)->geometry(), TwipsRect(1920, 480, 270, 270));
+    EXPECT_EQ(strip.Pont(1)->geometry(), TwipsRect(1920, 1080, 270, 270));
+    EXPECT_EQ(strip.Lunic7(0)->geometry(), TwipsRect(4680, 240, 615, 495));
+    EXPECT_EQ(strip.Lunic7(1)->geometry(), TwipsRect(4680, 960, 495, 375));
+    EXPECT_EQ(strip.Lune7()->geometry(), TwipsRect(4800, 285, 600, 405));
+    EXPECT_EQ(strip.findChild<QWidget*>(QStringLiteral("Line1"))->geometry(),
+              QRect(TwipsToPixels(2200), TwipsToPixels(840),
+                    TwipsToPixels(4400) - TwipsToPixels(2200), 1));
+
+    const QFont today = strip.Datum(0)->font();
+    EXPECT_EQ(today.family(), QStringLiteral("Arial"));
+    EXPECT_DOUBLE_EQ(today.pointSizeF(), 9.75);
+    EXPECT_TRUE(today.bold());
+    const QFont tomorrow = strip.Datum(1)->font();
+    EXPECT_EQ(tomorrow.family(), QStringLiteral("Arial Narrow"));
+    EXPECT_DOUBLE_EQ(tomorrow.pointSizeF(), 8.25);
+    EXPECT_FALSE(tomorrow.bold());
+    EXPECT_DOUBLE_EQ(strip.Lune7()->font().pointSizeF(), 8.25);
+    EXPECT_TRUE(strip.Datum(0)->alignment() & Qt::AlignHCenter);
+    // The clock's marks are printed in its bold Arial, at 16 points.
+    EXPECT_EQ(strip.Montre()->surface().fontName(), QStringLiteral("Arial"));
+    EXPECT_TRUE(strip.Montre()->surface().fontBold());
+    EXPECT_DOUBLE_EQ(strip.Montre()->surface().fontSize(), 16);
+}
+
+TEST_F(TodayStripTest, ShowsTodayAndTomorrow)
+{
+    fakeMainClock();
+    const struct {
+        const char* rule;
+        int d, m, y;
+        QString title, today, tomorrow;
+        QColor todayColor, tomorrowColor;
+        bool todayItalic, tomorrowItalic;
+        bool bridgeToday, bridgeTomorrow;
+    } cases[] = {
+        {"an ordinary day, tomorrow a feast", 1, 2, 2026, "Dimanche 1 Février",
+         "Dimanche 1 Février\nElla", "Demain : Lundi 2 Février\nPrésentation", DarkRed, DarkBlue,
+         false, true, false, false},
+        {"a feast in italics, in the colour of a working day", 2, 2, 2026, "Lundi 2 Février",
+         "Lundi 2 Février\nPrésentation", "Demain : Mardi 3 Février\nBlaise", DarkBlue,
+         DarkBlue, true, false, false, false},
+        {"a holiday before a bridge", 29, 5, 2025, "Jeudi 29 Mai", "Jeudi 29 Mai\nASCENSION\nAymard",
+         "Demain : Vendredi 30 Mai\nFerdinand", DarkRed, DarkBlue, false, false, false, true},
+        {"the bridge itself", 30, 5, 2025, "Vendredi 30 Mai", "Vendredi 30 Mai\nFerdinand",
+         "Demain : Samedi 31 Mai\nVisitation", DarkBlue, DarkBlue, false, false, true, false},
+        {"New Year's Eve: tomorrow is in the next year", 31, 12, 2025, "Mercredi 31 Décembre",
+         "Mercredi 31 Décembre\nSylvestre", "Demain : Jeudi 1 Janvier\nJ. DE L'AN\nMarie",
+         DarkBlue, DarkRed, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        Form7& strip = showToday(c.d, c.m, c.y);
+        EXPECT_EQ(strip.windowTitle(), c.title);
+        EXPECT_EQ(strip.Datum(0)->text(), c.today);
+        EXPECT_EQ(strip.Datum(1)->text(), c.tomorrow);
+        // Today's own colour, never the magenta that marks today in the views.
+        EXPECT_EQ(strip.Datum(0)->palette().color(QPalette::WindowText), c.todayColor);
+        EXPECT_EQ(strip.Datum(1)->palette().color(QPalette::WindowText), c.tomorrowColor);
+        EXPECT_EQ(strip.Datum(0)->font().italic(), c.todayItalic);
+        EXPECT_EQ(strip.Datum(1)->font().italic(), c.tomorrowItalic);
+        EXPECT_EQ(strip.Pont(0)->isVisible(), c.bridgeToday);
+        EXPECT_EQ(strip.Pont(1)->isVisible(), c.bridgeTomorrow);
+        if (c.bridgeTomorrow) {
+            EXPECT_EQ(strip.Pont(1)->pixmap().toImage(), strip.Pont(0)->pixmap().toImage());
+        }
+        EXPECT_FALSE(strip.windowIcon().isNull());
+    }
+}
+
+TEST_F(TodayStripTest, MoonShowsTheGlyphOfAPhaseOrTheDateOfTheNext)
+{
+    fakeMainClock();
+    const QColor yellow = QBColor(14);
+    const QColor grey = QBColor(8);
+    const struct {
+        const char* rule;
+        int d, m, y;
+        bool glyphToday;
+        QString next;      // Lune7(0) when there is no glyph
+        QColor todayCentre;
+        bool glyphTomorrow;
+        QColor tomorrowCentre;
+    } cases[] = {
+        // Published (UT): first quarter 6 January 2025 23:56, full moon 13 January 22:27.
+        {"no phase: the next one and its date", 2, 1, 2025, false, "PQ le\n7/1", {}, false, {}},
+        {"the day before a full moon", 12, 1, 2025, false, "PL le\n13/1", {}, true, yellow},
+        {"a full moon", 13, 1, 2025, true, {}, yellow, false, {}},
+        {"a new moon on the last day of the range, and no tomorrow", 31, 12, 5000, true, {}, grey,
+         false, {}},
+        {"no search from 20 December 5000 on", 20, 12, 5000, false, "", {}, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        Form7& strip = showToday(c.d, c.m, c.y);
+        DayInfo today;
+        FillDayInfo(DayNumberOf(c.d, c.m, c.y), today);
+        EXPECT_EQ(strip.Lunic7(0)->isVisible(), c.glyphToday);
+        EXPECT_EQ(strip.Lune7()->isVisible(), !c.glyphToday);
+        EXPECT_EQ(strip.Lunic7(0)->toolTip(), QString::fromStdString(today.PhaseTime));
+        if (c.glyphToday) {
+            EXPECT_EQ(strip.Lunic7(0)->surface().pointColor(200, 200), c.todayCentre);
+        } else {
+            EXPECT_EQ(strip.Lune7()->text(), c.next);
+        }
+        EXPECT_EQ(strip.Lunic7(1)->isVisible(), c.glyphTomorrow);
+        if (c.glyphTomorrow) {
+            EXPECT_EQ(strip.Lunic7(1)->surface().pointColor(100, 100), c.tomorrowCentre);
+        }
+    }
+}
+
+TEST_F(TodayStripTest, LastDayOfTheRangeHasNoTomorrow)
+{
+    fakeMainClock();
+    showToday(29, 5, 2025);  // a bridge tomorrow, a moon tomorrow: all must go
+    Form7& strip = showToday(31, 12, 5000);
+    EXPECT_EQ(strip.windowTitle(), QStringLiteral("Mercredi 31 Décembre"));
+    EXPECT_EQ(strip.Datum(1)->text(), QString());
+    EXPECT_FALSE(strip.Pont(1)->isVisible());
+    EXPECT_FALSE(strip.Lunic7(1)->isVisible());
+}
+
+TEST_F(TodayStripTest, ClockHandsAndDialMarks)
+{
+    fakeMainClock();
+    const QColor yellow(255, 255, 0);
+    const QColor black(0, 0, 0);
+    const struct {
+        const char* rule;
+        int h, n;
+        QColor topMark;
+        ClockPoint end, beyond;  // a hand's end, and a point on its line beyond it
+    } cases[] = {
+        {"noon: the hour hand ends at (550, 310), the top mark yellow", 12, 0, yellow,
+         {550, 310}, {550, 310}},
+        {"midnight: the top mark black", 0, 0, black, {550, 310}, {550, 310}},
+        {"three o'clock: the hour hand ends at (790, 550)", 3, 0, QColor(), {790, 550},
+         {835, 550}},
+        {"a quarter past: the minute hand ends at (886, 550)", 7, 15, QColor(), {886, 550},
+         {916, 550}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        std::vector<Surface::PrintRecord> printed;
+        TodayStrip().Montre()->surface().setPrintTrace(
+            [&](const Surface::PrintRecord& r) { printed.push_back(r); });
+        showToday(12, 12, 2026, c.h, c.n);
+        TodayStrip().Montre()->surface().setPrintTrace({});
+
+        ASSERT_EQ(printed.size(), 13u);  // twelve marks and the centre
+        for (const auto& r : printed)
+            EXPECT_EQ(r.text, QStringLiteral("•"));
+        EXPECT_EQ(printed.back().color, Navy);
+        EXPECT_NEAR(printed.back().x, 520, 0.01);
+        EXPECT_NEAR(printed.back().y, 380, 0.01);
+        if (c.topMark.isValid()) {
+            const auto top = std::find_if(printed.begin(), printed.end(), [](const auto& r) {
+                return std::abs(r.x - 520) < 0.1 && std::abs(r.y + 20) < 0.1;
+            });
+            ASSERT_NE(top, printed.end());
+            EXPECT_EQ(top->color, c.topMark);
+        }
+        EXPECT_TRUE(isInk(clockAt(c.end.x, c.end.y)));
+        // Half way along the hand, and nothing beyond its end and its square cap.
+        EXPECT_TRUE(isInk(clockAt((550 + c.end.x) / 2, (550 + c.end.y) / 2)));
+        if (c.beyond.x != c.end.x || c.beyond.y != c.end.y) {
+            EXPECT_EQ(clockAt(c.beyond.x, c.beyond.y), StripColor);
+        }
+    }
+}
+
+TEST_F(TodayStripTest, HandsAreSmooth)
+{
+    fakeMainClock();
+    showToday(12, 12, 2026, 1, 0);  // the hour hand slants up to the right
+    int between = 0;
+    for (double t = 0.2; t < 0.9; t += 0.02) {
+        const double x = 550 + t * 240 * std::cos(-2 * 0.5236);
+        const double y = 550 + t * 240 * std::sin(-2 * 0.5236);
+        for (double d = -45; d <= 45; d += 15) {
+            const QColor c = clockAt(x + d, y);
+            if (c != Navy && c != StripColor)
+                ++between;
+        }
+    }
+    EXPECT_GT(between, 0) << "the edges of a slanting hand blend into the ground";
+}
+
+TEST_F(TodayStripTest, SecondsHandOnlyWhileTheTimerTicksEverySecond)
+{
+    fakeMainClock();
+    const struct {
+        int clockSync;
+        bool seconds;
+    } cases[] = {{-1, true}, {17, true}, {59, true}, {0, false}};
+    setToday(12, 12, 2026, 12, 0, 45);  // the seconds hand points left, to (210, 550)
+    Form7& strip = TodayStrip();
+    strip.Display_Today();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clockSync);
+        clockSync = c.clockSync;
+        strip.Display_Time();
+        EXPECT_EQ(secondsHandAt45(), c.seconds);
+    }
+}
+
+TEST_F(TodayStripTest, KeysOfTheStrip)
+{
+    fakeMainClock();
+    std::vector<QString> calls;
+    Windows().Form1_KeyPress = [&](int ascii) { calls.push_back(QStringLiteral("press %1").arg(ascii)); };
+    Windows().Form_KeyUp = [&](int code) { calls.push_back(QStringLiteral("up %1").arg(code)); };
+    Windows().Show_Help = [&](const QString& topic) { calls.push_back("help " + topic); };
+    Form7& strip = showToday(12, 12, 2026);
+    QApplication::setActiveWindow(&strip);
+
+    QTest::keyClick(&strip, Qt::Key_F1);
+    QTest::keyClick(&strip, Qt::Key_F3);
+    QTest::keyClick(&strip, Qt::Key_F6);
+    QTest::keyClick(&strip, Qt::Key_F7);  // not the strip's
+    QTest::keyClick(&strip, Qt::Key_Escape);
+    QTest::keyClick(&strip, Qt::Key_A);
+    EXPECT_EQ(calls, (std::vector<QString>{"help auj", "up 114", "up 117", "press 27", "press 97"}));
+
+    // Space hides the strip and stops the clock; the key press goes on to the main window.
+    calls.clear();
+    QTest::keyClick(&strip, Qt::Key_Space);
+    EXPECT_FALSE(strip.isVisible());
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(restarts, 0);
+    EXPECT_EQ(calls, std::vector<QString>{"press 32"});
+
+    // Windows without a Space of their own hand their key-downs to the strip's handler.
+    Windows().Form7_KeyDown(KeyCodes::F1);
+    EXPECT_FALSE(strip.isVisible());
+    Windows().Form7_KeyDown(KeyCodes::Space);
+    EXPECT_TRUE(strip.isVisible());
+    EXPECT_EQ(restarts, 1);
+}
+
+// With the real main window and its timer.
+struct TodayStripWithMainWindowTest : TodayStripTest {
+    std::unique_ptr<Form1> main;
+
+    void SetUp() override
+    {
+        TodayStripTest::SetUp();
+        now = LocalDateTime{2026, 12, 12, 23, 59, 50};
+        main = std::make_unique<Form1>();
+        main->Form_Load(std::nullopt);
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        TodayStripTest::TearDown();
+    }
+    void pressSpaceInMainWindow()
+    {
+        QApplication::setActiveWindow(main.get());
+        main->setFocus();
+        QTest::keyClick(main.get(), Qt::Key_Space);
+    }
+};
+
+TEST_F(TodayStripWithMainWindowTest, FirstTickOpensTheStrip)
+{
+    EXPECT_FALSE(Windows().TodayStripVisible());
+    main->Timer1_Timer();
+    ASSERT_TRUE(TodayStripExists());
+    EXPECT_TRUE(TodayStrip().isVisible());
+    EXPECT_EQ(TodayStrip().windowTitle(), QStringLiteral("Samedi 12 Décembre"));
+    // Ticking every second: the seconds hand points to ten o'clock.
+    const ClockPoint seconds = HandEndsAt(23, 59, 50).second;
+    EXPECT_TRUE(inkNear(550 + 0.75 * (seconds.x - 550), 550 + 0.75 * (seconds.y - 550)));
+}
+
+TEST_F(TodayStripWithMainWindowTest, SpaceTwiceHidesThenShowsAndTheSecondsHandReturns)
+{
+    now.second = 45;
+    main->Timer1_Timer();  // opens the strip, ClockSync 45
+    now.minute = 0;
+    now.hour = 12;
+    now.second = 0;
+    main->Timer1_Timer();  // on the minute: every 30 s from now on, no seconds hand
+    ASSERT_EQ(main->ClockSync(), 0);
+    now.second = 45;
+    main->Timer1_Timer();
+    EXPECT_FALSE(secondsHandAt45());
+
+    pressSpaceInMainWindow();
+    EXPECT_FALSE(TodayStrip().isVisible());
+    EXPECT_FALSE(main->Timer1()->isActive());
+    EXPECT_EQ(main->ClockSync(), -1);
+
+    pressSpaceInMainWindow();
+    EXPECT_TRUE(TodayStrip().isVisible());
+    EXPECT_TRUE(main->Timer1()->isActive());
+    EXPECT_EQ(main->Timer1()->interval(), 1000);
+    EXPECT_TRUE(secondsHandAt45());
+    main->Timer1_Timer();  // seconds 45: still ticking every second
+    EXPECT_TRUE(secondsHandAt45());
+}
+
+TEST_F(TodayStripWithMainWindowTest, ADayChangedWhileHiddenShowsAtTheFirstTickAfter)
+{
+    main->Timer1_Timer();
+    EXPECT_EQ(TodayStrip().windowTitle(), QStringLiteral("Samedi 12 Décembre"));
+    pressSpaceInMainWindow();
+    ASSERT_FALSE(TodayStrip().isVisible());
+
+    now = LocalDateTime{2026, 12, 13, 0, 0, 20};  // midnight passes while it is hidden
+    pressSpaceInMainWindow();
+    EXPECT_EQ(TodayStrip().windowTitle(), QStringLiteral("Samedi 12 Décembre"));
+    main->Timer1_Timer();
+    EXPECT_EQ(Shared().TodayDay, DayNumberOf(13, 12, 2026));
+    EXPECT_EQ(TodayStrip().windowTitle(), QStringLiteral("Dimanche 13 Décembre"));
+    EXPECT_EQ(TodayStrip().Datum(1)->text(), QStringLiteral("Demain : Lundi 14 Décembre\nOdile"));
+}
+
+TEST_F(TodayStripWithMainWindowTest, MidnightWhileShownMovesTheStripOn)
+{
+    main->Timer1_Timer();
+    now = LocalDateTime{2026, 12, 13, 0, 0, 5};
+    main->Timer1_Timer();
+    EXPECT_EQ(TodayStrip().windowTitle(), QStringLiteral("Dimanche 13 Décembre"));
+}
+
+}  // namespace
