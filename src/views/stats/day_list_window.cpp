@@ -74,11 +74,11 @@ Form6::Form6(QWidget* parent)
     createControls();
     new KeyPreview(this, {
         [](int& keyCode, int) {
-            // As the today strip's own key-down: Space shows or hides it.
-            if (keyCode == KeyCodes::Space) {
-                Windows().Toggle_Today();
+            // Key-downs go to the today strip's handler (Space shows or hides the strip);
+            // a Space then goes no further.
+            Windows().Form7_KeyDown(keyCode);
+            if (keyCode == KeyCodes::Space)
                 keyCode = 0;
-            }
         },
         [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); },
         [this](int& keyCode, int) { keyUp(keyCode); },
@@ -218,9 +218,13 @@ void Form6::setStatTitle(const QString& title)
 
 void Form6::Export_Stat()
 {
-    const bool showPanel = !m_frame1->isVisible();
-    m_frame1->setVisible(showPanel);
-    m_listView6->setVisible(!showPanel);
+    showExportPanel(!m_frame1->isVisible());
+}
+
+void Form6::showExportPanel(bool shown)
+{
+    m_frame1->setVisible(shown);
+    m_listView6->setVisible(!shown);
 }
 
 void Form6::Export_Dates(int ty)
@@ -229,8 +233,7 @@ void Form6::Export_Dates(int ty)
     const ExportResult result = ::Export_Dates(ty, m_rows, std::filesystem::current_path(error));
     if (!result.ok())
         ShowWarning(Text(result.error), this);
-    m_frame1->hide();
-    m_listView6->show();
+    showExportPanel(false);
 }
 
 void Form6::ListView6_Click(int row)

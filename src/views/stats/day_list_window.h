@@ -31,6 +31,8 @@ public:
 
     // Shows the export panel in place of the list, or the list in place of the panel.
     void Export_Stat();
+    // The export panel shown (and the list hidden), or the list shown.
+    void showExportPanel(bool shown);
     // Writes the list, in its current order, to the export file of kind ty (ExportKind)
     // in the working folder; a failure is told in a message box naming the file.
     void Export_Dates(int ty);

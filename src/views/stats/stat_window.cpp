@@ -121,11 +121,11 @@ Form5::Form5(QWidget* parent)
         setWindowIcon(main->windowIcon());
     new KeyPreview(this, {
         [](int& keyCode, int) {
-            // As the today strip's own key-down: Space shows or hides it.
-            if (keyCode == KeyCodes::Space) {
-                Windows().Toggle_Today();
+            // Key-downs go to the today strip's handler (Space shows or hides the strip);
+            // a Space then goes no further.
+            Windows().Form7_KeyDown(keyCode);
+            if (keyCode == KeyCodes::Space)
                 keyCode = 0;
-            }
         },
         [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); },
         [this](int& keyCode, int) { keyUp(keyCode); },
@@ -293,5 +293,12 @@ void Form5::keyUp(int& keyCode)
 
 void ConnectStatistics()
 {
-    Windows().Display_Stat = [](StatKindCode typ, int d1, int d2) { StatWindow().Display_Stat(typ, d1, d2); };
+    WindowHub& hub = Windows();
+    hub.Display_Stat = [](StatKindCode typ, int d1, int d2) { StatWindow().Display_Stat(typ, d1, d2); };
+    hub.StatisticsVisible = [] { return TheStatWindow.isVisible(); };
+    hub.Form5_MouseDown = [](int button, double x, double y) { StatWindow().Form_MouseDown(button, x, y); };
+    hub.StatisticsWindow = []() -> QWidget* { return &StatWindow(); };
+    hub.DayListVisible = [] { return DayListWindowExists() && DayListWindow().isVisible(); };
+    hub.ShowExportPanel = [](bool shown) { DayListWindow().showExportPanel(shown); };
+    hub.DayListWindow = []() -> QWidget* { return &DayListWindow(); };
 }
