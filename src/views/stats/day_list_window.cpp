@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -113,6 +114,7 @@ void Form6::createControls()
     m_listView6->setRootIsDecorated(false);
     m_listView6->setUniformRowHeights(true);
     m_listView6->setSortingEnabled(false);  // the window sorts its rows itself
+    m_listView6->setFont(ArialFont(8.25));
     QStringList titles;
     for (std::string_view title : DayListColumnTitles)
         titles << QString::fromUtf8(title.data(), qsizetype(title.size()));
@@ -203,6 +205,15 @@ void Form6::showRows()
     }
     m_listView6->clear();
     m_listView6->insertTopLevelItems(0, items);
+    // A column is as wide as its layout width, or as its widest text when that is wider,
+    // so that no date or name is cut short in today's fonts.
+    for (int field = 0; field < DayListFieldCount; ++field) {
+        if (ColumnWidths[field] == 0)
+            continue;
+        m_listView6->resizeColumnToContents(field);
+        m_listView6->setColumnWidth(field, std::max(m_listView6->columnWidth(field),
+                                                    TwipsToPixels(ColumnWidths[field])));
+    }
 }
 
 void Form6::setCategoryLabel(const QString& label)
