@@ -1,0 +1,47 @@
+// The statistics window counting and drawing a 40001-day period (aim: under 30 ms), and
+// the day list filled with 5000 rows (aim: under 50 ms), on the offscreen platform.
+
+#include "engine/tables.h"
+#include "views/stats/day_list_window.h"
+#include "views/stats/stat_window.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_DisplayStatOf40001Days(benchmark::State& state)
+{
+    LoadBuiltInTables();
+    const DayNumber first = DayNumberOf(1, 1, 1900);
+    for (auto _ : state) {
+        StatWindow().Display_Stat(StatPeriod, first, first + StatSpanMaxGap);
+        benchmark::DoNotOptimize(StatWindow().surface().image().constBits());
+    }
+}
+BENCHMARK(BM_DisplayStatOf40001Days)->Unit(benchmark::kMillisecond);
+
+void BM_DayListOf5000Rows(benchmark::State& state)
+{
+    LoadBuiltInTables();
+    // Every day of 2001..2014: the list stops at its 5000 rows without a message.
+    const DayNumber first = DayNumberOf(1, 1, 2001);
+    const DayNumber last = first + StatListLimit - 1;
+    for (auto _ : state)
+        DayListWindow().Display_Detail_Stat(StatPeriod, SC_Days, first, last);
+}
+BENCHMARK(BM_DayListOf5000Rows)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
