@@ -132,8 +132,8 @@ TEST(IconStore, RecordsWithKeysThatAreNoPlainNameAreSkipped)
 {
     for (const std::string& key : {"../x"s, "a/b"s, ""s, "a\0b"s, ".."s, std::string(65, 'k')}) {
         SCOPED_TRACE(key);
-        const StoreReading reading =
-            ReadIconStore(WriteIconStore({{key, "tip", "GIF"}, {"noel", "No\xEBl", "GIF"}}));
+        const std::string store = WriteIconStore({{key, "tip", "GIF"}, {"noel", "No\xEBl", "GIF"}});
+        const StoreReading reading = ReadIconStore(store);  // views into store
         ASSERT_EQ(reading.records.size(), 1u);
         EXPECT_EQ(reading.records[0].key, "noel");  // the reading goes on after a skip
         EXPECT_EQ(reading.skipped, std::vector<std::string>{key});
