@@ -113,6 +113,7 @@ void ConnectTodayStrip()
     hub.Toggle_Today = [] { TodayStrip().Toggle_Today(); };
     hub.Form7_KeyDown = [](int keyCode) { TodayStrip().Form_KeyDown(keyCode); };
     hub.TodayStripVisible = [] { return TodayStripExists() && TodayStrip().isVisible(); };
+    hub.TodayWindow = []() -> QWidget* { return &TodayStrip(); };
 }
 
 QLabel* Form7::addLabel(const QString& name, double left, double top, double width,
