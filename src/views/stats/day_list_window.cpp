@@ -74,13 +74,7 @@ Form6::Form6(QWidget* parent)
         setWindowIcon(main->windowIcon());
     createControls();
     new KeyPreview(this, {
-        [](int& keyCode, int) {
-            // Key-downs go to the today strip's handler (Space shows or hides the strip);
-            // a Space then goes no further.
-            Windows().Form7_KeyDown(keyCode);
-            if (keyCode == KeyCodes::Space)
-                keyCode = 0;
-        },
+        [](int& keyCode, int) { HandKeyDownToTodayStrip(keyCode); },
         [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); },
         [this](int& keyCode, int) { keyUp(keyCode); },
     });

@@ -76,19 +76,16 @@ bool StandsOut(int category)
     }
 }
 
+QString MonthName(int month)
+{
+    return QString::fromUtf8(MonthNames[month].data(), qsizetype(MonthNames[month].size()));
+}
+
 // "5 Janvier 2001"
 QString DayText(DayNumber n)
 {
     const CivilDate d = DateOfDayNumber(n);
-    return QStringLiteral("%1 %2 %3")
-        .arg(d.day)
-        .arg(QString::fromUtf8(MonthNames[d.month].data(), qsizetype(MonthNames[d.month].size())))
-        .arg(d.year);
-}
-
-QString MonthName(int month)
-{
-    return QString::fromUtf8(MonthNames[month].data(), qsizetype(MonthNames[month].size()));
+    return QStringLiteral("%1 %2 %3").arg(d.day).arg(MonthName(d.month)).arg(d.year);
 }
 
 LazyWindow<Form5> TheStatWindow;
@@ -120,13 +117,7 @@ Form5::Form5(QWidget* parent)
     if (const QWidget* main = Windows().mainWindow)
         setWindowIcon(main->windowIcon());
     new KeyPreview(this, {
-        [](int& keyCode, int) {
-            // Key-downs go to the today strip's handler (Space shows or hides the strip);
-            // a Space then goes no further.
-            Windows().Form7_KeyDown(keyCode);
-            if (keyCode == KeyCodes::Space)
-                keyCode = 0;
-        },
+        [](int& keyCode, int) { HandKeyDownToTodayStrip(keyCode); },
         [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); },
         [this](int& keyCode, int) { keyUp(keyCode); },
     });
