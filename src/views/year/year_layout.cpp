@@ -10,7 +10,8 @@ int RowOffsetMaxFor(double outerHeight, int rowHeight)
     // of the year box, the titles and the window's frame.
     const double k = std::nearbyint(outerHeight / rowHeight - 6);  // halves to even
     const double hidden = 37 - k;
-    return hidden > 0 ? int(hidden) : 0;
+    constexpr int MostHidden = 35;  // of the 36 grid rows
+    return hidden <= 0 ? 0 : hidden >= MostHidden ? MostHidden : int(hidden);
 }
 
 int MonthsPerPageFor(double outerWidth, int left, int columnWidth)
@@ -27,4 +28,10 @@ int SnappedWidthFor(int n, int left, int columnWidth, int gap)
 int LastPageFor(int n)
 {
     return n > 0 ? 11 / n : 0;
+}
+
+int StepAnchorMonth(int anchor, int months)
+{
+    const int fromJanuary = (anchor - 1 + months) % 12;
+    return (fromJanuary < 0 ? fromJanuary + 12 : fromJanuary) + 1;
 }

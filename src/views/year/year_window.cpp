@@ -217,9 +217,7 @@ void Form1::GoToToday()
 void Form1::Page_Precedente_Click()
 {
     const int n = std::max(m_monthsPerPage, 1);
-    m_anchorMonth -= n;
-    if (m_anchorMonth < 1)
-        m_anchorMonth += 12;
+    m_anchorMonth = StepAnchorMonth(m_anchorMonth, -n);
     if (m_pageIndex <= 0) {
         m_pageIndex = LastPageFor(n);
         setYearText(yearBoxValue() - 1);
@@ -233,9 +231,7 @@ void Form1::Page_Precedente_Click()
 void Form1::Page_Suivante_Click()
 {
     const int n = std::max(m_monthsPerPage, 1);
-    m_anchorMonth += n;
-    if (m_anchorMonth > 12)
-        m_anchorMonth -= 12;
+    m_anchorMonth = StepAnchorMonth(m_anchorMonth, n);
     if (m_pageIndex < LastPageFor(n)) {
         ++m_pageIndex;
         ensureYearComputed();
@@ -378,6 +374,9 @@ void Form1::Form_Resize()
         m_monthsPerPage = -1;
         return;
     }
+    // A taller window hides fewer rows: a scroll beyond them would hide the first days
+    // with no button left to bring them back.
+    m_rowOffset = std::min(m_rowOffset, m_rowOffsetMax);
     const int n = MonthsPerPageFor(PixelsToTwips(outer.width()), G(GM_ColumnLeft), G(GM_ColumnWidth));
     m_monthsPerPage = n;
     if (!isMaximized() && !isFullScreen()) {

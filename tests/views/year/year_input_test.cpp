@@ -1,9 +1,11 @@
 #include "year_window_fixture.h"
 
+#include "drawing/qbcolor.h"
 #include "engine/day_numbers.h"
 #include "engine/year.h"
 #include "ui/clickable_label.h"
 #include "ui/key_codes.h"
+#include "views/year/year_layout.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,18 +121,56 @@ TEST_F(YearWindowTest, HeightDecidesTheRowsThatScroll)
     EXPECT_FALSE(w->Scrollmois()->isVisible());
 }
 
-TEST_F(YearWindowTest, AVeryShortWindowScrollsEveryDayAway)
+// Scrolled in a short window, then enlarged: the offset shrinks with the rows the taller
+// window hides, so the first days come back and the grid is not left without a button.
+TEST_F(YearWindowTest, EnlargingAScrolledWindowBringsTheFirstRowsBack)
 {
-    GridMetrics()(1, 7) = SHOW_WEEKS | SHOW_FRAMES;
     load(QStringLiteral("15/01/2001"));
-    resizeTo(6124, 900);  // 4.5 rows: round(4.5 - 6) = -2, so 39 rows scroll away
-    ASSERT_EQ(w->RowOffsetMax(), 39);
+    resizeTo(6124, 300 * 15.0);  // 300 pixels
+    ASSERT_EQ(w->RowOffsetMax(), 21);
+    QTest::mouseClick(w->Scrollmois(), Qt::LeftButton);
+    ASSERT_EQ(w->RowOffset(), 21);
+
     printed.clear();
+    resizeTo(6124, 620 * 15.0);
+    EXPECT_EQ(w->RowOffsetMax(), 0);
+    EXPECT_EQ(w->RowOffset(), 0);
+    EXPECT_FALSE(w->Scrollmois()->isVisible());
+    // Monday 1 January 2001 on the first row, just below the titles.
+    const auto row = printedAt(830, 242, 242);
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_EQ(row[0].text, QStringLiteral("Lu"));
+
+    // A window made shorter keeps its scroll, which the button still undoes.
+    resizeTo(6124, 400 * 15.0);
+    QTest::mouseClick(w->Scrollmois(), Qt::LeftButton);
+    ASSERT_EQ(w->RowOffset(), 13);
+    resizeTo(6124, 300 * 15.0);
+    EXPECT_EQ(w->RowOffsetMax(), 21);
+    EXPECT_EQ(w->RowOffset(), 13);
+    QTest::mouseClick(w->Scrollmois(), Qt::LeftButton);
+    EXPECT_EQ(w->RowOffset(), 0);
+}
+
+// However short the window, the scroll leaves the last grid row to see, so the frames and
+// the outer border still run downwards from the titles and never across the year box.
+TEST_F(YearWindowTest, AVeryShortWindowKeepsOneRow)
+{
+    load(QStringLiteral("15/01/2001"));
+    ASSERT_EQ(GridMetrics()(1, 7), SHOW_FRAMES);
+    resizeTo(6124, 900);  // 4.5 rows: round(4.5 - 6) = -2, so 39 rows would scroll away
+    ASSERT_EQ(w->RowOffsetMax(), 35);
     w->Scrollmois_Click();
-    EXPECT_EQ(w->RowOffset(), 39);
-    EXPECT_TRUE(printed.empty());  // no day and no week number is left to draw
-    w->Scrollmois_Click();
-    EXPECT_FALSE(printed.empty());
+    EXPECT_EQ(w->RowOffset(), 35);
+    for (const Palette frame : {Palette::LightGrey, Palette::DarkMagenta}) {
+        SCOPED_TRACE(int(frame));
+        EXPECT_FALSE(hasColour(0, 0, 6124, 600, QBColor(frame)));
+    }
+
+    printed.clear();
+    resizeTo(6124, 620 * 15.0);
+    EXPECT_EQ(w->RowOffset(), 0);
+    EXPECT_FALSE(printedAt(830, 242, 242).empty());
 }
 
 TEST_F(YearWindowTest, WidthDecidesTheColumnsAndIsSnapped)
@@ -178,6 +218,49 @@ TEST_F(YearWindowTest, PagesRunIntoTheNextAndPreviousYear)
     w->Form_KeyUp(KeyCodes::PageDown);
     EXPECT_EQ(w->ShownYear(), 2001);
     EXPECT_EQ(w->PageIndex(), 2);
+}
+
+// Five pages back and two forward from January 2001, then a resize to three columns:
+// the anchor moves by n months modulo 12 on every step, however wide the window, and the
+// narrower window shows the page that holds it.
+TEST_F(YearWindowTest, AnchorStaysAMonthOnWidePagesAndResizes)
+{
+    const struct {
+        int columns;
+        int anchor;  // after the steps
+        int year;
+        std::vector<QString> titles;  // after the resize to three columns
+    } cases[] = {
+        {1, 10, 2000, {"OCTOBRE", "NOVEMBRE", "DÉCEMBRE"}},
+        {3, 4, 2000, {"AVRIL", "MAI", "JUIN"}},
+        {12, 1, 1998, {"JANVIER", "FÉVRIER", "MARS"}},
+        {13, 10, 1998, {"OCTOBRE", "NOVEMBRE", "DÉCEMBRE"}},
+        {14, 7, 1998, {"JUILLET", "AOÛT", "SEPTEMBRE"}},
+        {25, 10, 1998, {"OCTOBRE", "NOVEMBRE", "DÉCEMBRE"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.columns);
+        load(QStringLiteral("15/01/2001"));
+        resizeTo(SnappedWidthFor(c.columns, 52, 1980, 40), 8205);
+        ASSERT_EQ(w->MonthsPerPage(), c.columns);
+        for (int step = 0; step < 5; ++step) {
+            w->Form_KeyUp(KeyCodes::PageDown);
+            EXPECT_GE(w->AnchorMonth(), 1);
+            EXPECT_LE(w->AnchorMonth(), 12);
+        }
+        for (int step = 0; step < 2; ++step) {
+            w->Page_Suivante()->click();
+            EXPECT_GE(w->AnchorMonth(), 1);
+            EXPECT_LE(w->AnchorMonth(), 12);
+        }
+        EXPECT_EQ(w->AnchorMonth(), c.anchor);
+        EXPECT_EQ(w->ShownYear(), c.year);
+
+        resizeTo(6124, 8205);
+        ASSERT_EQ(w->MonthsPerPage(), 3);
+        EXPECT_EQ(w->PageIndex(), (c.anchor - 1) / 3);
+        EXPECT_EQ(visibleTitles(*w), c.titles);
+    }
 }
 
 TEST_F(YearWindowTest, YearBoxTakesDigitsOnly)
