@@ -13,6 +13,28 @@ namespace {
 constexpr double PrinterDotsPerInch = 600;  // the unit of printed line widths
 constexpr double MetresPerInch = 0.0254;
 
+// The text's width with every figure space a digit wide: fonts without a figure space of
+// their own take it from a fallback font, whose digits may be wider.
+double advanceOf(const QString& text, const QFontMetricsF& metrics)
+{
+    if (!text.contains(FigureSpace))
+        return metrics.horizontalAdvance(text);
+    QString rest = text;
+    rest.remove(FigureSpace);
+    return metrics.horizontalAdvance(rest) + double(text.count(FigureSpace)) * metrics.horizontalAdvance(u'0');
+}
+
+// Draws text from a baseline point, the runs between figure spaces one by one.
+void drawText(QPainter& p, QPointF origin, const QString& text, const QFontMetricsF& metrics)
+{
+    for (const QStringView run : QStringView(text).split(FigureSpace)) {
+        const QString piece = run.toString();
+        if (!piece.isEmpty())
+            p.drawText(origin, piece);
+        origin.rx() += metrics.horizontalAdvance(piece) + metrics.horizontalAdvance(u'0');
+    }
+}
+
 }  // namespace
 
 Surface::Surface()
@@ -198,7 +220,7 @@ void Surface::print(const QString& text, bool lineBreak)
         p.setFont(f);
         p.setPen(m_foreColor);
         const QFontMetricsF metrics(f, p.device());
-        p.drawText(toDevice(m_pos.x(), m_pos.y()) + QPointF(0, metrics.ascent()), text);
+        drawText(p, toDevice(m_pos.x(), m_pos.y()) + QPointF(0, metrics.ascent()), text, metrics);
         if (m_trace)
             m_trace(PrintRecord{m_pos.x(), m_pos.y(), text, m_foreColor, f});
     }
@@ -224,7 +246,7 @@ void Surface::tab(int column)
 
 double Surface::textWidth(const QString& text) const
 {
-    return QFontMetricsF(font(), device()).horizontalAdvance(text) / deviceUnitsPerX();
+    return advanceOf(text, QFontMetricsF(font(), device())) / deviceUnitsPerX();
 }
 
 double Surface::textHeight(const QString& text) const

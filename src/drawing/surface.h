@@ -12,6 +12,10 @@
 
 class QPrinter;
 
+// U+2007, a blank as wide as a digit, pads the numbers that stand in a column. A surface
+// gives it a digit's width in every font, also in one that lacks the character.
+inline constexpr QChar FigureSpace{u'\u2007'};
+
 // The one drawing surface of every view and of the printer. It keeps the drawing state
 // the views rely on between calls (position, colours, fill style, line width, draw mode,
 // font) and draws in twips, or in the surface's own scale when one is set.

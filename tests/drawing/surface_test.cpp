@@ -263,6 +263,37 @@ TEST_F(SurfaceTest, PictureKeepsItsScreenSize)
     EXPECT_EQ(at(14, 14), Paper);
 }
 
+// A figure space pads a number to the width of a digit in every font the views use,
+// though these fonts take the character itself from a fallback font.
+TEST_F(SurfaceTest, FigureSpaceIsADigitWide)
+{
+    for (const char* family : {"Arial", "Arial Narrow"}) {
+        for (const bool bold : {false, true}) {
+            SCOPED_TRACE(testing::Message() << family << (bold ? " bold" : ""));
+            s.setFontName(QString::fromUtf8(family));
+            s.setFontSize(8.25);
+            s.setFontBold(bold);
+            const QString padded = QString(FigureSpace) + u'7';
+            EXPECT_DOUBLE_EQ(s.textWidth(padded), s.textWidth(QStringLiteral("17")));
+            s.setPosition(0, 0);
+            s.print(padded);
+            EXPECT_DOUBLE_EQ(s.currentX(), s.textWidth(QStringLiteral("17")));
+        }
+    }
+    // The 7 is drawn where the 7 of 17 stands.
+    const auto lastInkColumn = [&](const QString& text) {
+        s.clear();
+        s.print(text);
+        int last = -1;
+        for (int px = 0; px < 40; ++px)
+            for (int py = 0; py < 20; ++py)
+                if (at(px, py) != Paper)
+                    last = px;
+        return last;
+    };
+    EXPECT_EQ(lastInkColumn(QString(FigureSpace) + u'7'), lastInkColumn(QStringLiteral("17")));
+}
+
 TEST(PrinterSurface, DrawsAPageToAFile)
 {
     QTemporaryDir dir;

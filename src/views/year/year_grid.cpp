@@ -25,10 +25,11 @@ int G(GridKey key)
     return GridMetrics()[key];
 }
 
-// The day number as two characters: " 7", "17".
+// The day number as two characters, one digit padded with a figure space, which is as
+// wide as a digit: the units of 7 stand under those of 17.
 QString twoDigits(int d)
 {
-    return QStringLiteral("%1").arg(d, 2);
+    return QStringLiteral("%1").arg(d, 2, 10, FigureSpace);
 }
 
 constexpr int TitleHeight = 210;

@@ -4,6 +4,7 @@
 #include "engine/day_numbers.h"
 #include "ui/change_day.h"
 #include "ui/clickable_label.h"
+#include "views/year/week_rows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,10 +46,10 @@ TEST_F(YearWindowTest, PageOf2001PutsTextColourAndFontInTheRightRows)
         QColor colour;
         std::optional<bool> italic;
     } cases[] = {
-        {0, 1, "Lu", " 1", "J. DE L'AN", DarkRed, std::nullopt},  // a Monday, New Year's Day
-        {0, 7, "Di", " 7", "Épiphanie", DarkRed, std::nullopt},   // the Sunday from 2 to 8 January
-        {0, 9, "Lu", " 8", std::nullopt, DarkBlue, false},        // row 8 is the empty row
-        {1, 1, "Je", " 1", "Ella", DarkBlue, false},
+        {0, 1, "Lu", "\u20071", "J. DE L'AN", DarkRed, std::nullopt},  // a Monday, New Year's Day
+        {0, 7, "Di", "\u20077", "Épiphanie", DarkRed, std::nullopt},   // the Sunday from 2 to 8 January
+        {0, 9, "Lu", "\u20078", std::nullopt, DarkBlue, false},        // row 8 is the empty row
+        {1, 1, "Je", "\u20071", "Ella", DarkBlue, false},
         {1, 16, "Me", "14", "Valentin", DarkBlue, false},
         {1, 31, "Ma", "27", "Mardi-Gras", DarkBlue, std::nullopt},  // Easter 15 April less 47 days
         {1, 32, "Me", "28", "Cendres", DarkBlue, true},             // less 46 days
@@ -295,6 +296,34 @@ TEST_F(YearWindowTest, PrintingAShortPageHidesTheTitlesItDoesNotUse)
     EXPECT_TRUE(w->Affmois(1)->isVisible());
     for (int c = 2; c < 5; ++c)
         EXPECT_FALSE(w->Affmois(c)->isVisible()) << c;
+}
+
+// The units of " 7" stand in the column of the units of "17": one-digit numbers are
+// padded with a blank a digit wide, on the screen and on paper.
+TEST_F(YearWindowTest, DayNumbersLineUpTheirUnits)
+{
+    load(QStringLiteral("15/01/2001"));
+    // The rightmost pixel column of ink within two digits' width from the day number's
+    // start (the label further right may lean into the gap).
+    const auto unitsEnd = [&](int day) {
+        const double top = rowTop(Week_Row(day, FirstSundayOf(1), 0) + 1);
+        int last = -1;
+        const double start = originX(0) + 300;
+        for (int px = TwipsToPixels(start); px <= TwipsToPixels(start + w->surface().textWidth("17")); ++px)
+            for (int py = TwipsToPixels(top); py < TwipsToPixels(top + 200); ++py)
+                if (w->surface().image().pixelColor(px, py) != Paper)
+                    last = px;
+        return last;
+    };
+    for (int day = 1; day <= 9; ++day) {
+        SCOPED_TRACE(day);
+        EXPECT_EQ(unitsEnd(day), unitsEnd(day + 10));
+    }
+
+    printed = printPage(*w, 0, tempBase.filePath(QStringLiteral("page.pdf")));
+    const auto first = printedAt(rowTop(1), originX(0) + 300, originX(0) + 300);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].text, QStringLiteral("\u20071"));
 }
 
 }  // namespace

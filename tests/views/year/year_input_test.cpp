@@ -111,7 +111,7 @@ TEST_F(YearWindowTest, HeightDecidesTheRowsThatScroll)
     const auto row = printedAt(830, 242, 242 + 570);
     ASSERT_EQ(row.size(), 3u);
     EXPECT_EQ(row[0].text, QStringLiteral("Me"));
-    EXPECT_EQ(row[1].text, QStringLiteral(" 3"));
+    EXPECT_EQ(row[1].text, QStringLiteral("\u20073"));
     w->Select_Day(DayNumberOf(1, 1, 2001));  // scrolled away: nothing inverted
     w->Scrollmois()->click();
     EXPECT_EQ(w->RowOffset(), 0);
