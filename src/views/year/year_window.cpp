@@ -23,6 +23,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 namespace {
@@ -37,6 +39,7 @@ constexpr double DesignLeft = 1890;
 constexpr double DesignTop = 495;
 constexpr double DesignWidth = 6405;
 constexpr double DesignHeight = 8205;
+constexpr double DesignYearBoxWidth = 795;
 
 // The small picture at the top left that opens the about box.
 QPixmap aboutPicture()
@@ -83,7 +86,7 @@ void Form1::createControls()
     m_image2->onClick = [](int) { Windows().Show_Copyright(64); };
 
     m_annee = new QLineEdit(this);
-    PlaceAt(m_annee, 2640, 120, 795, 420);
+    PlaceAt(m_annee, 2640, 120, DesignYearBoxWidth, 420);
     m_annee->setFont(ArialFont(14.25, true));
     QPalette red = m_annee->palette();
     red.setColor(QPalette::Text, QColor(255, 0, 0));
@@ -193,8 +196,28 @@ void Form1::ensureYearComputed() const
     TablesFor(m_shownYear);
 }
 
+// The box widens beyond its design width when the program writes more digits than it
+// holds (the arrows past 9999, say), so that no digit is cut; the text itself still
+// decides the year.
+void Form1::fitYearBox()
+{
+    QStyleOptionFrame frame;
+    frame.initFrom(m_annee);
+    frame.lineWidth = m_annee->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, m_annee);
+    constexpr int LineEditMargins = 2 * 2;  // the blank the box keeps either side of its text
+    const int text = m_annee->fontMetrics().horizontalAdvance(m_annee->text()) + LineEditMargins;
+    const QSize needed = m_annee->style()->sizeFromContents(
+        QStyle::CT_LineEdit, &frame, QSize(text, m_annee->height()), m_annee);
+    const int width = std::max(TwipsToPixels(DesignYearBoxWidth), needed.width());
+    if (width != m_annee->width()) {
+        m_annee->resize(width, m_annee->height());
+        placeYearBox();
+    }
+}
+
 void Form1::Annee_Change()
 {
+    fitYearBox();
     m_shownYear = yearBoxValue();
     Calcule_Annee(m_shownYear);
     Draw_Year(m_pageIndex, surface());

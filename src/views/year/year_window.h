@@ -89,6 +89,7 @@ private:
     void Annee_Change();
     void Form_Resize();
     void placeYearBox();
+    void fitYearBox();
     void setYearText(int year);
     int yearBoxValue() const;
     void ensureYearComputed() const;

@@ -315,6 +315,47 @@ TEST_F(YearWindowTest, YearBoxTakesDigitsOnly)
     EXPECT_EQ(w->ShownYear(), -2);
 }
 
+// The pixel columns of the year box's red text: first and last.
+std::pair<int, int> redInkColumns(QLineEdit* box)
+{
+    const QImage image = box->grab().toImage();
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 160 && c.green() < 110 && c.blue() < 110) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        }
+    return {first, last};
+}
+
+// The arrows and the page steps may write a fifth digit: the box widens to show the whole
+// text, stays centred over the columns with the page buttons beside it, and narrows again.
+TEST_F(YearWindowTest, TheYearBoxShowsEveryDigitItHolds)
+{
+    load(QStringLiteral("15/01/2001"));
+    QLineEdit* box = w->Annee();
+    const int designWidth = box->width();
+    const QFontMetrics metrics(box->font());
+    for (const char* text : {"9999", "10000", "-1000", "123456789"}) {
+        SCOPED_TRACE(text);
+        box->setText(QString::fromUtf8(text));
+        const auto [first, last] = redInkColumns(box);
+        EXPECT_NEAR(last - first + 1, metrics.tightBoundingRect(box->text()).width(), 2);
+        EXPECT_GT(first, 1);
+        EXPECT_LT(last, box->width() - 2);
+        EXPECT_NEAR(box->x() + box->width() / 2.0, TwipsToPixels(52 + (3 * 1980 - 40) / 2.0), 1);
+        EXPECT_EQ(w->Page_Precedente()->geometry().right() + 1, box->x());
+        EXPECT_EQ(w->Page_Suivante()->x(), box->geometry().right() + 1);
+    }
+    box->setText(QStringLiteral("2001"));
+    EXPECT_EQ(box->width(), designWidth);
+}
+
 TEST_F(YearWindowTest, YearIsTheLeadingNumberOfTheBox)
 {
     load(QStringLiteral("15/01/2001"));
