@@ -22,16 +22,16 @@ build: deps
 run: build
 	./$(BUILD_DIR)/src/app/calendrier $(ARGS)
 
-# Every test, headless: the whole build, then the core tests again under
+# Every test, headless: the whole build, then every test again under
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 test: build test-sanitize
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 test-sanitize: deps
 	@$(CONFIGURE) -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DCALENDRIER_WERROR=ON \
-		-DCALENDRIER_SANITIZE=ON -DCALENDRIER_GUI=OFF >/dev/null
+		-DCALENDRIER_SANITIZE=ON -DCALENDRIER_GUI=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	cd $(SANITIZE_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	@$(CONFIGURE) -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DCALENDRIER_BENCH=ON >/dev/null

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -481,7 +482,8 @@ TEST_F(DaySheetTest, Keys)
         {Qt::Key_Delete, D(25, 4, 2001), {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(QTest::toString(c.key));
+        const std::unique_ptr<char[]> keyName(QTest::toString(c.key));  // the caller frees it
+        SCOPED_TRACE(keyName.get());
         show(D(25, 4, 2001));
         calls.clear();
         QTest::keyClick(keyTarget(), c.key);
