@@ -9,7 +9,7 @@ QString CopyrightText(const QString& contact, const QString& webAddress)
 {
     QStringList lines = {
         QStringLiteral("Calendrier Perpétuel, version %1").arg(QString::fromUtf8(ProgramVersion)),
-        QStringLiteral("© 2026 les auteurs du projet Calendrier Perpétuel"),
+        QStringLiteral("Copyright © 2026 les auteurs du Calendrier perpétuel"),
         QString(),
         // The blanks between the keys are part of the texts: five, four, three.
         QStringLiteral("Echap : Quitter     F1 : Aide"),

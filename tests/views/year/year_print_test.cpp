@@ -220,7 +220,7 @@ TEST(AboutBox, KeyLinesKeepTheirBlanksAndEmptyAddressesAreLeftOut)
                                  .split(u'\n');
     ASSERT_EQ(full.size(), 13);
     EXPECT_TRUE(full[0].startsWith(QStringLiteral("Calendrier Perpétuel, version ")));
-    EXPECT_TRUE(full[1].startsWith(QStringLiteral("©")));
+    EXPECT_TRUE(full[1].contains(QStringLiteral("©")));
     EXPECT_EQ(full.mid(2, 5), keys);
     EXPECT_EQ(full.mid(7), (QStringList{QString(), QStringLiteral("Suggestions bienvenues : "),
                                         QStringLiteral("contact@exemple.fr"), QString(),
