@@ -47,8 +47,9 @@ TEST_F(PrintPageTest, WhereThePageGoes)
         const QString name = QStringLiteral("page.pdf");
         QFile::remove(inFolder(name));
         QDir(folder.path()).rmdir(name);
-        if (c.fileInTheWay)
+        if (c.fileInTheWay) {
             ASSERT_TRUE(QDir(folder.path()).mkdir(name));
+        }
         PrintRecorder paper(c.printer);
         int drawings = 0;
         const PrintOutcome outcome = PrintPage(name, [&](Surface& s) {
@@ -59,8 +60,9 @@ TEST_F(PrintPageTest, WhereThePageGoes)
         EXPECT_EQ(outcome.pdfPath, inFolder(name));
         EXPECT_EQ(drawings, c.drawings);
         EXPECT_EQ(QFileInfo(inFolder(name)).isFile(), !c.fileInTheWay);
-        if (!c.fileInTheWay)
+        if (!c.fileInTheWay) {
             EXPECT_GT(QFileInfo(inFolder(name)).size(), 500);
+        }
 
         MessageCatcher messages;
         ReportPrintOutcome(outcome, nullptr);

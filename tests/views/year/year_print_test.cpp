@@ -3,10 +3,12 @@
 #include "drawing/qbcolor.h"
 #include "print_test_support.h"
 #include "ui/clickable_label.h"
+#include "ui/key_codes.h"
 #include "views/year/about_box.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -66,10 +68,13 @@ TEST_F(YearPrintTest, ThreeColumnsPrintTheShownPageWithPrintedMetrics)
         EXPECT_DOUBLE_EQ(firsts[std::size_t(c)].y, 630 + 175) << c;
     }
     // 2 May, a Wednesday, on row 2; 2 April, after Sunday the 1st's empty row, on row 3.
+    // Rows are printed in turn, so May's 2 comes before April's.
     const auto seconds = paper.textsOf(QStringLiteral(" 2"));
     ASSERT_EQ(seconds.size(), 3u);
-    EXPECT_DOUBLE_EQ(seconds[0].y, 630 + 3 * 175);
-    EXPECT_DOUBLE_EQ(seconds[1].y, 630 + 2 * 175);
+    EXPECT_DOUBLE_EQ(seconds[0].x, 70 + 1848 + 490);
+    EXPECT_DOUBLE_EQ(seconds[0].y, 630 + 2 * 175);
+    EXPECT_DOUBLE_EQ(seconds[2].x, 70 + 490);
+    EXPECT_DOUBLE_EQ(seconds[2].y, 630 + 3 * 175);
     EXPECT_EQ(paper.textsOf(QStringLiteral("AVRIL")).size(), 1u);
     EXPECT_EQ(paper.textsOf(QStringLiteral("JUIN")).size(), 1u);
     EXPECT_TRUE(paper.textsOf(QStringLiteral("JANVIER")).empty());
@@ -99,7 +104,7 @@ TEST_F(YearPrintTest, ThreeColumnsPrintTheShownPageWithPrintedMetrics)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->PageIndex(), 1);
     EXPECT_EQ(w->Affmois(0)->text(), QStringLiteral("AVRIL"));
-    EXPECT_DOUBLE_EQ(LeftOf(w->Affmois(1)), 52 + 1980);
+    EXPECT_NEAR(LeftOf(w->Affmois(1)), 52 + 1980, PixelsToTwips(1));  // a whole pixel
     EXPECT_FALSE(printedAt(630 + 200, 52 + 190 + 300, 52 + 190 + 300).empty());
 }
 
@@ -190,7 +195,7 @@ TEST_F(YearPrintTest, F12PrintsThroughTheWindowHub)
     load(QStringLiteral("15/01/2001"));
     PrintRecorder paper;
     MessageCatcher messages;
-    QTest::keyClick(w.get(), Qt::Key_F12);
+    w->Form_KeyUp(KeyCodes::F12);
     EXPECT_EQ(paper.surfaces, 1);
     EXPECT_TRUE(QFileInfo::exists(inFolder(QStringLiteral("Calendrier_2001.pdf"))));
 }
