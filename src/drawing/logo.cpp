@@ -36,7 +36,7 @@ void Draw_Logo(Surface& surface, double y0, double x0, double ystep, double xste
     std::array<std::string_view, 3> table;
     FillLogoTable(table);
     int band = 0;  // the first column of the string's six
-    for (const std::string_view digits : table) {
+    for (const std::string_view digits : table) {  // LogoPointsUp pairs each
         int j = 0;  // the row, 0 at the bottom
         for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
             const int mask = HexDigit(digits[i]) * 16 + HexDigit(digits[i + 1]) - 63;

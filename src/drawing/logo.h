@@ -8,3 +8,12 @@ class Surface;
 // first. Each point is one Surface::point in the surface's fore colour and line width.
 // With xstep 6 and ystep 4 twips the logo spans 102 twips across and 1420 upwards.
 void Draw_Logo(Surface& surface, double y0, double x0, double ystep, double xstep);
+
+// The logo's points: 18 across, 356 up.
+inline constexpr int LogoPointsAcross = 18;
+inline constexpr int LogoPointsUp = 356;
+// The distance from the logo's leftmost points to its rightmost, xstep apart.
+inline constexpr double LogoWidth(double xstep)
+{
+    return (LogoPointsAcross - 1) * xstep;
+}

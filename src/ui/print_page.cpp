@@ -33,8 +33,11 @@ QString DefaultPrinterName()
 }
 
 // Draws and ends the document; false when the printer or its file refused it.
-bool DrawOn(QPrinter& printer, const std::function<void(Surface&)>& drawPage)
+bool DrawOn(QPrinter& printer, double widthTwips, const std::function<void(Surface&)>& drawPage)
 {
+    constexpr double TwipsPerInch = 1440;
+    if (printer.pageLayout().paintRect(QPageLayout::Inch).width() * TwipsPerInch < widthTwips)
+        printer.setPageOrientation(QPageLayout::Landscape);
     Surface paper(printer);
     if (PrintSurfaceObserver())
         PrintSurfaceObserver()(paper);
@@ -44,7 +47,7 @@ bool DrawOn(QPrinter& printer, const std::function<void(Surface&)>& drawPage)
     return paper.endDoc();
 }
 
-bool PrintOnPrinter(const QString& printerName, const QString& documentName,
+bool PrintOnPrinter(const QString& printerName, const QString& documentName, double widthTwips,
                     const std::function<void(Surface&)>& drawPage)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -53,10 +56,10 @@ bool PrintOnPrinter(const QString& printerName, const QString& documentName,
     if (printer.outputFormat() != QPrinter::NativeFormat || !printer.isValid())
         return false;
     printer.setDocName(documentName);
-    return DrawOn(printer, drawPage);
+    return DrawOn(printer, widthTwips, drawPage);
 }
 
-bool PrintToPdf(const QString& path, const std::function<void(Surface&)>& drawPage)
+bool PrintToPdf(const QString& path, double widthTwips, const std::function<void(Surface&)>& drawPage)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -64,20 +67,21 @@ bool PrintToPdf(const QString& path, const std::function<void(Surface&)>& drawPa
     printer.setDocName(QFileInfo(path).completeBaseName());
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
-    return DrawOn(printer, drawPage);
+    return DrawOn(printer, widthTwips, drawPage);
 }
 
 }  // namespace
 
-PrintOutcome PrintPage(const QString& pdfFileName, const std::function<void(Surface&)>& drawPage)
+PrintOutcome PrintPage(const QString& pdfFileName, double widthTwips,
+                       const std::function<void(Surface&)>& drawPage)
 {
     const QString printerName = DefaultPrinterName();
     const QString documentName = QFileInfo(pdfFileName).completeBaseName();
-    if (!printerName.isEmpty() && PrintOnPrinter(printerName, documentName, drawPage))
+    if (!printerName.isEmpty() && PrintOnPrinter(printerName, documentName, widthTwips, drawPage))
         return {PrintOutcome::Kind::Printed, QString()};
 
     const QString path = QDir::current().absoluteFilePath(pdfFileName);
-    if (!PrintToPdf(path, drawPage))
+    if (!PrintToPdf(path, widthTwips, drawPage))
         return {PrintOutcome::Kind::NotWritten, path};
     return {printerName.isEmpty() ? PrintOutcome::Kind::PdfWithoutPrinter
                                   : PrintOutcome::Kind::PdfAfterPrinterFailure,

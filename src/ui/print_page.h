@@ -19,9 +19,12 @@ struct PrintOutcome {
 
 // Draws the page with `drawPage` on a printer surface and ends the document. The PDF
 // fallback is the file `pdfFileName` of the working folder, A4 with 5 mm margins, so
-// that six printed months and the logo (11 300 twips) fit across. `drawPage` may be
-// called twice: once for a printer that then fails, once for the PDF file.
-PrintOutcome PrintPage(const QString& pdfFileName, const std::function<void(Surface&)>& drawPage);
+// that six printed months and the logo (11 300 twips) fit across. The sheet is turned
+// landscape when `widthTwips`, the drawing's width from the printable area's left, does
+// not fit across it upright. `drawPage` may be called twice: once for a printer that
+// then fails, once for the PDF file.
+PrintOutcome PrintPage(const QString& pdfFileName, double widthTwips,
+                       const std::function<void(Surface&)>& drawPage);
 
 // Tells the user in French where the page went when it did not go to the printer.
 void ReportPrintOutcome(const PrintOutcome& outcome, QWidget* parent);

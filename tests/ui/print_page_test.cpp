@@ -52,7 +52,7 @@ TEST_F(PrintPageTest, WhereThePageGoes)
         }
         PrintRecorder paper(c.printer);
         int drawings = 0;
-        const PrintOutcome outcome = PrintPage(name, [&](Surface& s) {
+        const PrintOutcome outcome = PrintPage(name, 5000, [&](Surface& s) {
             ++drawings;
             DrawSomething(s);
         });
@@ -69,6 +69,28 @@ TEST_F(PrintPageTest, WhereThePageGoes)
         ASSERT_EQ(messages.texts.size(), 1);
         EXPECT_TRUE(messages.texts[0].startsWith(QString::fromUtf8(c.message))) << messages.texts[0].toStdString();
         EXPECT_TRUE(messages.texts[0].contains(QDir::toNativeSeparators(inFolder(name))));
+    }
+}
+
+TEST_F(PrintPageTest, APageWiderThanTheUprightSheetTurnsItLandscape)
+{
+    // A4 less 5 mm margins: 11 338 twips across upright, 16 271 lying.
+    const struct {
+        const char* rule;
+        double width;
+        double across;
+    } cases[] = {
+        {"six printed months and the logo fit upright", 11300, 11338},
+        {"seven do not", 13148, 16271},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        PrintRecorder paper;
+        double across = 0;
+        const PrintOutcome outcome = PrintPage(QStringLiteral("large.pdf"), c.width,
+                                               [&](Surface& s) { across = s.scaleWidth(); });
+        EXPECT_EQ(outcome.kind, PrintOutcome::Kind::PdfWithoutPrinter);
+        EXPECT_NEAR(across, c.across, 20);  // the page size is kept in whole points
     }
 }
 

@@ -12,11 +12,13 @@ void Form2::Print_Month()
     const QString pdfName = QStringLiteral("Calendrier_%1_%2.pdf")
                                 .arg(QString::fromUtf8(month.data(), qsizetype(month.size())))
                                 .arg(m_monthYear);
-    const PrintOutcome outcome = PrintPage(pdfName, [this](Surface& printer) {
+    // The logo stands right of the grid, rising from the level of the third row's text
+    // origin, its points 6 twips apart across and 4 up.
+    const MonthGridGeometry g = grid();
+    const double logoX = g.x0 + MonthGridColumns * g.w;
+    const PrintOutcome outcome = PrintPage(pdfName, logoX + LogoWidth(6), [&](Surface& printer) {
         Mois_Revois(printer);
-        // Right of the grid, rising from the level of the third row's text origin.
-        const MonthGridGeometry g = grid();
-        Draw_Logo(printer, g.y0 + 2 * g.h, g.x0 + MonthGridColumns * g.w, 4, 6);
+        Draw_Logo(printer, g.y0 + 2 * g.h, logoX, 4, 6);
     });
     Mois_Revois(surface());
     ReportPrintOutcome(outcome, this);

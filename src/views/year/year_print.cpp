@@ -17,6 +17,9 @@ constexpr int PrintedColumnLeft = 70;
 constexpr int RowsPerBand = 41;
 // The printed frame's line width, in printer dots.
 constexpr int PrintedFrameWidth = 10;
+// The logo's steps, in twips.
+constexpr double LogoXStep = 6;
+constexpr double LogoYStep = 4;
 
 // Sets the printed metrics for its lifetime and puts the screen's back afterwards.
 class PrintedMetrics {
@@ -64,9 +67,11 @@ void Form1::Print_Year()
         bands = 2;
     }
     const int n = m_monthsPerPage;
+    const GridMetricsTable& screen = GridMetrics();
+    const double width = PrintedColumnLeft + n * PrintedColumnWidth + screen[GM_FrameMargin] + LogoWidth(LogoXStep);
 
     const PrintOutcome outcome = PrintPage(
-        QStringLiteral("Calendrier_%1.pdf").arg(yearBoxValue()), [&](Surface& printer) {
+        QStringLiteral("Calendrier_%1.pdf").arg(yearBoxValue()), width, [&](Surface& printer) {
             printer.setState(surface().state());
             const PrintedMetrics printed;
             GridMetricsTable& g = GridMetrics();
@@ -77,7 +82,7 @@ void Form1::Print_Year()
             }
             // Right of the frame, its lowest point level with the last band's last row.
             Draw_Logo(printer, (37 - m_rowOffset) * g[GM_RowHeight] + g[GM_TitleTop],
-                      n * g[GM_ColumnWidth] + g[GM_ColumnLeft] + g[GM_FrameMargin], 4, 6);
+                      n * g[GM_ColumnWidth] + g[GM_ColumnLeft] + g[GM_FrameMargin], LogoYStep, LogoXStep);
         });
 
     show();
