@@ -166,9 +166,10 @@ public:
     // Printer only: opens the document for drawing; false when the printer or its output
     // file refuses it (nothing can be drawn then).
     bool beginDoc();
-    // Printer only: starts a new page / prints the pages drawn so far; false when the
-    // printer reports an error or the output file could not be written.
+    // Printer only: starts a new page.
     void newPage();
+    // Printer only: prints the pages drawn so far; false when the printer reports an error
+    // or the output file could not be written.
     bool endDoc();
 
 private:
