@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -19,12 +20,16 @@ struct PrintRecorder {
     std::vector<Surface::PrintRecord> texts;
     std::vector<Surface::ShapeRecord> shapes;
     int surfaces = 0;
+    // Called when a printer surface opens, before the page is drawn.
+    std::function<void()> whenOpened;
 
     explicit PrintRecorder(const QString& defaultPrinter = QString())
     {
         SetDefaultPrinterQuery([defaultPrinter] { return defaultPrinter; });
         SetPrintSurfaceObserver([this](Surface& paper) {
             ++surfaces;
+            if (whenOpened)
+                whenOpened();
             texts.clear();
             shapes.clear();
             paper.setPrintTrace([this](const Surface::PrintRecord& r) { texts.push_back(r); });

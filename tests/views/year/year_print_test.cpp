@@ -56,8 +56,11 @@ TEST_F(YearPrintTest, ThreeColumnsPrintTheShownPageWithPrintedMetrics)
     w->Page_Suivante_Click();  // April to June
     ASSERT_EQ(w->PageIndex(), 1);
     PrintRecorder paper;
+    bool hiddenWhilePrinting = false;
+    paper.whenOpened = [&] { hiddenWhilePrinting = !w->isVisible(); };
     MessageCatcher messages;
     w->Print_Year();
+    EXPECT_TRUE(hiddenWhilePrinting);
 
     // Columns 1848 wide from x = 70, rows 175 high from y = 630: the 1st of each month on
     // row 1, its number 190 + 300 twips right of its column's left.
