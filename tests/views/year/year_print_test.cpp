@@ -64,7 +64,7 @@ TEST_F(YearPrintTest, ThreeColumnsPrintTheShownPageWithPrintedMetrics)
 
     // Columns 1848 wide from x = 70, rows 175 high from y = 630: the 1st of each month on
     // row 1, its number 190 + 300 twips right of its column's left.
-    const auto firsts = paper.textsOf(QStringLiteral(" 1"));
+    const auto firsts = paper.textsOf(QStringLiteral("\u20071"));
     ASSERT_EQ(firsts.size(), 3u);
     for (int c = 0; c < 3; ++c) {
         EXPECT_DOUBLE_EQ(firsts[std::size_t(c)].x, 70 + 1848 * c + 190 + 300) << c;
@@ -72,7 +72,7 @@ TEST_F(YearPrintTest, ThreeColumnsPrintTheShownPageWithPrintedMetrics)
     }
     // 2 May, a Wednesday, on row 2; 2 April, after Sunday the 1st's empty row, on row 3.
     // Rows are printed in turn, so May's 2 comes before April's.
-    const auto seconds = paper.textsOf(QStringLiteral(" 2"));
+    const auto seconds = paper.textsOf(QStringLiteral("\u20072"));
     ASSERT_EQ(seconds.size(), 3u);
     EXPECT_DOUBLE_EQ(seconds[0].x, 70 + 1848 + 490);
     EXPECT_DOUBLE_EQ(seconds[0].y, 630 + 2 * 175);
@@ -133,7 +133,7 @@ TEST_F(YearPrintTest, MaximisedPrintsTheYearInTwoBandsOnOneSheet)
         EXPECT_DOUBLE_EQ(bottom[0].y - top[0].y, 7175) << lower[c];
     }
     // The 1st of each month on its band's first row, in its column.
-    const auto firsts = paper.textsOf(QStringLiteral(" 1"));
+    const auto firsts = paper.textsOf(QStringLiteral("\u20071"));
     ASSERT_EQ(firsts.size(), 12u);
     for (std::size_t m = 0; m < 12; ++m) {
         EXPECT_DOUBLE_EQ(firsts[m].x, 70 + 1848 * double(m % 6) + 190 + 300) << m;
