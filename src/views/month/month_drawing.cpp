@@ -36,8 +36,6 @@ constexpr int DayOfYearTop = 630;
 constexpr int MoonX = 860;
 constexpr int MoonY = 710;
 constexpr int MoonRadius = 80;
-// A name wider than the cell less this margin is set in the narrow font.
-constexpr int NameMargin = 50;
 // The icon's top-left corner in illustration mode 1.
 constexpr int IconX = 610;
 constexpr int IconY = -20;
@@ -214,7 +212,9 @@ void Form2::printName(Surface& dest, const QString& name)
     window.setFontSize(dest.fontSize());
     window.setFontBold(dest.fontBold());
     window.setFontItalic(dest.fontItalic());
-    if (window.textWidth(name) <= grid().w - NameMargin) {
+    // The name starts at the cell's text origin; wider than the room left of the box's
+    // right side, it would cross the frame line, so it is set narrow.
+    if (window.textWidth(name) <= grid().w - GapAcross - BoxOffset) {
         dest.print(name);
         return;
     }
