@@ -42,7 +42,7 @@ if ! DESTDIR=$root cmake --install "$build" --prefix "$prefix" >"$scratch/instal
     exit 1
 fi
 installed=$root$prefix
-for file in bin/calendrier bin/calendrier-cli \
+for file in bin/calendrier bin/calendrier-cli libexec/calendrier/calendrier-ics \
     share/applications/calendrier.desktop \
     share/icons/hicolor/scalable/apps/calendrier.svg \
     share/man/man1/calendrier.1.gz share/man/man1/calendrier-cli.1.gz \
@@ -50,8 +50,8 @@ for file in bin/calendrier bin/calendrier-cli \
     share/doc/calendrier/copyright share/doc/calendrier/changelog.gz; do
     [ -f "$installed/$file" ] || fail "$file n'est pas installé"
 done
-for program in calendrier calendrier-cli; do
-    [ -x "$installed/bin/$program" ] || fail "bin/$program n'est pas exécutable"
+for program in bin/calendrier bin/calendrier-cli libexec/calendrier/calendrier-ics; do
+    [ -x "$installed/$program" ] || fail "$program n'est pas exécutable"
 done
 
 # The PNG icons at their size: a PNG's width and height are the big-endian words at
@@ -80,6 +80,12 @@ mkdir -p "$work"
 cd "$work" || exit 1
 check "annee 2001 depuis un autre dossier" \
     sh -c "'$cli' annee 2001 | grep -q '^Pâques : Dimanche 15 Avril 2001\$'"
+
+# ics runs in calendrier-ics, found from the installed calendrier-cli; libical is loaded
+# by that program alone.
+check "ics trouve calendrier-ics installé" \
+    sh -c "'$cli' ics 2001 --quoi saisons | grep -q '^SUMMARY:Printemps'"
+grep -q "libical" <<<"$(ldd "$cli")" && fail "calendrier-cli charge libical"
 
 has_command()
 {
@@ -153,6 +159,8 @@ if [ "$with_deb" = "--deb" ]; then
         dpkg-deb -x "$deb" "$scratch/paquet"
         check "calendrier-cli du paquet" \
             sh -c "cd '$work' && '$scratch/paquet/usr/bin/calendrier-cli' jour 2001-04-15 | grep -q '^PÂQUES\$'"
+        check "calendrier-cli ics du paquet" \
+            sh -c "cd '$work' && '$scratch/paquet/usr/bin/calendrier-cli' ics 2001 | grep -q '^SUMMARY:Pâques'"
         if command -v lintian >/dev/null; then
             lintian --fail-on error --suppress-tags-from-file /dev/null "$deb" >"$scratch/lintian.txt" 2>&1 ||
                 fail "lintian signale des erreurs"

@@ -12,6 +12,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Calendrier Perpétuel"));
+    // So that the desktop matches the windows with calendrier.desktop, its name and icon.
+    QApplication::setDesktopFileName(QStringLiteral("calendrier"));
     QuitOnTerminationSignals();
     const QString argument = QApplication::arguments().mid(1).join(u' ');
 

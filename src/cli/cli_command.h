@@ -23,6 +23,7 @@ extern const CliCommand ListeCommand;
 extern const CliCommand EcartCommand;
 extern const CliCommand DecaleCommand;
 extern const CliCommand BioCommand;
-extern const CliCommand IcsCommand;
+extern const CliCommand IcsCommand;          // run by calendrier-ics
+extern const CliCommand IcsHandOverCommand;  // calendrier-cli's entry: hands ics over to it
 extern const CliCommand PrenomsCommand;
 extern const CliCommand IconesCommand;

@@ -3,6 +3,7 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
+#include "cli/ics_command_text.h"
 #include "cli/stats_period.h"
 #include "engine/clock.h"
 #include "engine/whole_file.h"
@@ -108,16 +109,4 @@ int runIcs(std::span<const std::string_view> args, std::ostream& out, std::ostre
 
 }  // namespace
 
-const CliCommand IcsCommand{
-    "ics",
-    "PERIODE [--quoi TYPES] [--sortie FICHIER] [--aujourdhui AAAA-MM-JJ]",
-    "Écrit les jours de la période au format iCalendar (RFC 5545), pour les\n"
-    "importer dans un agenda. PERIODE : AAAA, AAAA-MM ou DATE DATE (au plus\n"
-    "40001 jours). --quoi : types séparés par des virgules parmi feries,\n"
-    "fetes, repos (jours de repos du calendrier), ponts, lunes (phases, à\n"
-    "la minute), saisons et saints (le saint de chaque jour) ; par défaut\n"
-    "feries,fetes,ponts,lunes,saisons. Les heures sont en temps universel.\n"
-    "--sortie écrit le fichier en entier ou pas du tout ; sinon la sortie\n"
-    "standard. --aujourdhui fixe la date d'export (DTSTAMP).",
-    runIcs,
-};
+const CliCommand IcsCommand{IcsName, IcsSynopsis, IcsSummary, runIcs};

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -127,6 +128,42 @@ TEST(CalendrierCli, Help)
     const CliRun annee = RunCli({"annee", "--help"});
     EXPECT_EQ(annee.status, ExitSuccess);
     EXPECT_EQ(annee.out.rfind("Utilisation : calendrier-cli annee AAAA", 0), 0u);
+}
+
+// The ics command runs in calendrier-ics, which calendrier-cli starts in its place: the
+// same output, messages and exit status as the command's own; its help needs no helper.
+TEST(CalendrierCli, IcsIsHandedOverToItsOwnProgram)
+{
+    const CliRun seasons = RunCli({"ics", "2001", "--quoi", "saisons", "--aujourdhui", "2001-04-15"});
+    EXPECT_EQ(seasons.status, ExitSuccess);
+    EXPECT_EQ(seasons.err, "");
+    EXPECT_EQ(seasons.out.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+    EXPECT_NE(seasons.out.find("SUMMARY:Printemps"), std::string::npos);
+
+    const CliRun refused = RunCli({"ics", "2001", "--quoi", "marees"});
+    EXPECT_EQ(refused.status, ExitUsage);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err.rfind("calendrier-cli : --quoi : type inconnu", 0), 0u) << refused.err;
+
+    const CliRun help = RunCli({"ics", "--help"});
+    EXPECT_EQ(help.out.rfind("Utilisation : calendrier-cli ics PERIODE", 0), 0u);
+}
+
+// calendrier-cli copied alone: the other commands work, ics says what is missing.
+TEST(CalendrierCli, IcsWithoutItsProgramSaysSo)
+{
+    char folder[] = "/tmp/calendrier-cli-alone-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::filesystem::path alone = std::filesystem::path(folder) / "calendrier-cli";
+    std::filesystem::copy_file(CALENDRIER_CLI, alone);
+
+    EXPECT_EQ(RunProgram(alone, {"jour", "2001-04-15"}).status, ExitSuccess);
+    const CliRun ics = RunProgram(alone, {"ics", "2001"});
+    EXPECT_EQ(ics.status, 1);
+    EXPECT_EQ(ics.out, "");
+    EXPECT_EQ(ics.err.rfind("calendrier-cli : la commande ics n'est pas installée (calendrier-ics absent de ", 0), 0u)
+        << ics.err;
+    std::filesystem::remove_all(folder);
 }
 
 TEST(CalendrierCli, BothDateFormsAndOptionForms)

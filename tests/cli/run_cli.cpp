@@ -22,14 +22,20 @@ std::string readFile(const std::string& path)
 
 CliRun RunCli(const std::vector<std::string>& args, const char* outputPath)
 {
+    return RunProgram(CALENDRIER_CLI, args, outputPath);
+}
+
+CliRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                  const char* outputPath)
+{
     char folder[] = "/tmp/calendrier-cli-test-XXXXXX";
     if (!mkdtemp(folder))
         return {};
     const std::string outPath = std::string(folder) + "/out", errPath = std::string(folder) + "/err";
 
     std::vector<char*> argv;
-    std::string program = CALENDRIER_CLI;
-    argv.push_back(program.data());
+    std::string name = program;
+    argv.push_back(name.data());
     std::vector<std::string> copies(args);
     for (std::string& arg : copies)
         argv.push_back(arg.data());

@@ -13,6 +13,9 @@ struct CliRun {
 
 // With outputPath, standard output goes to that file instead (out stays empty).
 CliRun RunCli(const std::vector<std::string>& args, const char* outputPath = nullptr);
+// The same with another program.
+CliRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                  const char* outputPath = nullptr);
 
 // True when text is well-formed UTF-8.
 bool IsUtf8(const std::string& text);

@@ -1,9 +1,10 @@
 // The icons on the windows: the day sheet's four corners, its search for the next day with
-// an icon and its maintenance keys, and the month view's cells in illustration mode 1,
-// with the store shipped in data/.
+// an icon and its maintenance keys, the month view's cells in illustration mode 1 and the
+// today strip, with the store shipped in data/.
 
 #include "views/day/day_sheet.h"
 #include "views/month/month_window.h"
+#include "views/today/today_strip.h"
 
 #include "engine/clock.h"
 #include "engine/data_files.h"
@@ -251,4 +252,20 @@ TEST_F(IconWindowsTest, TheMonthViewShowsTheIconsInItsCells)
             EXPECT_FALSE(label->isVisible()) << label->objectName().toStdString();
         }
     }
+}
+
+TEST_F(IconWindowsTest, TheTodayStripShowsTodaysIconAndTip)
+{
+    ConnectTodayStrip();
+    Form7& strip = TodayStrip();
+    Shared().TodayDay = D(15, 4, 2001);
+    strip.Display_Today();
+    EXPECT_TRUE(SamePicture(strip.Ikon7(), SourcePicture("paques")));
+    EXPECT_EQ(strip.Ikon7()->toolTip(), PaquesTip);
+
+    Shared().TodayDay = D(17, 4, 2001);  // Anicet: no picture
+    strip.Display_Today();
+    EXPECT_TRUE(strip.Ikon7()->pixmap().isNull());
+    EXPECT_EQ(strip.Ikon7()->toolTip(), QString());
+    strip.hide();
 }

@@ -16,6 +16,8 @@
 #include "engine/day_label.h"
 #include "engine/tables.h"
 #include "engine/year.h"
+#include "icons/icon_cache.h"
+#include "icons/icon_pictures.h"
 #include "views/today/clock_face.h"
 #include "views/today/next_phase.h"
 
@@ -177,9 +179,12 @@ void Form7::Display_Today()
     surface().clear();
     const DayNumber t = Shared().TodayDay;
 
-    // Ikon7 stays empty, and its tool tip too, until the icon store is unpacked here and
-    // the day's icon put on Ikon7 through the DayInfo's IconTarget.
+    // The strip shows first, one second after start-up: the icon store is unpacked here,
+    // and later calls return at once.
+    Extract_Icons(ExtractUnpack);
+    LabelIconSlot icon(m_ikon7);
     DayInfo today;
+    today.IconTarget = &icon;
     FillDayInfo(t, today);
     setWindowIcon(Image1(today.PhaseEighth));
     const QString todayLine = DateLine(today);

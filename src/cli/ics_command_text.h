@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+// What the ics command says of itself, in calendrier-cli's help and in calendrier-ics,
+// which runs it.
+inline constexpr std::string_view IcsName = "ics";
+inline constexpr std::string_view IcsSynopsis =
+    "PERIODE [--quoi TYPES] [--sortie FICHIER] [--aujourdhui AAAA-MM-JJ]";
+inline constexpr std::string_view IcsSummary =
+    "Écrit les jours de la période au format iCalendar (RFC 5545), pour les\n"
+    "importer dans un agenda. PERIODE : AAAA, AAAA-MM ou DATE DATE (au plus\n"
+    "40001 jours). --quoi : types séparés par des virgules parmi feries,\n"
+    "fetes, repos (jours de repos du calendrier), ponts, lunes (phases, à\n"
+    "la minute), saisons et saints (le saint de chaque jour) ; par défaut\n"
+    "feries,fetes,ponts,lunes,saisons. Les heures sont en temps universel.\n"
+    "--sortie écrit le fichier en entier ou pas du tout ; sinon la sortie\n"
+    "standard. --aujourdhui fixe la date d'export (DTSTAMP).";
