@@ -30,6 +30,8 @@ constexpr double DayNumberSize = 20;
 constexpr int BoxOffset = 50;
 constexpr int GapAcross = 40;
 constexpr int GapDown = 80;
+// The frame line inside the box's right side: one pixel on the window at 96 dpi.
+constexpr int FrameLineWidth = 15;
 // Where the parts of a cell stand, from its text origin.
 constexpr int NameTop = 430;
 constexpr int DayOfYearTop = 630;
@@ -213,8 +215,8 @@ void Form2::printName(Surface& dest, const QString& name)
     window.setFontBold(dest.fontBold());
     window.setFontItalic(dest.fontItalic());
     // The name starts at the cell's text origin; wider than the room left of the box's
-    // right side, it would cross the frame line, so it is set narrow.
-    if (window.textWidth(name) <= grid().w - GapAcross - BoxOffset) {
+    // frame line, it would be printed over the line, so it is set narrow.
+    if (window.textWidth(name) <= grid().w - GapAcross - BoxOffset - FrameLineWidth) {
         dest.print(name);
         return;
     }

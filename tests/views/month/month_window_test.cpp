@@ -202,10 +202,11 @@ TEST_F(MonthWindowTest, WeekModeFromTheWeekOf27December2004)
     EXPECT_NE(frameOf({6, 5}), White);
 }
 
-// A name is set narrow when it would cross its cell's right frame line, 1110 twips right
-// of the text origin: the gap beyond it, before the next cell, stays background in every
-// cell of a year ("ASSOMPTION", "F. NATIONALE" and "Côme, Damien" are the names that lie
-// between 1110 and 1150 twips wide in the window's font).
+// A name is set narrow when it would reach its cell's right frame line, 1110 twips right
+// of the text origin and one pixel wide: the pixel before the line and the gap beyond it,
+// before the next cell, keep the cell's ground in every cell of a year. ("ASSOMPTION",
+// "F. NATIONALE" and "Côme, Damien" are 1108, 1123 and 1145 twips wide in the window's
+// font.)
 TEST_F(MonthWindowTest, NamesStayInsideTheirFrames)
 {
     Shared().IllustrationMode = IllustrationNone;
@@ -215,6 +216,8 @@ TEST_F(MonthWindowTest, NamesStayInsideTheirFrames)
             for (int column = 0; column < MonthGridColumns; ++column) {
                 const TwipsPoint at = CellOrigin(Grid, {column, row});
                 for (double y = at.y + 400; y <= at.y + 620; y += 15) {
+                    ASSERT_EQ(colorAt(at.x + 1090, y), groundOf({column, row}))
+                        << "month " << month + 1 << ", cell " << column << "," << row;
                     for (const double gap : {1125.0, 1140.0}) {
                         ASSERT_EQ(colorAt(at.x + gap, y), White)
                             << "month " << month + 1 << ", cell " << column << "," << row;
