@@ -39,6 +39,7 @@ echo "== utilisation, depuis un dossier sans fichier de données"
 in_root sh -c 'cd /tmp && calendrier-cli annee 2001 | head -10'
 in_root sh -c 'cd /tmp && calendrier-cli prenoms "jean*" --annee 2001 | head -3'
 in_root sh -c 'cd /tmp && calendrier-cli jour 2001-04-15 | head -2'
+in_root sh -c 'cd /tmp && calendrier-cli ics 2001 --quoi saisons | grep "^SUMMARY"'
 # The desktop program starts (offscreen) and runs until stopped: status 124 from timeout.
 set +e
 in_root sh -c 'cd /tmp && QT_QPA_PLATFORM=offscreen timeout 5 calendrier' 2>&1 | head -5
@@ -49,7 +50,7 @@ echo "calendrier tourne (arrêté au bout de 5 s)"
 
 echo "== apt-get purge calendrier"
 in_root apt-get purge -y -q calendrier | tail -2
-left=$(in_root sh -c 'ls -d /usr/bin/calendrier* /usr/share/calendrier /usr/share/doc/calendrier \
+left=$(in_root sh -c 'ls -d /usr/bin/calendrier* /usr/libexec/calendrier /usr/share/calendrier /usr/share/doc/calendrier \
     /usr/share/man/man1/calendrier* /usr/share/applications/calendrier.desktop \
     /usr/share/icons/hicolor/*/apps/calendrier.* \
     /usr/share/bash-completion/completions/calendrier-cli 2>/dev/null' || true)
