@@ -245,6 +245,7 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor& col
     applyDrawMode(p);
     p.setPen(pen(color));
     p.drawLine(toDevice(x1, y1), toDevice(x2, y2));
+    traceShape(ShapeRecord::Kind::Line, x1, y1, x2, y2, color);
     m_pos = QPointF(x2, y2);
 }
 
@@ -274,6 +275,7 @@ void Surface::box(double x1, double y1, double x2, double y2)
 
 void Surface::box(double x1, double y1, double x2, double y2, const QColor& color)
 {
+    traceShape(ShapeRecord::Kind::Box, x1, y1, x2, y2, color);
     boxImpl(x1, y1, x2, y2, color,
             m_fillStyle == FillStyle::Solid ? QBrush(m_fillColor) : QBrush(Qt::NoBrush));
 }
@@ -285,6 +287,7 @@ void Surface::filledBox(double x1, double y1, double x2, double y2)
 
 void Surface::filledBox(double x1, double y1, double x2, double y2, const QColor& color)
 {
+    traceShape(ShapeRecord::Kind::FilledBox, x1, y1, x2, y2, color);
     boxImpl(x1, y1, x2, y2, color, QBrush(color));
 }
 
@@ -302,6 +305,7 @@ void Surface::circle(double cx, double cy, double r, const QColor& color)
     const double radius = std::abs(r * deviceUnitsPerX());
     p.drawEllipse(toDevice(cx, cy), radius, radius);
     p.setBrush(Qt::NoBrush);
+    traceShape(ShapeRecord::Kind::Circle, cx, cy, r, 0, color);
 }
 
 void Surface::point(double x, double y)
@@ -311,6 +315,7 @@ void Surface::point(double x, double y)
     const double size = m_drawWidth * m_lineTwipsPerPixel / m_deviceTwipsPerPixel;
     const QPointF c = toDevice(x, y);
     p.fillRect(QRectF(c.x() - size / 2, c.y() - size / 2, size, size), m_foreColor);
+    traceShape(ShapeRecord::Kind::Point, x, y, x, y, m_foreColor);
     m_pos = QPointF(x, y);
 }
 
@@ -337,6 +342,18 @@ void Surface::drawPicture(const QImage& picture, double x, double y)
     p.drawImage(QRectF(toDevice(x, y), size), picture);
 }
 
+void Surface::traceShape(ShapeRecord::Kind kind, double x1, double y1, double x2, double y2,
+                         const QColor& color) const
+{
+    if (m_shapeTrace)
+        m_shapeTrace(ShapeRecord{kind, x1, y1, x2, y2, color, m_drawWidth});
+}
+
+bool Surface::beginDoc()
+{
+    return m_printer && painter().isActive();
+}
+
 void Surface::newPage()
 {
     if (m_printer)
@@ -344,10 +361,11 @@ void Surface::newPage()
     m_pos = QPointF(0, 0);
 }
 
-void Surface::endDoc()
+bool Surface::endDoc()
 {
-    if (m_printer && m_painter) {
-        m_painter->end();
-        m_painter.reset();
-    }
+    if (!m_printer || !m_painter)
+        return false;
+    const bool ended = m_painter->end();
+    m_painter.reset();
+    return ended && m_printer->printerState() != QPrinter::Error;
 }

@@ -148,9 +148,29 @@ public:
     };
     void setPrintTrace(std::function<void(const PrintRecord&)> trace) { m_trace = std::move(trace); }
 
-    // Printer only: starts a new page / prints the pages drawn so far.
+    // What line(), box(), filledBox(), circle() and point() drew, for the same tests: the
+    // two corners or ends in the surface's units (a circle: its centre and, in x2, its
+    // radius; a point: x1, y1), the colour and the line width.
+    struct ShapeRecord {
+        enum class Kind { Line, Box, FilledBox, Circle, Point };
+        Kind kind = Kind::Line;
+        double x1 = 0;
+        double y1 = 0;
+        double x2 = 0;
+        double y2 = 0;
+        QColor color;
+        int drawWidth = 1;
+    };
+    void setShapeTrace(std::function<void(const ShapeRecord&)> trace) { m_shapeTrace = std::move(trace); }
+
+    // Printer only: opens the document for drawing; false when the printer or its output
+    // file refuses it (nothing can be drawn then).
+    bool beginDoc();
+    // Printer only: starts a new page.
     void newPage();
-    void endDoc();
+    // Printer only: prints the pages drawn so far; false when the printer reports an error
+    // or the output file could not be written.
+    bool endDoc();
 
 private:
     QPainter& painter();
@@ -162,6 +182,8 @@ private:
     void boxImpl(double x1, double y1, double x2, double y2, const QColor& outline,
                  const QBrush& inside);
     void updateTransform();
+    void traceShape(ShapeRecord::Kind kind, double x1, double y1, double x2, double y2,
+                    const QColor& color) const;
 
     QPrinter* m_printer = nullptr;
     QImage m_image;
@@ -173,6 +195,7 @@ private:
     QTransform m_toDevice;  // units to device pixels
 
     std::function<void(const PrintRecord&)> m_trace;
+    std::function<void(const ShapeRecord&)> m_shapeTrace;
     QPointF m_pos;
     QColor m_foreColor = Qt::black;
     QColor m_fillColor = Qt::black;

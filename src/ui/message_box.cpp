@@ -15,8 +15,25 @@ QWidget* ParentOr(QWidget* parent)
 
 void ShowWarning(const QString& text, QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::Ok,
-                    ParentOr(parent));
+    ShowStyledMessage(text, 48, parent);
+}
+
+void ShowInformation(const QString& text, QWidget* parent)
+{
+    ShowStyledMessage(text, 64, parent);
+}
+
+void ShowStyledMessage(const QString& text, int style, QWidget* parent)
+{
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (style & 0x70) {
+    case 16: icon = QMessageBox::Critical; break;
+    case 32: icon = QMessageBox::Question; break;
+    case 48: icon = QMessageBox::Warning; break;
+    case 64: icon = QMessageBox::Information; break;
+    default: break;
+    }
+    QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok, ParentOr(parent));
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }

@@ -10,5 +10,12 @@ class QWidget;
 // An exclamation icon and an OK button.
 void ShowWarning(const QString& text, QWidget* parent = nullptr);
 
+// An information icon and an OK button.
+void ShowInformation(const QString& text, QWidget* parent = nullptr);
+
+// A box of the style value the views pass: its icon 16 stop, 32 question, 48 exclamation,
+// 64 information (none for other values), and an OK button.
+void ShowStyledMessage(const QString& text, int style, QWidget* parent = nullptr);
+
 // A question with Oui and Non; true for Oui.
 bool AskYesNo(const QString& text, QWidget* parent = nullptr);

@@ -286,6 +286,9 @@ void Form2::keyUp(int keyCode)
     case KeyCodes::F7:
         switchIllustration(IllustrationAfterBiorhythmKey(Shared().IllustrationMode));
         break;
+    case KeyCodes::F12:
+        Print_Month();
+        break;
     default:
         break;
     }

@@ -35,6 +35,9 @@ public:
     // Inverts the cell of day dd when it is on the grid and drawn (selectit -1 to select,
     // 0 to unselect: the same inversion).
     void Select_Day2(DayNumber dd, int selectit);
+    // F12: prints the view in its current mode with the logo right of the grid, then
+    // draws the window again (month_print.cpp).
+    void Print_Month();
     // Prints a label's caption on the printer, centred where the label stands, in its
     // font and text colour (white text printing black).
     void Print_Label(const QLabel* label, Surface& printer);

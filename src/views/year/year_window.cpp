@@ -14,6 +14,7 @@
 #include "ui/quit.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
+#include "views/year/about_box.h"
 #include "views/year/week_rows.h"
 #include "views/year/year_layout.h"
 
@@ -144,6 +145,8 @@ void Form1::registerInHub()
     hub.RestartClock.connect(this, [this] { RestartClock(); });
     hub.StopClock.connect(this, [this] { StopClock(); });
     hub.ClockSync.connect(this, [this] { return int(m_clockSync); });
+    hub.Print_Year.connect(this, [this] { Print_Year(); });
+    hub.Show_Copyright.connect(this, [](int icon) { Show_Copyright(icon); });
 }
 
 ClickableLabel* Form1::titleLabel(int c)

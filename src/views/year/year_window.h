@@ -34,6 +34,11 @@ public:
     // The outer frame of the page, lines drw wide, ep further out than the grid.
     void Show_Borders(Surface& dest, int drw, double ep);
 
+    // --- Printing (year_print.cpp) ---
+    // F12: the shown page, or the whole year in two bands when the window is maximised,
+    // on one sheet with its frames and the logo; then the window is shown again.
+    void Print_Year();
+
     // --- Input (year_window.cpp) ---
     // Steps the display options 2 -> 0 -> 1 -> 3 -> 2 and redraws.
     void Toggle_Semaines();

@@ -1,0 +1,125 @@
+#include "ui/print_page.h"
+
+#include "drawing/surface.h"
+#include "ui/message_box.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+std::function<QString()>& DefaultPrinterQuery()
+{
+    static std::function<QString()> query;
+    return query;
+}
+
+std::function<void(Surface&)>& PrintSurfaceObserver()
+{
+    static std::function<void(Surface&)> observer;
+    return observer;
+}
+
+QString DefaultPrinterName()
+{
+    if (DefaultPrinterQuery())
+        return DefaultPrinterQuery()();
+    return QPrinterInfo::defaultPrinter().printerName();
+}
+
+// Draws and ends the document; false when the printer or its file refused it.
+bool DrawOn(QPrinter& printer, double widthTwips, const std::function<void(Surface&)>& drawPage)
+{
+    constexpr double TwipsPerInch = 1440;
+    if (printer.pageLayout().paintRect(QPageLayout::Inch).width() * TwipsPerInch < widthTwips)
+        printer.setPageOrientation(QPageLayout::Landscape);
+    Surface paper(printer);
+    if (PrintSurfaceObserver())
+        PrintSurfaceObserver()(paper);
+    if (!paper.beginDoc())
+        return false;
+    drawPage(paper);
+    return paper.endDoc();
+}
+
+bool PrintOnPrinter(const QString& printerName, const QString& documentName, double widthTwips,
+                    const std::function<void(Surface&)>& drawPage)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(printerName);
+    // An unknown printer name leaves the printer on PDF output: that is not a printer.
+    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.isValid())
+        return false;
+    printer.setDocName(documentName);
+    return DrawOn(printer, widthTwips, drawPage);
+}
+
+bool PrintToPdf(const QString& path, double widthTwips, const std::function<void(Surface&)>& drawPage)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setDocName(QFileInfo(path).completeBaseName());
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
+    return DrawOn(printer, widthTwips, drawPage);
+}
+
+}  // namespace
+
+PrintOutcome PrintPage(const QString& pdfFileName, double widthTwips,
+                       const std::function<void(Surface&)>& drawPage)
+{
+    const QString printerName = DefaultPrinterName();
+    const QString documentName = QFileInfo(pdfFileName).completeBaseName();
+    if (!printerName.isEmpty() && PrintOnPrinter(printerName, documentName, widthTwips, drawPage))
+        return {PrintOutcome::Kind::Printed, QString()};
+
+    const QString path = QDir::current().absoluteFilePath(pdfFileName);
+    if (!PrintToPdf(path, widthTwips, drawPage))
+        return {PrintOutcome::Kind::NotWritten, path};
+    return {printerName.isEmpty() ? PrintOutcome::Kind::PdfWithoutPrinter
+                                  : PrintOutcome::Kind::PdfAfterPrinterFailure,
+            path};
+}
+
+void ReportPrintOutcome(const PrintOutcome& outcome, QWidget* parent)
+{
+    const QString path = QDir::toNativeSeparators(outcome.pdfPath);
+    switch (outcome.kind) {
+    case PrintOutcome::Kind::Printed:
+        break;
+    case PrintOutcome::Kind::PdfWithoutPrinter:
+        ShowInformation(QStringLiteral("Aucune imprimante n'est installée.\n"
+                                       "La page est enregistrée dans le fichier :\n%1")
+                            .arg(path),
+                        parent);
+        break;
+    case PrintOutcome::Kind::PdfAfterPrinterFailure:
+        ShowInformation(QStringLiteral("L'impression n'a pas abouti.\n"
+                                       "La page est enregistrée dans le fichier :\n%1")
+                            .arg(path),
+                        parent);
+        break;
+    case PrintOutcome::Kind::NotWritten:
+        ShowWarning(QStringLiteral("Impression impossible : le fichier\n%1\nne peut pas être écrit.")
+                        .arg(path),
+                    parent);
+        break;
+    }
+}
+
+void SetDefaultPrinterQuery(std::function<QString()> query)
+{
+    DefaultPrinterQuery() = std::move(query);
+}
+
+void SetPrintSurfaceObserver(std::function<void(Surface&)> observer)
+{
+    PrintSurfaceObserver() = std::move(observer);
+}

@@ -1,0 +1,31 @@
+#include "views/year/about_box.h"
+
+#include "ui/message_box.h"
+#include "views/year/about_config.h"
+
+#include <QStringList>
+
+QString CopyrightText(const QString& contact, const QString& webAddress)
+{
+    QStringList lines = {
+        QStringLiteral("Calendrier Perpétuel, version %1").arg(QString::fromUtf8(ProgramVersion)),
+        QStringLiteral("Copyright © 2026 les auteurs du Calendrier perpétuel"),
+        QString(),
+        // The blanks between the keys are part of the texts: five, four, three.
+        QStringLiteral("Echap : Quitter     F1 : Aide"),
+        QStringLiteral("F3 : Recherche    F6 : Statistiques"),
+        QStringLiteral("F7 : Biorythmes   F11 : Export"),
+        QStringLiteral("F12 : Impression"),
+    };
+    if (!contact.isEmpty())
+        lines << QString() << QStringLiteral("Suggestions bienvenues : ") << contact;
+    if (!webAddress.isEmpty())
+        lines << QString() << QStringLiteral("Web et kit gratuit :") << webAddress;
+    return lines.join(u'\n');
+}
+
+void Show_Copyright(int icon)
+{
+    ShowStyledMessage(CopyrightText(QString::fromUtf8(MakerContact), QString::fromUtf8(MakerWebAddress)),
+                      icon);
+}

@@ -1,0 +1,246 @@
+#include "year_window_fixture.h"
+
+#include "drawing/qbcolor.h"
+#include "print_test_support.h"
+#include "ui/clickable_label.h"
+#include "ui/key_codes.h"
+#include "views/year/about_box.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using Kind = Surface::ShapeRecord::Kind;
+
+// The printing tests work in a working folder of their own, where the PDF goes.
+struct YearPrintTest : YearWindowTest {
+    QString savedFolder;
+    void SetUp() override
+    {
+        YearWindowTest::SetUp();
+        savedFolder = QDir::currentPath();
+        QDir::setCurrent(tempBase.path());
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(savedFolder);
+        YearWindowTest::TearDown();
+    }
+    QString inFolder(const QString& name) const { return QDir(tempBase.path()).filePath(name); }
+    // The purple frames printed.
+    static std::vector<Surface::ShapeRecord> frames(const PrintRecorder& paper)
+    {
+        std::vector<Surface::ShapeRecord> found;
+        for (const auto& s : paper.shapesOf(Kind::Box))
+            if (s.color == QBColor(Palette::DarkMagenta))
+                found.push_back(s);
+        return found;
+    }
+};
+
+void ExpectScreenMetrics()
+{
+    const GridMetricsTable screen;
+    for (int a = 0; a < 2; ++a)
+        for (int k = 0; k < 12; ++k)
+            EXPECT_EQ(GridMetrics()(a, k), screen(a, k)) << "GridMetrics(" << a << ", " << k << ")";
+}
+
+TEST_F(YearPrintTest, ThreeColumnsPrintTheShownPageWithPrintedMetrics)
+{
+    load(QStringLiteral("15/01/2001"));
+    ASSERT_EQ(w->MonthsPerPage(), 3);
+    w->Page_Suivante_Click();  // April to June
+    ASSERT_EQ(w->PageIndex(), 1);
+    PrintRecorder paper;
+    bool hiddenWhilePrinting = false;
+    paper.whenOpened = [&] { hiddenWhilePrinting = !w->isVisible(); };
+    MessageCatcher messages;
+    w->Print_Year();
+    EXPECT_TRUE(hiddenWhilePrinting);
+
+    // Columns 1848 wide from x = 70, rows 175 high from y = 630: the 1st of each month on
+    // row 1, its number 190 + 300 twips right of its column's left.
+    const auto firsts = paper.textsOf(QStringLiteral(" 1"));
+    ASSERT_EQ(firsts.size(), 3u);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_DOUBLE_EQ(firsts[std::size_t(c)].x, 70 + 1848 * c + 190 + 300) << c;
+        EXPECT_DOUBLE_EQ(firsts[std::size_t(c)].y, 630 + 175) << c;
+    }
+    // 2 May, a Wednesday, on row 2; 2 April, after Sunday the 1st's empty row, on row 3.
+    // Rows are printed in turn, so May's 2 comes before April's.
+    const auto seconds = paper.textsOf(QStringLiteral(" 2"));
+    ASSERT_EQ(seconds.size(), 3u);
+    EXPECT_DOUBLE_EQ(seconds[0].x, 70 + 1848 + 490);
+    EXPECT_DOUBLE_EQ(seconds[0].y, 630 + 2 * 175);
+    EXPECT_DOUBLE_EQ(seconds[2].x, 70 + 490);
+    EXPECT_DOUBLE_EQ(seconds[2].y, 630 + 3 * 175);
+    EXPECT_EQ(paper.textsOf(QStringLiteral("AVRIL")).size(), 1u);
+    EXPECT_EQ(paper.textsOf(QStringLiteral("JUIN")).size(), 1u);
+    EXPECT_TRUE(paper.textsOf(QStringLiteral("JANVIER")).empty());
+
+    // The frame, 10 dots wide, its left side 70 - 5 - 40 twips from the printable area's.
+    const auto frame = frames(paper);
+    ASSERT_EQ(frame.size(), 1u);
+    EXPECT_DOUBLE_EQ(frame[0].x1, 25);
+    EXPECT_DOUBLE_EQ(frame[0].y1, 630 - 5 - 40);
+    EXPECT_DOUBLE_EQ(frame[0].x2, 25 + 3 * 1848 - 40 + 2 * 40 + 10);
+    EXPECT_DOUBLE_EQ(frame[0].y2, 585 + 37.1 * 175 + 2 * 40 + 10);
+    EXPECT_EQ(frame[0].drawWidth, 10);
+
+    // The logo right of the frame, its lowest point level with the last row.
+    EXPECT_EQ(paper.points(), ExpectedLogoPoints(1848 * 3 + 110, 7105, 6, 4));
+
+    // No printer here: the page is in the working folder, and the message says where.
+    const QString pdf = inFolder(QStringLiteral("Calendrier_2001.pdf"));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("Aucune imprimante n'est installée.")));
+    EXPECT_TRUE(messages.texts[0].endsWith(QDir::toNativeSeparators(pdf)));
+    EXPECT_EQ(messages.icons[0], QMessageBox::Information);
+
+    // The screen's metrics are back, and the window shows the same page again.
+    ExpectScreenMetrics();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->PageIndex(), 1);
+    EXPECT_EQ(w->Affmois(0)->text(), QStringLiteral("AVRIL"));
+    EXPECT_NEAR(LeftOf(w->Affmois(1)), 52 + 1980, PixelsToTwips(1));  // a whole pixel
+    EXPECT_FALSE(printedAt(630 + 200, 52 + 190 + 300, 52 + 190 + 300).empty());
+}
+
+TEST_F(YearPrintTest, MaximisedPrintsTheYearInTwoBandsOnOneSheet)
+{
+    load(QStringLiteral("15/01/2001"));
+    w->showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->isMaximized());
+    PrintRecorder paper;
+    MessageCatcher messages;
+    w->Print_Year();
+
+    EXPECT_EQ(paper.surfaces, 1);  // one sheet
+    // January to June above, July to December 41 rows of 175 twips lower.
+    const char* upper[] = {"JANVIER", "FÉVRIER", "MARS", "AVRIL", "MAI", "JUIN"};
+    const char* lower[] = {"JUILLET", "AOÛT", "SEPTEMBRE", "OCTOBRE", "NOVEMBRE", "DÉCEMBRE"};
+    for (int c = 0; c < 6; ++c) {
+        const auto top = paper.textsOf(QString::fromUtf8(upper[c]));
+        const auto bottom = paper.textsOf(QString::fromUtf8(lower[c]));
+        ASSERT_EQ(top.size(), 1u) << upper[c];
+        ASSERT_EQ(bottom.size(), 1u) << lower[c];
+        EXPECT_DOUBLE_EQ(bottom[0].y - top[0].y, 7175) << lower[c];
+    }
+    // The 1st of each month on its band's first row, in its column.
+    const auto firsts = paper.textsOf(QStringLiteral(" 1"));
+    ASSERT_EQ(firsts.size(), 12u);
+    for (std::size_t m = 0; m < 12; ++m) {
+        EXPECT_DOUBLE_EQ(firsts[m].x, 70 + 1848 * double(m % 6) + 190 + 300) << m;
+        EXPECT_DOUBLE_EQ(firsts[m].y, (m < 6 ? 630 : 7805) + 175) << m;
+    }
+
+    const auto frame = frames(paper);
+    ASSERT_EQ(frame.size(), 2u);
+    EXPECT_DOUBLE_EQ(frame[0].y1, 585);
+    EXPECT_DOUBLE_EQ(frame[1].y1, 585 + 7175);
+    EXPECT_DOUBLE_EQ(frame[1].x2, 25 + 6 * 1848 - 40 + 2 * 40 + 10);
+    EXPECT_EQ(paper.points(), ExpectedLogoPoints(1848 * 6 + 110, 14280, 6, 4));
+
+    ExpectScreenMetrics();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->MonthsPerPage(), 6);
+    EXPECT_EQ(w->PageIndex(), 0);
+    EXPECT_EQ(w->Affmois(5)->text(), QStringLiteral("JUIN"));
+    EXPECT_EQ(messages.texts.size(), 1);
+}
+
+TEST_F(YearPrintTest, AYearOutsideTheRangePrintsOnlyTheFrameAndTheLogo)
+{
+    load(QStringLiteral("15/01/2001"));
+    w->Annee()->setText(QStringLiteral("1500"));
+    PrintRecorder paper;
+    MessageCatcher messages;
+    w->Print_Year();
+
+    EXPECT_TRUE(paper.texts.empty());
+    EXPECT_EQ(frames(paper).size(), 1u);
+    EXPECT_EQ(paper.shapes.size(), 1 + paper.points().size());
+    EXPECT_EQ(paper.points(), ExpectedLogoPoints(1848 * 3 + 110, 7105, 6, 4));
+    EXPECT_TRUE(QFileInfo::exists(inFolder(QStringLiteral("Calendrier_1500.pdf"))));
+    // The window shows the out-of-range text again.
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(printed.empty());
+    EXPECT_EQ(printed.back().text, QStringLiteral("de 1583 à 5000."));
+}
+
+TEST_F(YearPrintTest, AFileThatCannotBeWrittenIsToldAndTheWindowComesBack)
+{
+    load(QStringLiteral("15/01/2001"));
+    // A folder where the PDF should go: no file can be opened there, even by root.
+    ASSERT_TRUE(QDir(tempBase.path()).mkdir(QStringLiteral("Calendrier_2001.pdf")));
+    PrintRecorder paper;
+    MessageCatcher messages;
+    w->Print_Year();
+
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(messages.texts[0], QStringLiteral("Impression impossible : le fichier\n%1\nne peut pas être écrit.")
+                                     .arg(QDir::toNativeSeparators(inFolder(QStringLiteral("Calendrier_2001.pdf")))));
+    EXPECT_EQ(messages.icons[0], QMessageBox::Warning);
+    EXPECT_TRUE(paper.texts.empty());
+    EXPECT_TRUE(w->isVisible());
+    ExpectScreenMetrics();
+    EXPECT_EQ(w->Affmois(0)->text(), QStringLiteral("JANVIER"));
+}
+
+TEST_F(YearPrintTest, F12PrintsThroughTheWindowHub)
+{
+    load(QStringLiteral("15/01/2001"));
+    PrintRecorder paper;
+    MessageCatcher messages;
+    w->Form_KeyUp(KeyCodes::F12);
+    EXPECT_EQ(paper.surfaces, 1);
+    EXPECT_TRUE(QFileInfo::exists(inFolder(QStringLiteral("Calendrier_2001.pdf"))));
+}
+
+TEST_F(YearPrintTest, Image2OpensTheAboutBox)
+{
+    load(QStringLiteral("15/01/2001"));
+    MessageCatcher messages;
+    QTest::mouseClick(w->findChild<ClickableLabel*>(), Qt::LeftButton);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(messages.icons[0], QMessageBox::Information);
+    EXPECT_EQ(messages.titles[0], QApplication::applicationName());
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("F12 : Impression")));
+}
+
+TEST(AboutBox, KeyLinesKeepTheirBlanksAndEmptyAddressesAreLeftOut)
+{
+    const QStringList keys = {
+        QString(),
+        QStringLiteral("Echap : Quitter     F1 : Aide"),
+        QStringLiteral("F3 : Recherche    F6 : Statistiques"),
+        QStringLiteral("F7 : Biorythmes   F11 : Export"),
+        QStringLiteral("F12 : Impression"),
+    };
+    const QStringList full = CopyrightText(QStringLiteral("contact@exemple.fr"),
+                                           QStringLiteral("https://exemple.fr/calendrier"))
+                                 .split(u'\n');
+    ASSERT_EQ(full.size(), 13);
+    EXPECT_TRUE(full[0].startsWith(QStringLiteral("Calendrier Perpétuel, version ")));
+    EXPECT_TRUE(full[1].contains(QStringLiteral("©")));
+    EXPECT_EQ(full.mid(2, 5), keys);
+    EXPECT_EQ(full.mid(7), (QStringList{QString(), QStringLiteral("Suggestions bienvenues : "),
+                                        QStringLiteral("contact@exemple.fr"), QString(),
+                                        QStringLiteral("Web et kit gratuit :"),
+                                        QStringLiteral("https://exemple.fr/calendrier")}));
+
+    const QStringList bare = CopyrightText(QString(), QString()).split(u'\n');
+    EXPECT_EQ(bare.size(), 7);
+    EXPECT_EQ(bare.mid(2), keys);
+    const QStringList webOnly = CopyrightText(QString(), QStringLiteral("https://exemple.fr")).split(u'\n');
+    EXPECT_EQ(webOnly.mid(7), (QStringList{QString(), QStringLiteral("Web et kit gratuit :"),
+                                           QStringLiteral("https://exemple.fr")}));
+}
+
+}  // namespace
