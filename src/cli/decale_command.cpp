@@ -45,20 +45,16 @@ int runDecale(std::span<const std::string_view> args, std::ostream& out, std::os
 
     const std::string_view text = parsed->positionals[1];
     const std::string example = " (exemple : " + std::string(mode->example) + ").";
-    DayNumber target = 0;
-    if (mode->mode == DeltaDays) {
-        const DayCountEntry entry = ParseDayCount(text, *ref);
-        if (entry.status == DayCountEntry::NotNumber)
-            return UsageError(err, "écart invalide pour le mode jours : " + Quoted(text) + example);
-        if (entry.status != DayCountEntry::InRange)
-            return UsageError(err, "le jour visé sort des années 1583 à 5000.");
-        target = entry.target;
-    } else if (!Parse_Delta3(mode->mode, text, *ref, target)) {
+    const DeltaEntry entry = ReadDelta(mode->mode, text, *ref);
+    if (entry.status == DeltaEntry::BeyondLast || entry.status == DeltaEntry::BeforeFirst)
+        return UsageError(err, "le jour visé sort des années 1583 à 5000.");
+    if (entry.status == DeltaEntry::Invalid && mode->mode == DeltaDays)
+        return UsageError(err, "écart invalide pour le mode jours : " + Quoted(text) + example);
+    if (entry.status == DeltaEntry::Invalid)
         return UsageError(err, "écart invalide pour le mode " + std::string(mode->name)
                                    + ", ou jour visé hors des années 1583 à 5000 : "
                                    + Quoted(text) + example);
-    }
-    out << LongDate(target) << " (" << IsoDate(target) << ")\n";
+    out << LongDate(entry.target) << " (" << IsoDate(entry.target) << ")\n";
     return ExitSuccess;
 }
 

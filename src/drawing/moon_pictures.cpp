@@ -1,8 +1,10 @@
 #include "drawing/moon_pictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -54,10 +56,21 @@ QImage MoonPicture(int eighth, int pixels)
     return image;
 }
 
-QIcon Image1(int eighth)
+const QIcon& Image1(int eighth)
 {
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(MoonPicture(eighth, 16)));
-    icon.addPixmap(QPixmap::fromImage(MoonPicture(eighth, 32)));
-    return icon;
+    // Pixmaps need the application: the icons go with it, before the platform does.
+    static std::array<QIcon, 8>* icons = nullptr;
+    if (!icons) {
+        icons = new std::array<QIcon, 8>;
+        for (int e = 0; e < 8; ++e) {
+            QIcon& icon = (*icons)[std::size_t(e)];
+            icon.addPixmap(QPixmap::fromImage(MoonPicture(e, 16)));
+            icon.addPixmap(QPixmap::fromImage(MoonPicture(e, 32)));
+        }
+        qAddPostRoutine([] {
+            delete icons;
+            icons = nullptr;
+        });
+    }
+    return (*icons)[std::size_t(((eighth % 8) + 8) % 8)];
 }

@@ -4,7 +4,38 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
+
+#include <map>
+#include <utility>
+
+namespace {
+
+// A physical key: its scan code, which its key-up repeats whatever the modifiers did in
+// between; Qt's key code for events without one (synthesised ones).
+using KeyIdentity = std::pair<quint32, int>;
+
+KeyIdentity IdentityOf(const QKeyEvent& key)
+{
+    return key.nativeScanCode() != 0 ? KeyIdentity{key.nativeScanCode(), 0}
+                                     : KeyIdentity{0, key.key()};
+}
+
+// The keys that are down: the window whose preview saw each go down, and whether that
+// window handled it (cancelled its key-down or key-press). Shared by every preview.
+struct KeyDown {
+    QPointer<QWidget> window;
+    bool handled = false;
+};
+
+std::map<KeyIdentity, KeyDown>& KeysDown()
+{
+    static std::map<KeyIdentity, KeyDown> keys;
+    return keys;
+}
+
+}  // namespace
 
 KeyPreview::KeyPreview(QWidget* window, KeyHandlers handlers)
     : QObject(window)
@@ -21,18 +52,35 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != m_window)
+    if (!widget)
         return false;
     // A key unused by the focused control travels on to its parents; the window saw it
     // already when it reached the control.
     const QWidget* focus = QApplication::focusWidget();
-    if (widget != focus && !(focus == nullptr && widget == m_window))
+    if (widget != focus && !(focus == nullptr && widget == widget->window()))
         return false;
 
     auto* key = static_cast<QKeyEvent*>(event);
+    const KeyIdentity identity = IdentityOf(*key);
+    const auto down = KeysDown().find(identity);
+    const bool downHere = down != KeysDown().end() && down->second.window == m_window;
+    if (widget->window() != m_window) {
+        // The key went down in another window: its key-up is no longer this window's.
+        if (downHere && event->type() == QEvent::KeyPress)
+            KeysDown().erase(down);
+        return false;
+    }
+
     const int shift = ShiftOf(key->modifiers());
     if (event->type() == QEvent::KeyRelease) {
-        if (key->isAutoRepeat() || !m_handlers.keyUp)
+        if (key->isAutoRepeat())
+            return false;
+        const bool ownKeyUp = downHere && !down->second.handled;
+        if (downHere)
+            KeysDown().erase(down);
+        if (!ownKeyUp)
+            return true;
+        if (!m_handlers.keyUp)
             return false;
         int code = KeyCodeOf(*key);
         m_handlers.keyUp(code, shift);
@@ -51,5 +99,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
         m_handlers.keyPress(ascii);
         cancelled = cancelled || ascii == 0;
     }
+    // Found again: the handlers may have opened windows, whose previews took part.
+    KeysDown()[identity] = {m_window, cancelled};
     return cancelled;
 }

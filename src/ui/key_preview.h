@@ -10,6 +10,13 @@ class QWidget;
 // key-press and key-up handlers. A handler cancels the key by setting its code to 0;
 // the control then never sees it (a cancelled key-down still gives its key-press).
 // Auto-repeat gives key-downs and key-presses but only the one final key-up.
+//
+// A key-up belongs to the key-down it ends: the window's key-up handler sees it only when
+// the same window saw that key-down and cancelled neither it nor its key-press. A key the
+// window handled on its way down (Space, which shows or hides the today strip) is thus
+// finished there, and a key that went down in one window and comes up in another (the
+// focus moved between the two) acts in neither on its way up; the control does not see
+// such a key-up either.
 struct KeyHandlers {
     std::function<void(int& keyCode, int shift)> keyDown;
     std::function<void(int& keyAscii)> keyPress;

@@ -84,5 +84,6 @@ struct WindowHub {
 WindowHub& Windows();
 
 // For the windows that hand their key-downs to the today strip: the strip's handler sees
-// the key (Space shows or hides the strip), and a Space then goes no further (code 0).
+// the key (Space shows or hides the strip), and a Space then goes no further (code 0),
+// nor does its key-up (KeyPreview).
 void HandKeyDownToTodayStrip(int& keyCode);

@@ -46,4 +46,16 @@ TEST(MoonPictures, IconsHaveBothSizes)
     EXPECT_EQ(icon.availableSizes().size(), 2);
 }
 
+// Windows change their icons with every day they show: the eight icons are made once and
+// every call hands out the same one, so that showing days does not keep adding pictures.
+TEST(MoonPictures, TheEightIconsAreMadeOnce)
+{
+    for (int e = 0; e < 8; ++e) {
+        SCOPED_TRACE(e);
+        EXPECT_EQ(Image1(e).cacheKey(), Image1(e).cacheKey());
+        EXPECT_EQ(Image1(e + 8).cacheKey(), Image1(e).cacheKey());
+        EXPECT_NE(Image1(e).cacheKey(), Image1(e + 1).cacheKey());
+    }
+}
+
 }  // namespace

@@ -91,11 +91,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    // Releases a key where a person's key goes: to the control that has the focus.
+    // Presses and releases a key where a person's key goes: to the control that has the
+    // focus. The window acts on its key-up.
     void releaseKey(Qt::Key key)
     {
         QWidget* focus = QApplication::focusWidget();
-        QTest::keyRelease(focus ? focus : &window, key);
+        QTest::keyClick(focus ? focus : &window, key);
     }
 
     void typeInto(QLineEdit* box, const QString& text)

@@ -155,7 +155,7 @@ bool Parse_Delta3(int mode, std::string_view text, DayNumber ref, DayNumber& tar
     return true;
 }
 
-DayCountEntry ParseDayCount(std::string_view text, DayNumber ref)
+DeltaEntry ParseDayCount(std::string_view text, DayNumber ref)
 {
     double value = 0;
     if (text != "" && text != "-") {
@@ -198,8 +198,39 @@ DayCountEntry ParseDayCount(std::string_view text, DayNumber ref)
 
     const double target = ref + value;
     if (target > LastDayNumber)
-        return {DayCountEntry::BeyondLast, LastDayNumber};
+        return {DeltaEntry::BeyondLast, LastDayNumber};
     if (target < FirstDayNumber)
-        return {DayCountEntry::BeforeFirst, FirstDayNumber};
-    return {DayCountEntry::InRange, static_cast<DayNumber>(target)};
+        return {DeltaEntry::BeforeFirst, FirstDayNumber};
+    return {DeltaEntry::InRange, static_cast<DayNumber>(target)};
+}
+
+DeltaEntry ReadDelta(int mode, std::string_view text, DayNumber ref)
+{
+    if (mode == DeltaDays)
+        return ParseDayCount(text, ref);
+    DayNumber target = 0;
+    if (!Parse_Delta3(mode, text, ref, target))
+        return {};
+    return {DeltaEntry::InRange, target};
+}
+
+bool IsPartialDayCount(std::string_view text)
+{
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos)
+        return true;
+    if (text[i] == '+' || text[i] == '-')
+        ++i;
+    bool separator = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsDigit(c))
+            continue;
+        if ((c == '.' || c == ',') && !separator) {
+            separator = true;
+            continue;
+        }
+        return false;
+    }
+    return true;
 }

@@ -40,20 +40,31 @@ std::string DeltaCaption(int mode, DayNumber ref, DayNumber d);
 // lacks runs over into the next month (31 March plus one month is 1 May).
 bool Parse_Delta3(int mode, std::string_view text, DayNumber ref, DayNumber& target);
 
-// Reading the box in mode DeltaDays.
-struct DayCountEntry {
+// A difference read from a text: what the day sheet's box and `calendrier-cli decale`
+// make of it.
+struct DeltaEntry {
     enum Status {
-        NotNumber,    // neither a number nor "" nor "-": the box gets the current difference
-        InRange,      // target is ref plus the number
-        BeyondLast,   // the number leaves the range: target is 31 December 5000
-        BeforeFirst,  // target is 1 January 1583
+        Invalid,      // not a difference in the mode's form
+        InRange,      // target is ref plus the difference
+        BeyondLast,   // mode DeltaDays: the number leaves the range; target is 31 December 5000
+        BeforeFirst,  // mode DeltaDays: target is 1 January 1583
     };
-    Status status = NotNumber;
+    Status status = Invalid;
     DayNumber target = 0;
 };
 
-// The text is a decimal number with an optional sign and an optional decimal part after
-// "." or ",", blanks allowed around it; its value is rounded to the nearest whole day,
-// halves to the even neighbour. The empty text and "-" count as 0. Numbers of any length
-// are read; one that leaves the working range gives the range's limit on its side.
-DayCountEntry ParseDayCount(std::string_view text, DayNumber ref);
+// Mode DeltaDays: the text is a decimal number with an optional sign and an optional
+// decimal part after "." or ",", blanks allowed around it; its value is rounded to the
+// nearest whole day, halves to the even neighbour. The empty text and "-" count as 0.
+// Numbers of any length are read; one that leaves the working range gives the range's
+// limit on its side.
+DeltaEntry ParseDayCount(std::string_view text, DayNumber ref);
+
+// The text read in the form of mode DeltaDays (ParseDayCount), DeltaYmd or DeltaWeeks
+// (Parse_Delta3, where a day out of range makes the text Invalid). Any other mode gives
+// Invalid.
+DeltaEntry ReadDelta(int mode, std::string_view text, DayNumber ref);
+
+// True for the beginning of a number that ParseDayCount does not read yet but that digits
+// typed after it can complete: "+", ".", "-,", blanks before any of these.
+bool IsPartialDayCount(std::string_view text);

@@ -35,6 +35,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -78,6 +79,12 @@ Form3::Form3(QWidget* parent)
         " margin-top: 0.5em; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
         "QLabel { background-color: transparent; }"));
+    // The box takes the focus when clicked, not when the sheet is activated, and a click
+    // elsewhere on the sheet takes it back (the window accepts the focus of a click): in
+    // the box Space types a blank, elsewhere it shows or hides the today strip. After the
+    // style sheet, whose polish gives a text box its usual policy again.
+    m_delta3->setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::ClickFocus);
 
     new KeyPreview(this, {
         [this](int& code, int) { keyDown(code); },
@@ -148,6 +155,9 @@ void Form3::createControls()
     m_delta3->setMaxLength(15);
     PlaceAt(m_delta3, 120, 320, 1215, 285);
     connect(m_delta3, &QLineEdit::textChanged, this, [this] { deltaChanged(); });
+    // Leaving the box or Enter: what was typed is written again in the box's own form.
+    connect(m_delta3, &QLineEdit::editingFinished, this,
+            [this] { writeOwnForm(Shared().ShownDay); });
 
     // The sheet panel. Later controls lie over earlier ones: the moon and the curves over
     // the year, the clickable bridge place over the bridge picture, the icons on top.
@@ -298,12 +308,10 @@ void Form3::Select_Day3(DayNumber dd)
                         .arg(QString::fromUtf8(MonthNames[refDate.month]))
                         .arg(refDate.year));
 
-    m_filling3 = true;
-    m_delta3->setText(dd == ref ? QString()
-                                : QString::fromStdString(FormatDelta(m_deltaMode, ref, dd)));
+    if (!m_keepTyped)
+        writeOwnForm(dd);
     Shared().ShownDay = dd;
     Delta_Caption3();
-    m_filling3 = false;
 }
 
 void Form3::goTo(std::optional<DayNumber> target)
@@ -398,45 +406,72 @@ void Form3::Delta_Caption3()
         DeltaCaption(m_deltaMode, Shared().RefDay, Shared().ShownDay)));
 }
 
+QString Form3::deltaText(DayNumber dd) const
+{
+    const DayNumber ref = Shared().RefDay;
+    return dd == ref ? QString() : QString::fromStdString(FormatDelta(m_deltaMode, ref, dd));
+}
+
+void Form3::writeOwnForm(DayNumber dd)
+{
+    m_filling3 = true;
+    m_delta3->setText(deltaText(dd));
+    m_filling3 = false;
+}
+
+void Form3::writeDelta(const QString& text)
+{
+    const bool wasWriting = std::exchange(m_writingDelta, true);
+    m_delta3->setText(text);
+    m_writingDelta = wasWriting;
+}
+
 void Form3::deltaChanged()
 {
     if (m_filling3)
         return;
     Delta_Caption3();
+    // A person types a difference from left to right: while the text reads as one, or
+    // begins one, the sheet follows it and the box keeps what was typed.
+    const bool typed = !m_writingDelta;
     const DayNumber ref = Shared().RefDay;
     const std::string text = m_delta3->text().toStdString();
+    const DeltaEntry entry = ReadDelta(m_deltaMode, text, ref);
     DayNumber target = 0;
-    if (m_deltaMode == DeltaDays) {
-        const DayCountEntry entry = ParseDayCount(text, ref);
-        switch (entry.status) {
-        case DayCountEntry::NotNumber:
-            m_delta3->setText(QString::number(Shared().ShownDay - ref));
+    switch (entry.status) {
+    case DeltaEntry::InRange:
+        target = entry.target;
+        break;
+    case DeltaEntry::Invalid:
+        if (m_deltaMode == DeltaDays) {
+            // A sign or a separator waits for its digits; anything else is refused.
+            if (!(typed && IsPartialDayCount(text)))
+                writeDelta(QString::number(Shared().ShownDay - ref));
             return;
-        case DayCountEntry::BeyondLast:
-        case DayCountEntry::BeforeFirst:
-            // The box takes the difference to the limit, which moves the sheet there.
-            m_delta3->setText(QString::number(entry.target - ref));
-            return;
-        case DayCountEntry::InRange:
-            target = entry.target;
-            break;
         }
-    } else if (!Parse_Delta3(m_deltaMode, text, ref, target)) {
         // Back to the shown day, after the empty text has gone to the reference day.
         target = Shared().ShownDay;
-        m_delta3->setText(QString());
+        writeDelta(QString());
+        break;
+    case DeltaEntry::BeyondLast:
+    case DeltaEntry::BeforeFirst:
+        // The box takes the difference to the limit, which moves the sheet there.
+        writeDelta(QString::number(entry.target - ref));
+        return;
     }
     if (IsInWorkingRange(target)) {
         Shared().ShownDay = target;
+        m_keepTyped = typed && entry.status == DeltaEntry::InRange;
         Change_Day(target);
+        m_keepTyped = false;
     }
 }
 
 void Form3::frame33MouseDown(int button)
 {
     m_deltaMode = (m_deltaMode + (button == 1 ? 1 : -1) + 3) % 3;
-    // Not filling: the change handler sets the caption and goes to the day the text names.
-    m_delta3->setText(
+    // The change handler sets the caption and goes to the day the text names.
+    writeDelta(
         QString::fromStdString(FormatDelta(m_deltaMode, Shared().RefDay, Shared().ShownDay)));
 }
 
@@ -553,7 +588,8 @@ void Form3::mouseReleaseEvent(QMouseEvent* event)
 
 void Form3::keyDown(int& keyCode)
 {
-    if (keyCode == KeyCodes::Space) {
+    // In the difference box Space types a blank, which the box's forms hold.
+    if (keyCode == KeyCodes::Space && QApplication::focusWidget() != m_delta3) {
         Windows().Toggle_Today();
         keyCode = 0;
     }
@@ -565,15 +601,8 @@ void Form3::keyPress(int& keyAscii)
         Windows().Form1_KeyPress(keyAscii);
         return;
     }
-    if (QApplication::focusWidget() != m_delta3)
-        return;
-    // The Space key's key-down already kept its blank from the box; this also refuses a
-    // blank that comes without it (from an input method).
-    if (keyAscii == KeyCodes::Space) {
-        keyAscii = 0;
-        return;
-    }
-    Delta_Caption3();
+    if (QApplication::focusWidget() == m_delta3)
+        Delta_Caption3();
 }
 
 void Form3::keyUp(int& keyCode)
@@ -587,9 +616,6 @@ void Form3::keyUp(int& keyCode)
     case KeyCodes::PageUp:
     case KeyCodes::Up:
         goTo(UnitTarget(SheetUnit::Day, shown, -1));
-        break;
-    case KeyCodes::Space:
-        Windows().Annee_KeyPress(KeyCodes::Space);
         break;
     case KeyCodes::F3:
         Windows().Form_KeyUp(KeyCodes::F3);

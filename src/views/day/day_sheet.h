@@ -57,6 +57,12 @@ private:
     void toggleBiorhythms();
 
     void Delta_Caption3();
+    // The box's text for dd in the current form; empty when dd is the reference day.
+    QString deltaText(DayNumber dd) const;
+    // Writes the box in its own form for dd, its change handler kept out.
+    void writeOwnForm(DayNumber dd);
+    // Writes the box as the program does: the change handler reads the text at once.
+    void writeDelta(const QString& text);
     void deltaChanged();
     void frame33MouseDown(int button);
     void ref3Click();
@@ -73,6 +79,8 @@ private:
 
     // Window state.
     bool m_filling3 = false;  // Select_Day3 writes the difference box
+    bool m_writingDelta = false;  // the program, not the user, writes the difference box
+    bool m_keepTyped = false;     // the sheet moves to a typed difference: the box keeps it
     int m_frameCycle3 = 0;    // which panel the next background click hides: 1 or 2
     int m_deltaMode = 0;      // DeltaModes
 

@@ -30,14 +30,14 @@ constexpr double DayNumberSize = 20;
 constexpr int BoxOffset = 50;
 constexpr int GapAcross = 40;
 constexpr int GapDown = 80;
+// The frame line inside the box's right side: one pixel on the window at 96 dpi.
+constexpr int FrameLineWidth = 15;
 // Where the parts of a cell stand, from its text origin.
 constexpr int NameTop = 430;
 constexpr int DayOfYearTop = 630;
 constexpr int MoonX = 860;
 constexpr int MoonY = 710;
 constexpr int MoonRadius = 80;
-// A name wider than the cell less this margin is set in the narrow font.
-constexpr int NameMargin = 50;
 // The icon's top-left corner in illustration mode 1.
 constexpr int IconX = 610;
 constexpr int IconY = -20;
@@ -214,7 +214,9 @@ void Form2::printName(Surface& dest, const QString& name)
     window.setFontSize(dest.fontSize());
     window.setFontBold(dest.fontBold());
     window.setFontItalic(dest.fontItalic());
-    if (window.textWidth(name) <= grid().w - NameMargin) {
+    // The name starts at the cell's text origin; wider than the room left of the box's
+    // frame line, it would be printed over the line, so it is set narrow.
+    if (window.textWidth(name) <= grid().w - GapAcross - BoxOffset - FrameLineWidth) {
         dest.print(name);
         return;
     }

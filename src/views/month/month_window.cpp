@@ -209,7 +209,9 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* label = static_cast<QLabel*>(watched);
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if ((label == m_label1 || label == m_label3) && label->rect().contains(mouse->position().toPoint()))
+        // A click is the left button, as on the day sheet's frames.
+        if ((label == m_label1 || label == m_label3) && mouse->button() == Qt::LeftButton
+            && label->rect().contains(mouse->position().toPoint()))
             Label1_Click();
         return true;
     }

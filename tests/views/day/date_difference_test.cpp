@@ -172,42 +172,42 @@ TEST(ParseDayCount, NumbersRoundedHalvesToEven)
     const DayNumber ref = D(15, 4, 2001);
     const struct {
         const char* text;
-        DayCountEntry::Status status;
+        DeltaEntry::Status status;
         DayNumber target;
     } cases[] = {
-        {"10", DayCountEntry::InRange, ref + 10},
-        {"-10", DayCountEntry::InRange, ref - 10},
-        {"2.5", DayCountEntry::InRange, ref + 2},
-        {"3.5", DayCountEntry::InRange, ref + 4},
-        {"2,5", DayCountEntry::InRange, ref + 2},
-        {"-2.5", DayCountEntry::InRange, ref - 2},
-        {"2.51", DayCountEntry::InRange, ref + 3},
-        {".5", DayCountEntry::InRange, ref},
-        {"+7", DayCountEntry::InRange, ref + 7},
-        {" 12 ", DayCountEntry::InRange, ref + 12},
-        {"", DayCountEntry::InRange, ref},
-        {"-", DayCountEntry::InRange, ref},
-        {"1a", DayCountEntry::NotNumber, 0},
-        {"abc", DayCountEntry::NotNumber, 0},
-        {"1.2.3", DayCountEntry::NotNumber, 0},
-        {".", DayCountEntry::NotNumber, 0},
-        {"+", DayCountEntry::NotNumber, 0},
-        {"--1", DayCountEntry::NotNumber, 0},
-        {"1 2", DayCountEntry::NotNumber, 0},
-        {"1e3", DayCountEntry::NotNumber, 0},
-        {" ", DayCountEntry::NotNumber, 0},
-        {"1095622", DayCountEntry::InRange, LastDayNumber},  // 31 December 5000
-        {"1095623", DayCountEntry::BeyondLast, LastDayNumber},
-        {"-152776", DayCountEntry::InRange, FirstDayNumber},  // 1 January 1583
-        {"-152777", DayCountEntry::BeforeFirst, FirstDayNumber},
-        {"4294967296", DayCountEntry::BeyondLast, LastDayNumber},
-        {"-999999999999999", DayCountEntry::BeforeFirst, FirstDayNumber},
+        {"10", DeltaEntry::InRange, ref + 10},
+        {"-10", DeltaEntry::InRange, ref - 10},
+        {"2.5", DeltaEntry::InRange, ref + 2},
+        {"3.5", DeltaEntry::InRange, ref + 4},
+        {"2,5", DeltaEntry::InRange, ref + 2},
+        {"-2.5", DeltaEntry::InRange, ref - 2},
+        {"2.51", DeltaEntry::InRange, ref + 3},
+        {".5", DeltaEntry::InRange, ref},
+        {"+7", DeltaEntry::InRange, ref + 7},
+        {" 12 ", DeltaEntry::InRange, ref + 12},
+        {"", DeltaEntry::InRange, ref},
+        {"-", DeltaEntry::InRange, ref},
+        {"1a", DeltaEntry::Invalid, 0},
+        {"abc", DeltaEntry::Invalid, 0},
+        {"1.2.3", DeltaEntry::Invalid, 0},
+        {".", DeltaEntry::Invalid, 0},
+        {"+", DeltaEntry::Invalid, 0},
+        {"--1", DeltaEntry::Invalid, 0},
+        {"1 2", DeltaEntry::Invalid, 0},
+        {"1e3", DeltaEntry::Invalid, 0},
+        {" ", DeltaEntry::Invalid, 0},
+        {"1095622", DeltaEntry::InRange, LastDayNumber},  // 31 December 5000
+        {"1095623", DeltaEntry::BeyondLast, LastDayNumber},
+        {"-152776", DeltaEntry::InRange, FirstDayNumber},  // 1 January 1583
+        {"-152777", DeltaEntry::BeforeFirst, FirstDayNumber},
+        {"4294967296", DeltaEntry::BeyondLast, LastDayNumber},
+        {"-999999999999999", DeltaEntry::BeforeFirst, FirstDayNumber},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("[") + c.text + "]");
-        const DayCountEntry entry = ParseDayCount(c.text, ref);
+        const DeltaEntry entry = ParseDayCount(c.text, ref);
         EXPECT_EQ(entry.status, c.status);
-        if (c.status != DayCountEntry::NotNumber) {
+        if (c.status != DeltaEntry::Invalid) {
             EXPECT_EQ(entry.target, c.target);
         }
     }
@@ -216,9 +216,27 @@ TEST(ParseDayCount, NumbersRoundedHalvesToEven)
 TEST(ParseDayCount, NumbersOfAnyLength)
 {
     const DayNumber ref = D(15, 4, 2001);
-    EXPECT_EQ(ParseDayCount(std::string(400, '9'), ref).status, DayCountEntry::BeyondLast);
-    EXPECT_EQ(ParseDayCount("-" + std::string(400, '9'), ref).status, DayCountEntry::BeforeFirst);
-    EXPECT_EQ(ParseDayCount(std::string(400, '9') + "x", ref).status, DayCountEntry::NotNumber);
+    EXPECT_EQ(ParseDayCount(std::string(400, '9'), ref).status, DeltaEntry::BeyondLast);
+    EXPECT_EQ(ParseDayCount("-" + std::string(400, '9'), ref).status, DeltaEntry::BeforeFirst);
+    EXPECT_EQ(ParseDayCount(std::string(400, '9') + "x", ref).status, DeltaEntry::Invalid);
+}
+
+// What the day sheet keeps while a number is typed: the beginnings that digits can still
+// complete, and nothing that no digit can mend.
+TEST(IsPartialDayCount, BeginningsThatDigitsCanComplete)
+{
+    const struct {
+        const char* text;
+        bool partial;
+    } cases[] = {
+        {"", true}, {"+", true}, {"-", true}, {".", true}, {"-,", true}, {"  +", true},
+        {"12.", true}, {"- ", false}, {"+-", false}, {"1.2.", false}, {"1a", false},
+        {"1 2", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IsPartialDayCount(c.text), c.partial);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "views/day/day_sheet.h"
 
+#include "cli/cli_command.h"
 #include "drawing/qbcolor.h"
 #include "drawing/surface_widget.h"
 #include "drawing/twips.h"
@@ -9,8 +10,10 @@
 #include "ui/change_day.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
+#include "views/day/date_difference.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +24,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -66,10 +72,16 @@ protected:
     QLineEdit* delta() { return control<QLineEdit>("Delta3"); }
     QGroupBox* frame(const char* name) { return control<QGroupBox>(name); }
     DayNumber shown() const { return Shared().ShownDay; }
-    void typeInDelta(const QString& keys)
+    void focusDelta()
     {
         sheet.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
         delta()->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), delta());
+    }
+    void typeInDelta(const QString& keys)
+    {
+        focusDelta();
         QTest::keyClicks(delta(), keys);
     }
     void selectAllInDelta() { delta()->selectAll(); }
@@ -305,11 +317,15 @@ TEST_F(DaySheetTest, TypingADifferenceMovesTheSheetAndRewritesTheBox)
     selectAllInDelta();
     typeInDelta("2.5");  // halves to the even neighbour
     EXPECT_EQ(shown(), D(17, 4, 2001));
+    EXPECT_EQ(delta()->text(), "2.5");
+    QTest::keyClick(delta(), Qt::Key_Return);  // Enter writes the box's own form
     EXPECT_EQ(delta()->text(), "2");
 
     selectAllInDelta();
-    typeInDelta("-");  // counts as 0: the reference day, whose box is empty
+    typeInDelta("-");  // counts as 0: the reference day, whose box is empty once left
     EXPECT_EQ(shown(), D(15, 4, 2001));
+    EXPECT_EQ(delta()->text(), "-");
+    delta()->clearFocus();
     EXPECT_EQ(delta()->text(), "");
 
     selectAllInDelta();
@@ -329,7 +345,7 @@ TEST_F(DaySheetTest, TypingInTheOtherForms)
     selectAllInDelta();
     typeInDelta("5s");
     EXPECT_EQ(shown(), D(20, 5, 2001));
-    EXPECT_EQ(delta()->text(), "5s 0j");
+    EXPECT_EQ(delta()->text(), "5s");
     EXPECT_EQ(frame33->title(), "Écart en sem, j");
 
     typeInDelta("x");  // invalid: back to the shown day, box in its own form again
@@ -342,20 +358,93 @@ TEST_F(DaySheetTest, TypingInTheOtherForms)
     EXPECT_EQ(frame33->title(), "Écart en a, m et j");
 
     // Typed from the selected reference day: "1" names that day, which only loses its
-    // selection and keeps the box as typed; "1a" then moves a year on.
+    // selection; "1a" then moves a year on.
     show(D(15, 4, 2001));
     typeInDelta("1a");
     EXPECT_EQ(sheet.windowTitle(), "15 Avril 2002");
-    EXPECT_EQ(delta()->text(), " 1a 0m 0j");
+    EXPECT_EQ(delta()->text(), "1a");
 
     // Pasted whole.
     selectAllInDelta();
     delta()->insert(QStringLiteral("-0a 2m 0j"));
     EXPECT_EQ(sheet.windowTitle(), "15 Février 2001");
-    EXPECT_EQ(delta()->text(), "- 0a 2m 0j");
+    EXPECT_EQ(delta()->text(), "-0a 2m 0j");
 
     QTest::mouseClick(frame33, Qt::LeftButton, {}, QPoint(4, 4));  // years -> weeks
     EXPECT_EQ(delta()->text(), "- 8s 3j");
+}
+
+// A person types a difference from left to right, blanks included: the sheet follows what
+// the box already says and the box keeps what was typed, until Enter, leaving the box or
+// a move by another way writes it in the box's own form. The day reached is the one that
+// the terminal tool's decale names for the same text.
+TEST_F(DaySheetTest, TypingADifferenceFromLeftToRight)
+{
+    const struct {
+        int mode;
+        const char* modeName;  // for decale --mode
+        const char* typed;
+        DayNumber to;
+        const char* ownForm;
+    } cases[] = {
+        {0, "jours", "-3", D(12, 4, 2001), "-3"},
+        {0, "jours", "+12", D(27, 4, 2001), "12"},
+        {0, "jours", "2,5", D(17, 4, 2001), "2"},
+        {1, "amj", "1a 2m 5j", D(20, 6, 2002), " 1a 2m 5j"},
+        {1, "amj", "-0a 2m 5j", D(10, 2, 2001), "- 0a 2m 5j"},
+        {1, "amj", "2m", D(15, 6, 2001), " 0a 2m 0j"},
+        {2, "semaines", "5s 3j", D(23, 5, 2001), "5s 3j"},
+        {2, "semaines", "- 5s 3j", D(8, 3, 2001), "- 5s 3j"},
+    };
+    const DayNumber ref = Shared().RefDay;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        show(D(1, 1, 2001));
+        while (sheet.deltaMode() != c.mode)
+            QTest::mouseClick(frame("Frame33"), Qt::LeftButton, {}, QPoint(4, 4));
+        focusDelta();
+        selectAllInDelta();
+        const QString typed = QString::fromUtf8(c.typed);
+        for (qsizetype n = 1; n <= typed.size(); ++n) {
+            const QString prefix = typed.left(n);
+            QTest::keyClicks(delta(), prefix.right(1));
+            EXPECT_EQ(delta()->text(), prefix);
+            // The sheet shows what the box already says, or stays where a sign waits for
+            // its digits.
+            const DeltaEntry entry = ReadDelta(c.mode, prefix.toStdString(), ref);
+            if (entry.status == DeltaEntry::InRange) {
+                EXPECT_EQ(shown(), entry.target) << prefix.toStdString();
+            }
+        }
+        EXPECT_EQ(shown(), c.to);
+
+        std::ostringstream out, err;
+        const std::vector<std::string_view> args = {"2001-04-15", "--mode", c.modeName, "--",
+                                                    c.typed};
+        ASSERT_EQ(DecaleCommand.run(std::span<const std::string_view>(args), out, err), 0)
+            << err.str();
+        const QString iso = QString::fromStdString(out.str()).section(u'(', 1).left(10);
+        const QDate cli = QDate::fromString(iso, Qt::ISODate);
+        EXPECT_EQ(shown(), D(cli.day(), cli.month(), cli.year())) << out.str();
+
+        QTest::keyClick(delta(), Qt::Key_Enter);
+        EXPECT_EQ(delta()->text(), c.ownForm);
+        EXPECT_EQ(shown(), c.to);
+    }
+
+    // Leaving the box writes its own form; so does a move by another way.
+    show(D(15, 4, 2001));
+    focusDelta();
+    QTest::keyClicks(delta(), "- 1s");
+    EXPECT_EQ(delta()->text(), "- 1s");
+    delta()->clearFocus();
+    EXPECT_EQ(delta()->text(), "- 1s 0j");
+    focusDelta();
+    selectAllInDelta();
+    QTest::keyClicks(delta(), "2s");
+    QTest::mouseClick(control("Jour3"), Qt::LeftButton);
+    EXPECT_EQ(shown(), D(30, 4, 2001));
+    EXPECT_EQ(delta()->text(), "2s 1j");
 }
 
 TEST_F(DaySheetTest, ReferenceDayLeavesTheBoxEmptyInEveryMode)
@@ -382,22 +471,6 @@ TEST_F(DaySheetTest, ReferenceDayLeavesTheBoxEmptyInEveryMode)
         EXPECT_EQ(delta()->text(), "");
         EXPECT_EQ(frame33->title(), "");
     }
-}
-
-TEST_F(DaySheetTest, BlankCannotBeTyped)
-{
-    show(D(15, 4, 2001));
-    sheet.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
-    delta()->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), delta());
-    QTest::keyClicks(delta(), "1 2");
-    EXPECT_EQ(delta()->text(), "12");
-
-    // A blank from an input method, without the Space key's key-down, is refused too.
-    QKeyEvent blank(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral(" "));
-    QApplication::sendEvent(delta(), &blank);
-    EXPECT_EQ(delta()->text(), "12");
 }
 
 TEST_F(DaySheetTest, ReferenceDateExchange)
@@ -472,7 +545,7 @@ TEST_F(DaySheetTest, Keys)
         {Qt::Key_Down, D(26, 4, 2001), {}},
         {Qt::Key_PageUp, D(24, 4, 2001), {}},
         {Qt::Key_Up, D(24, 4, 2001), {}},
-        {Qt::Key_Space, D(25, 4, 2001), {"Toggle_Today", "Annee_KeyPress 32"}},
+        {Qt::Key_Space, D(25, 4, 2001), {"Toggle_Today"}},
         {Qt::Key_F3, D(25, 4, 2001), {"Form_KeyUp 114"}},
         {Qt::Key_F1, D(25, 4, 2001), {"Show_Help jour"}},
         {Qt::Key_F6, D(25, 4, 2001),
@@ -490,6 +563,24 @@ TEST_F(DaySheetTest, Keys)
         EXPECT_EQ(shown(), c.to);
         EXPECT_EQ(calls, c.calls);
     }
+
+    // In the difference box Space types a blank, and acts in no other window.
+    show(D(25, 4, 2001));
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    EXPECT_EQ(QApplication::focusWidget(), &sheet);  // the box waits for a click
+    QTest::mouseClick(delta(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), delta());
+    delta()->selectAll();
+    calls.clear();
+    QTest::keyClick(delta(), Qt::Key_Space);
+    EXPECT_EQ(delta()->text(), " ");
+    EXPECT_EQ(calls, std::vector<std::string>{});
+    // A click elsewhere on the sheet leaves the box: Space shows or hides the strip again.
+    QTest::mouseClick(control("Cnt3"), Qt::RightButton);
+    EXPECT_EQ(QApplication::focusWidget(), &sheet);
+    QTest::keyClick(&sheet, Qt::Key_Space);
+    EXPECT_EQ(calls, std::vector<std::string>{"Toggle_Today"});
 }
 
 TEST_F(DaySheetTest, BiorhythmCurvesAndReadout)

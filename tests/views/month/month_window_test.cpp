@@ -202,6 +202,32 @@ TEST_F(MonthWindowTest, WeekModeFromTheWeekOf27December2004)
     EXPECT_NE(frameOf({6, 5}), White);
 }
 
+// A name is set narrow when it would reach its cell's right frame line, 1110 twips right
+// of the text origin and one pixel wide: the pixel before the line and the gap beyond it,
+// before the next cell, keep the cell's ground in every cell of a year. ("ASSOMPTION",
+// "F. NATIONALE" and "Côme, Damien" are 1108, 1123 and 1145 twips wide in the window's
+// font.)
+TEST_F(MonthWindowTest, NamesStayInsideTheirFrames)
+{
+    Shared().IllustrationMode = IllustrationNone;
+    for (int month = 0; month < 12; ++month) {
+        w.Mois_Display(2001, month);
+        for (int row = 0; row < MonthGridRows; ++row) {
+            for (int column = 0; column < MonthGridColumns; ++column) {
+                const TwipsPoint at = CellOrigin(Grid, {column, row});
+                for (double y = at.y + 400; y <= at.y + 620; y += 15) {
+                    ASSERT_EQ(colorAt(at.x + 1090, y), groundOf({column, row}))
+                        << "month " << month + 1 << ", cell " << column << "," << row;
+                    for (const double gap : {1125.0, 1140.0}) {
+                        ASSERT_EQ(colorAt(at.x + gap, y), White)
+                            << "month " << month + 1 << ", cell " << column << "," << row;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(MonthWindowTest, BiorhythmBarsInTheirMode)
 {
     Shared().RefDay = Day(1, 2, 2010);
@@ -323,6 +349,13 @@ TEST_F(MonthWindowTest, TitleClicksSwitchModes)
 {
     w.Mois_Display(2010, 4);  // May 2010: the first row starts on Monday 26 April
     const WeekIndex first = w.firstWeek();
+    // A click is the left button: the others leave the mode as it is.
+    for (const char* title : {"Label1", "Label3"}) {
+        for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            QTest::mouseClick(w.findChild<QLabel*>(title), button);
+            EXPECT_TRUE(w.inMonthMode()) << title << " " << button;
+        }
+    }
     QTest::mouseClick(w.findChild<QLabel*>("Label1"), Qt::LeftButton);
     EXPECT_FALSE(w.inMonthMode());
     EXPECT_EQ(w.firstWeek(), first);

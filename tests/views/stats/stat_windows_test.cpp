@@ -84,7 +84,8 @@ struct StatWindowsTest : ::testing::Test {
     }
     // A click in the middle of row `row`, in the window's units.
     void clickRow(int row, int button = 1) { w.Form_MouseDown(button, 1000, 400 + 200 * row + 100); }
-    void keyUp(QWidget* target, Qt::Key key) { QTest::keyRelease(target, key); }
+    // A key pressed and released: the windows act on its key-up.
+    void keyUp(QWidget* target, Qt::Key key) { QTest::keyClick(target, key); }
     QTreeWidget* listView() { return list.findChild<QTreeWidget*>(QStringLiteral("ListView6")); }
     QLabel* label(const char* name) { return list.findChild<QLabel*>(QString::fromLatin1(name)); }
     SurfaceWidget* lune6() { return list.findChild<SurfaceWidget*>(QStringLiteral("Lune6")); }
@@ -267,7 +268,7 @@ TEST_F(StatWindowsTest, ThePanelTakesTheListsPlace)
     QTest::mouseClick(label("Label2"), Qt::LeftButton);
     EXPECT_TRUE(panel()->isVisible());
     EXPECT_FALSE(listView()->isVisible());
-    QTest::keyRelease(&list, Qt::Key_F11);
+    QTest::keyClick(&list, Qt::Key_F11);
     EXPECT_FALSE(panel()->isVisible());
     EXPECT_TRUE(listView()->isVisible());
 }
