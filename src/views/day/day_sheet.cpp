@@ -93,6 +93,13 @@ Form3::Form3(QWidget* parent)
     });
 }
 
+// Destroying the window takes the focus from the difference box: its "editing finished"
+// must not reach a sheet that is half destroyed.
+Form3::~Form3()
+{
+    m_delta3->disconnect(this);
+}
+
 namespace {
 LazyWindow<Form3> TheDaySheet;
 } // namespace

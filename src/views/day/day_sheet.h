@@ -26,6 +26,7 @@ class Form3 : public QWidget {
     Q_OBJECT
 public:
     explicit Form3(QWidget* parent = nullptr);
+    ~Form3() override;
 
     // Fills the sheet for dd and shows the window.
     void Select_Day3(DayNumber dd);
