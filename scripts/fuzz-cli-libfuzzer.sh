@@ -6,14 +6,9 @@
 set -eu
 cd "$(dirname "$0")/.."
 SECONDS_TO_RUN=${1:-120}
-SANITIZERS=address,undefined
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCALENDRIER_GUI=OFF \
-    -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,$SANITIZERS -fno-sanitize-recover=all" >/dev/null
-cmake --build build-fuzz --target calendar_cli -j 2
-clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,$SANITIZERS -fno-sanitize-recover=all -Isrc \
-    tests/fuzz/cli_fuzzer.cpp build-fuzz/src/cli/libcalendar_cli.a build-fuzz/src/libcalendar_core.a \
-    -o build-fuzz/cli_fuzzer
+. scripts/fuzz-build.sh
+build_fuzzer cli_fuzzer calendar_cli \
+    build-fuzz/src/cli/libcalendar_cli.a build-fuzz/src/libcalendar_core.a
 mkdir -p build-fuzz/corpus build-fuzz/scratch
 # Seeds: one well-formed call of each command (first byte: the command's index).
 printf '\000\062\060\060\061\000--tsv' > build-fuzz/corpus/annee

@@ -7,14 +7,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 SECONDS_TO_RUN=${1:-120}
-SANITIZERS=address,undefined
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCALENDRIER_GUI=OFF \
-    -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,$SANITIZERS -fno-sanitize-recover=all" >/dev/null
-cmake --build build-fuzz --target calendar_core -j 2
-clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,$SANITIZERS -fno-sanitize-recover=all -Isrc \
-    tests/fuzz/icon_store_fuzzer.cpp build-fuzz/src/libcalendar_core.a \
-    -o build-fuzz/icon_store_fuzzer
+. scripts/fuzz-build.sh
+build_fuzzer icon_store_fuzzer calendar_core build-fuzz/src/libcalendar_core.a
 mkdir -p build-fuzz/icon-corpus build-fuzz/icon-scratch
 # Seeds: the shipped store, and the smallest stores of one and two records.
 cp data/tirvicon.dat build-fuzz/icon-corpus/shipped

@@ -7,14 +7,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 SECONDS_TO_RUN=${1:-120}
-SANITIZERS=address,undefined
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCALENDRIER_GUI=OFF \
-    -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,$SANITIZERS -fno-sanitize-recover=all" >/dev/null
-cmake --build build-fuzz --target calendar_core -j 2
-clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,$SANITIZERS -fno-sanitize-recover=all -Isrc \
-    tests/fuzz/names_file_fuzzer.cpp build-fuzz/src/libcalendar_core.a \
-    -o build-fuzz/names_file_fuzzer
+. scripts/fuzz-build.sh
+build_fuzzer names_file_fuzzer calendar_core build-fuzz/src/libcalendar_core.a
 mkdir -p build-fuzz/names-corpus
 # Seeds: a pattern, a NUL, then a small names file.
 printf 'JEAN*\000Jean,M,24,6\r\n"Marie, dite Mimi",F,15,8\r\nH\351l\350ne,F,18,8\n' \

@@ -49,6 +49,18 @@ CivilDate DateOfDayNumber(DayNumber n)
     return date;
 }
 
+YearMonth MonthsAfter(int year, int month, int step)
+{
+    const int count = 12 * year + (month - 1) + step;  // months since January of year 0
+    int afterYear = count / 12;
+    int fromJanuary = count % 12;
+    if (fromJanuary < 0) {
+        fromJanuary += 12;
+        --afterYear;
+    }
+    return {afterYear, fromJanuary + 1};
+}
+
 // Meeus, Astronomical Algorithms, chapter 7, with the Gregorian term from March 1582.
 JulianDay JulianDayOf(int year, int month, int day)
 {

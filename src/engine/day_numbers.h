@@ -39,6 +39,14 @@ CivilDate DateOfDayNumber(DayNumber n);
 // calendar before 1 March 1582 (adjusted year 1582), Gregorian from then on.
 JulianDay JulianDayOf(int year, int month, int day);
 
+// The month `step` months after month (1..12) of year; step may be negative.
+struct YearMonth {
+    int year = 0;
+    int month = 0;  // 1..12
+    friend bool operator==(const YearMonth&, const YearMonth&) = default;
+};
+YearMonth MonthsAfter(int year, int month, int step);
+
 bool IsLeapYear(int year);
 int MonthLength(int year, int month);  // 28..31
 

@@ -1,5 +1,6 @@
 #include "cli/cli_args.h"
 #include "run_cli.h"
+#include "utf8_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "run_cli.h"
+#include "utf8_check.h"
 
 #include <gtest/gtest.h>
 

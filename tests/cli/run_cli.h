@@ -16,6 +16,3 @@ CliRun RunCli(const std::vector<std::string>& args, const char* outputPath = nul
 // The same with another program.
 CliRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                   const char* outputPath = nullptr);
-
-// True when text is well-formed UTF-8.
-bool IsUtf8(const std::string& text);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(DayNumbers, KnownDates)
@@ -39,6 +41,22 @@ TEST(DayNumbers, DaysBeyondTheMonthCarryOver)
     EXPECT_EQ(DayNumberOf(32, 1, 2001), DayNumberOf(1, 2, 2001));
     EXPECT_EQ(DayNumberOf(0, 1, 2001), DayNumberOf(31, 12, 2000));
     EXPECT_EQ(DayNumberOf(30, 2, 2000), DayNumberOf(1, 3, 2000));
+}
+
+TEST(DayNumbers, MonthsAfterCrossYears)
+{
+    const struct {
+        int year, month, step;
+        YearMonth expected;
+    } cases[] = {
+        {2001, 4, 1, {2001, 5}},   {2001, 12, 1, {2002, 1}},  {2001, 1, -1, {2000, 12}},
+        {2001, 4, 0, {2001, 4}},   {2001, 4, 21, {2003, 1}},  {2001, 4, -16, {1999, 12}},
+        {1583, 1, -1, {1582, 12}}, {5000, 12, 1, {5001, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + " " + std::to_string(c.step));
+        EXPECT_EQ(MonthsAfter(c.year, c.month, c.step), c.expected);
+    }
 }
 
 TEST(DayNumbers, JulianDays)

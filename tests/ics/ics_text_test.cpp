@@ -1,6 +1,7 @@
 #include "ics/ics_text.h"
 
 #include "engine/tables.h"
+#include "utf8_check.h"
 
 #include <libical/ical.h>
 
@@ -33,22 +34,6 @@ bool SplitCrlf(const std::string& text, std::vector<std::string>& lines)
             return false;
         lines.push_back(text.substr(start, end - start));
         start = end + 2;
-    }
-    return true;
-}
-
-bool IsUtf8(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (length == 0 || i + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                return false;
-        }
-        i += length;
     }
     return true;
 }

@@ -36,16 +36,8 @@ std::optional<DayNumber> UnitTarget(SheetUnit unit, DayNumber shown, int step)
     case SheetUnit::Week:
         return InRange(static_cast<long long>(shown) + 7 * step);
     case SheetUnit::Month: {
-        int month = date.month + step;
-        int year = date.year;
-        if (month > 12) {
-            month = 1;
-            ++year;
-        } else if (month < 1) {
-            month = 12;
-            --year;
-        }
-        return InRange(DayNumberOf(date.day, month, year));
+        const YearMonth next = MonthsAfter(date.year, date.month, step);
+        return InRange(DayNumberOf(date.day, next.month, next.year));
     }
     case SheetUnit::Year:
         return InRange(DayNumberOf(date.day, date.month, date.year + step));

@@ -3,6 +3,7 @@
 #include "drawing/fonts.h"
 #include "drawing/moon_glyph.h"
 #include "drawing/twips.h"
+#include "engine/day_numbers.h"
 #include "engine/tables.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
@@ -233,17 +234,9 @@ void Form5::stepTitle(int step, double y)
             Display_Stat(StatYear, m_arg1 + step, 0);
         break;
     case StatMonth: {
-        int year = m_arg1;
-        int month = m_arg2 + step;
-        if (month > 12) {
-            month = 1;
-            ++year;
-        } else if (month < 1) {
-            month = 12;
-            --year;
-        }
-        if (IsWorkingYear(year))
-            Display_Stat(StatMonth, year, month);
+        const YearMonth next = MonthsAfter(m_arg1, m_arg2, step);
+        if (IsWorkingYear(next.year))
+            Display_Stat(StatMonth, next.year, next.month);
         break;
     }
     case StatPeriod: {
