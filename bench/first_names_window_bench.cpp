@@ -4,8 +4,8 @@
 
 #include "engine/tables.h"
 #include "engine/year.h"
-#include "names/first_names_window.h"
 #include "ten_megabyte_names.h"
+#include "views/names/first_names_window.h"
 
 #include <QTreeWidget>
 

@@ -1,10 +1,10 @@
 #include "app/connect_windows.h"
 
-#include "help/help_window.h"
-#include "names/first_names_window.h"
 #include "views/day/day_sheet.h"
+#include "views/help/help_window.h"
 #include "views/month/month_window.h"
-#include "views/stats/stat_window.h"
+#include "views/names/first_names_window.h"
+#include "views/stats/stat_windows.h"
 #include "views/today/today_strip.h"
 
 void ConnectWindows()

@@ -7,11 +7,11 @@
 
 #include "app/connect_windows.h"
 #include "engine/clock.h"
-#include "help/help_window.h"
 #include "ui/change_day.h"
 #include "ui/shared_state.h"
 #include "ui/temp_folder.h"
 #include "ui/window_hub.h"
+#include "views/help/help_window.h"
 #include "views/year/year_window.h"
 
 #include <QApplication>

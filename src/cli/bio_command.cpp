@@ -4,7 +4,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
 #include "cli/cli_format.h"
-#include "views/day/biorhythm.h"
+#include "day/biorhythm.h"
 
 namespace {
 

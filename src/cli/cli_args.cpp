@@ -16,21 +16,17 @@ std::string quotedText(std::string_view userText, std::size_t maxChars)
 {
     std::string safe = "« ";
     std::size_t chars = 0;
-    while (!userText.empty()) {
-        if (chars == maxChars) {
+    ForEachUtf8Char(userText, [&](const Utf8Char& ch) {
+        if (chars > maxChars)
+            return;
+        if (chars++ == maxChars) {
             safe += "…";
-            break;
+            return;
         }
-        char32_t codePoint = 0;
-        const std::size_t length = Utf8SequenceAt(userText, codePoint);
-        const bool control = codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
-        if (length == 0 || control)
-            safe += '?';
-        else
-            safe.append(userText.substr(0, length));
-        userText.remove_prefix(std::max<std::size_t>(length, 1));
-        ++chars;
-    }
+        const char32_t c = ch.codePoint.value_or(0);  // a malformed byte is shown as "?" too
+        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+        safe += control ? std::string_view("?") : ch.bytes;
+    });
     return safe + " »";
 }
 

@@ -4,7 +4,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
 #include "cli/cli_format.h"
-#include "views/day/date_difference.h"
+#include "day/date_difference.h"
 
 #include <algorithm>
 #include <array>

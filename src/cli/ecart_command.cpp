@@ -3,7 +3,7 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
-#include "views/day/date_difference.h"
+#include "day/date_difference.h"
 
 namespace {
 

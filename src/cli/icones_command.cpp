@@ -6,9 +6,9 @@
 #include "cli/cli_command.h"
 #include "cli/cli_format.h"
 #include "engine/data_files.h"
+#include "engine/windows1252.h"
 #include "icons/icon_cache.h"
 #include "icons/icon_store.h"
-#include "stats/windows1252.h"
 
 #include <filesystem>
 

@@ -3,9 +3,9 @@
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
 #include "cli/cli_format.h"
+#include "day/sheet_navigation.h"
 #include "engine/day_info.h"
 #include "engine/year.h"
-#include "views/day/sheet_navigation.h"
 
 namespace {
 

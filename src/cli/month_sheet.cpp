@@ -4,7 +4,7 @@
 #include "engine/week_number.h"
 #include "engine/year.h"
 #include "ics/calendar_events.h"
-#include "views/month/month_grid.h"
+#include "month/month_grid.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "icons/icon_key.h"
 
 #include "engine/day_label.h"
+#include "engine/noaccent.h"
 #include "engine/utf8.h"
-#include "names/noaccent.h"
 
 namespace {
 
@@ -29,18 +29,12 @@ std::string IconKey(std::string_view labelCell)
 {
     const std::string folded = Noaccent(Day_Label(labelCell, 1), 1);
     std::string key;
-    std::string_view rest = folded;
-    while (!rest.empty()) {
-        char32_t c = 0;
-        const std::size_t length = Utf8SequenceAt(rest, c);
-        if (length == 0) {  // a byte of no UTF-8 sequence stays as it is
-            key += rest.front();
-            rest.remove_prefix(1);
-            continue;
-        }
-        rest.remove_prefix(length);
-        AppendUtf8(key, SmallOf(c));
-    }
+    ForEachUtf8Char(folded, [&key](const Utf8Char& ch) {
+        if (ch.codePoint)
+            AppendUtf8(key, SmallOf(*ch.codePoint));
+        else
+            key += ch.bytes;  // a byte of no UTF-8 sequence stays as it is
+    });
     return key;
 }
 

@@ -1,10 +1,10 @@
 #include "names/fete_search.h"
 
 #include "engine/day_numbers.h"
+#include "engine/noaccent.h"
 #include "engine/tables.h"
 #include "engine/year.h"
 #include "names/matchstar.h"
-#include "names/noaccent.h"
 
 #include <array>
 #include <cstdio>

@@ -16,18 +16,9 @@ std::vector<char32_t> MarkedCharacters(std::string_view text)
 {
     std::vector<char32_t> out;
     out.reserve(text.size() + 1);
-    std::size_t i = 0;
-    while (i < text.size()) {
-        char32_t c = 0;
-        const std::size_t length = Utf8SequenceAt(text.substr(i), c);
-        if (length == 0) {
-            out.push_back(0xDC00 + static_cast<unsigned char>(text[i]));
-            ++i;
-        } else {
-            out.push_back(c);
-            i += length;
-        }
-    }
+    ForEachUtf8Char(text, [&out](const Utf8Char& ch) {
+        out.push_back(ch.codePoint.value_or(0xDC00 + static_cast<unsigned char>(ch.bytes.front())));
+    });
     out.push_back(EndMark);
     return out;
 }

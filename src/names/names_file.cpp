@@ -1,7 +1,7 @@
 #include "names/names_file.h"
 
 #include "engine/day_numbers.h"
-#include "stats/windows1252.h"
+#include "engine/windows1252.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,8 +2,8 @@
 
 #include "engine/whole_file.h"
 
+#include "engine/windows1252.h"
 #include "stats/statistics.h"
-#include "stats/windows1252.h"
 
 #include <initializer_list>
 #include <string_view>

@@ -10,15 +10,15 @@ void Change_Day(DayNumber dd)
     WindowHub& windows = Windows();
     DayNumber& sel = Shared().SelDay;
     if (sel > 0) {
-        windows.Select_Day(sel);
-        windows.Select_Day2(sel, 0);
+        windows.SelectInYear(sel);
+        windows.SelectInMonth(sel, 0);
     }
     if (sel == dd) {
         sel = NoDay;
         return;
     }
-    windows.Select_Day3(dd);
-    windows.Select_Day(dd);
-    windows.Select_Day2(dd, -1);
+    windows.ShowOnDaySheet(dd);
+    windows.SelectInYear(dd);
+    windows.SelectInMonth(dd, -1);
     sel = dd;
 }

@@ -8,8 +8,8 @@
 // One entry point of a window in the window hub: a call that does nothing (or answers
 // R{}) while no window has put its function there, or once the window that put it is
 // destroyed. A window registers with one line,
-//     Windows().Select_Day2.connect(this, [this](DayNumber dd, int s) { Select_Day2(dd, s); });
-// and the others call it as a function: Windows().Select_Day2(dd, -1).
+//     Windows().SelectInMonth.connect(this, [this](DayNumber dd, int s) { Select_Day2(dd, s); });
+// and the others call it as a function: Windows().SelectInMonth(dd, -1).
 template <class Signature>
 class HubEntry;
 

@@ -80,23 +80,23 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
             KeysDown().erase(down);
         if (!ownKeyUp)
             return true;
-        if (!m_handlers.keyUp)
+        if (!m_handlers.onKeyUp)
             return false;
         int code = KeyCodeOf(*key);
-        m_handlers.keyUp(code, shift);
+        m_handlers.onKeyUp(code, shift);
         return code == 0 && KeyCodeOf(*key) != 0;
     }
     // A key-down cancelled by the window still gives its key-press, as on the platform
     // the handlers were written for; the control sees neither.
     bool cancelled = false;
     int code = KeyCodeOf(*key);
-    if (m_handlers.keyDown) {
-        m_handlers.keyDown(code, shift);
+    if (m_handlers.onKeyDown) {
+        m_handlers.onKeyDown(code, shift);
         cancelled = code == 0 && KeyCodeOf(*key) != 0;
     }
     int ascii = KeyAsciiOf(*key);
-    if (ascii != 0 && m_handlers.keyPress) {
-        m_handlers.keyPress(ascii);
+    if (ascii != 0 && m_handlers.onKeyPress) {
+        m_handlers.onKeyPress(ascii);
         cancelled = cancelled || ascii == 0;
     }
     // Found again: the handlers may have opened windows, whose previews took part.

@@ -18,9 +18,9 @@ class QWidget;
 // focus moved between the two) acts in neither on its way up; the control does not see
 // such a key-up either.
 struct KeyHandlers {
-    std::function<void(int& keyCode, int shift)> keyDown;
-    std::function<void(int& keyAscii)> keyPress;
-    std::function<void(int& keyCode, int shift)> keyUp;
+    std::function<void(int& keyCode, int shift)> onKeyDown;
+    std::function<void(int& keyAscii)> onKeyPress;
+    std::function<void(int& keyCode, int shift)> onKeyUp;
 };
 
 class KeyPreview : public QObject {

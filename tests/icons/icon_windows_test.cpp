@@ -10,7 +10,7 @@
 #include "engine/data_files.h"
 #include "engine/tables.h"
 #include "icons/icon_cache.h"
-#include "icons/icon_pictures.h"
+#include "ui/icon_pictures.h"
 #include "ui/change_day.h"
 #include "ui/shared_state.h"
 #include "ui/temp_folder.h"
@@ -93,7 +93,7 @@ protected:
         SetClock(FixedClock(1990, 6, 1));
         Shared() = SharedState{};
         Shared().RefDay = D(15, 4, 2001);
-        Windows().Select_Day3 = [this](DayNumber dd) { sheet.Select_Day3(dd); };
+        Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.Select_Day3(dd); };
         MakeTempFolder();
     }
     ~IconWindowsTest() override

@@ -1,8 +1,8 @@
 #include "stats_test_support.h"
 
+#include "engine/windows1252.h"
 #include "stats/day_list.h"
 #include "stats/export_dates.h"
-#include "stats/windows1252.h"
 
 #include <gmock/gmock.h>
 

@@ -17,11 +17,11 @@ struct ChangeDayTest : ::testing::Test {
     void SetUp() override
     {
         Shared().SelDay = NoDay;
-        Windows().Select_Day = [this](DayNumber dd) { calls.push_back("year " + std::to_string(dd)); };
-        Windows().Select_Day2 = [this](DayNumber dd, int selectit) {
+        Windows().SelectInYear = [this](DayNumber dd) { calls.push_back("year " + std::to_string(dd)); };
+        Windows().SelectInMonth = [this](DayNumber dd, int selectit) {
             calls.push_back("month " + std::to_string(dd) + " " + std::to_string(selectit));
         };
-        Windows().Select_Day3 = [this](DayNumber dd) { calls.push_back("sheet " + std::to_string(dd)); };
+        Windows().ShowOnDaySheet = [this](DayNumber dd) { calls.push_back("sheet " + std::to_string(dd)); };
     }
     void TearDown() override
     {
@@ -65,7 +65,7 @@ TEST_F(ChangeDayTest, IgnoresDaysOutsideTheWorkingRange)
 TEST(WindowHub, CallsToAbsentWindowsDoNothing)
 {
     Windows() = WindowHub{};
-    Windows().Select_Day2(730000, -1);
+    Windows().SelectInMonth(730000, -1);
     Windows().Mois_Display(2001, 0);
     Windows().Show_Help(QStringLiteral("an"));
     EXPECT_FALSE(Windows().MonthViewVisible());

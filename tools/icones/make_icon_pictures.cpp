@@ -3,8 +3,8 @@
 // Emoji font, transparent around it) and key.txt (the tool tip in Windows-1252), in the
 // folder of the list. Usage: make_icon_pictures LIST.tsv  (needs fonts-noto-color-emoji).
 
+#include "engine/windows1252.h"
 #include "gif_writer.h"
-#include "stats/windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "views/day/bior_drawing.h"
 
+#include "day/biorhythm.h"
 #include "drawing/qbcolor.h"
 #include "drawing/surface.h"
 #include "ui/shared_state.h"
-#include "views/day/biorhythm.h"
 
 void DrawBiorCurves(Surface& bior, DayNumber shown, DayNumber birth)
 {

@@ -1,5 +1,8 @@
 #include "views/day/day_sheet.h"
 
+#include "day/biorhythm.h"
+#include "day/date_difference.h"
+#include "day/sheet_navigation.h"
 #include "drawing/bridge_picture.h"
 #include "drawing/fonts.h"
 #include "drawing/moon_glyph.h"
@@ -11,8 +14,9 @@
 #include "engine/day_label.h"
 #include "engine/tables.h"
 #include "icons/icon_cache.h"
-#include "icons/icon_pictures.h"
+#include "month/month_grid.h"
 #include "ui/change_day.h"
+#include "ui/icon_pictures.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/lazy_window.h"
@@ -20,10 +24,6 @@
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
 #include "views/day/bior_drawing.h"
-#include "views/day/biorhythm.h"
-#include "views/day/date_difference.h"
-#include "views/day/sheet_navigation.h"
-#include "views/month/month_grid.h"
 
 #include <QApplication>
 #include <QDate>
@@ -117,7 +117,7 @@ bool DaySheetExists()
 void ConnectDaySheet()
 {
     WindowHub& hub = Windows();
-    hub.Select_Day3 = [](DayNumber dd) { DaySheet().Select_Day3(dd); };
+    hub.ShowOnDaySheet = [](DayNumber dd) { DaySheet().Select_Day3(dd); };
     hub.DaySheetVisible = [] { return TheDaySheet.isVisible(); };
     hub.DaySheetWindow = []() -> QWidget* { return DaySheetExists() ? &DaySheet() : nullptr; };
 }

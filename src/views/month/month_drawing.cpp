@@ -12,7 +12,7 @@
 #include "engine/week_number.h"
 #include "engine/year.h"
 #include "icons/icon_cache.h"
-#include "icons/icon_pictures.h"
+#include "ui/icon_pictures.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
 #include "views/day/bior_drawing.h"

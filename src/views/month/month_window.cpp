@@ -248,20 +248,20 @@ void Form2::switchIllustration(int mode)
     Shared().IllustrationMode = mode;
     Mois_Revois();
     if (Windows().DaySheetVisible())
-        Windows().Select_Day3(Shared().ShownDay);
+        Windows().ShowOnDaySheet(Shared().ShownDay);
 }
 
 void Form2::handleKeys()
 {
     KeyHandlers keys;
-    keys.keyDown = [](int& keyCode, int) {
+    keys.onKeyDown = [](int& keyCode, int) {
         if (keyCode == KeyCodes::Space) {
             Windows().Toggle_Today();
             keyCode = 0;
         }
     };
-    keys.keyPress = [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); };
-    keys.keyUp = [this](int& keyCode, int) { keyUp(keyCode); };
+    keys.onKeyPress = [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); };
+    keys.onKeyUp = [this](int& keyCode, int) { keyUp(keyCode); };
     new KeyPreview(this, std::move(keys));
 }
 
@@ -317,7 +317,7 @@ bool MonthWindowExists()
 void ConnectMonthView()
 {
     WindowHub& hub = Windows();
-    hub.Select_Day2 = [](DayNumber dd, int selectit) {
+    hub.SelectInMonth = [](DayNumber dd, int selectit) {
         if (MonthWindowExists())
             MonthWindow().Select_Day2(dd, selectit);
     };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drawing/surface_widget.h"
-#include "views/month/month_grid.h"
+#include "month/month_grid.h"
 
 #include <QString>
 

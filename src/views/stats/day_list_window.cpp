@@ -10,10 +10,8 @@
 #include "ui/change_day.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
-#include "ui/lazy_window.h"
 #include "ui/message_box.h"
 #include "ui/window_hub.h"
-#include "views/stats/stat_window.h"
 #include "views/stats/window_stat_effects.h"
 
 #include <QFrame>
@@ -59,19 +57,7 @@ int CellWidthFor(const QTreeWidget* view, const QString& text)
     return view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), view).width();
 }
 
-LazyWindow<Form6> TheDayListWindow;
-
 }  // namespace
-
-Form6& DayListWindow()
-{
-    return TheDayListWindow.get();
-}
-
-bool DayListWindowExists()
-{
-    return TheDayListWindow.exists();
-}
 
 Form6::Form6(QWidget* parent)
     : QWidget(parent)
@@ -182,7 +168,7 @@ void Form6::Display_Detail_Stat(int typ, int idx, int sd1, int sd2)
 {
     const StatSpan span = Get_all_dd(typ, sd1, sd2);
     {
-        WindowStatEffects effects(StatWindowExists() ? &StatWindow() : nullptr);
+        WindowStatEffects effects(m_progressWindow);
         Get_Stat(StatList, idx, span.first, span.last, effects);
         m_rows = std::move(effects.rows);
     }

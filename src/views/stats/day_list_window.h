@@ -2,6 +2,7 @@
 
 #include "stats/day_list.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <vector>
@@ -45,6 +46,9 @@ public:
     // The rows in their shown order.
     const std::vector<DayListRow>& rows() const { return m_rows; }
 
+    // The window whose icon shows the progress of the counting (the statistics window).
+    void setProgressWindow(QWidget* window) { m_progressWindow = window; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -68,9 +72,6 @@ private:
     QPushButton* m_command4 = nullptr;
 
     std::vector<DayListRow> m_rows;
+    QPointer<QWidget> m_progressWindow;
     bool m_ascending = true;  // flipped before each sort, so the first sort descends
 };
-
-// The day list window, made on first use; whether it has been made.
-Form6& DayListWindow();
-bool DayListWindowExists();

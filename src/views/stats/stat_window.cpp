@@ -7,10 +7,8 @@
 #include "engine/tables.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
-#include "ui/lazy_window.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
-#include "views/stats/day_list_window.h"
 #include "views/stats/window_stat_effects.h"
 
 #include <QMouseEvent>
@@ -91,19 +89,7 @@ QString DayText(DayNumber n)
     return QStringLiteral("%1 %2 %3").arg(d.day).arg(MonthName(d.month)).arg(d.year);
 }
 
-LazyWindow<Form5> TheStatWindow;
-
 }  // namespace
-
-Form5& StatWindow()
-{
-    return TheStatWindow.get();
-}
-
-bool StatWindowExists()
-{
-    return TheStatWindow.exists();
-}
 
 Form5::Form5(QWidget* parent)
     : SurfaceWidget(parent)
@@ -138,9 +124,7 @@ void Form5::Display_Stat(int typ, int d1, int d2)
     drawTitle(span);
     surface().setFontSize(fontSize);
 
-    Form6& list = DayListWindow();
-    list.setWindowTitle(m_title);
-    list.setStatTitle(m_title);
+    emit titleChanged(m_title);
 
     WindowStatEffects effects(this);
     Get_Stat(StatCount, -1, span.first, span.last, effects);
@@ -148,8 +132,7 @@ void Form5::Display_Stat(int typ, int d1, int d2)
     drawRefusal(StatSpanRefusal(span.first, span.last));
     update();
 
-    if (list.isVisible())
-        list.Display_Detail_Stat(m_kind, m_category, m_arg1, m_arg2);
+    emit statisticsShown(m_kind, m_category, m_arg1, m_arg2);
 }
 
 void Form5::drawTitle(const StatSpan& span)
@@ -246,10 +229,8 @@ void Form5::Form_MouseDown(int button, double, double y)
         if (row > LastRowOf(m_kind))
             return;
         m_category = row;
-        Form6& list = DayListWindow();
-        list.setCategoryLabel(QString::fromStdString(StatTable[0][row]));
-        list.setStatTitle(m_title);
-        list.Display_Detail_Stat(m_kind, row, m_arg1, m_arg2);
+        emit categoryChosen(QString::fromStdString(StatTable[0][row]), m_title, m_kind, row,
+                            m_arg1, m_arg2);
         return;
     }
     stepTitle(button == 1 ? 1 : -1, y);
@@ -313,16 +294,4 @@ void Form5::keyUp(int& keyCode)
     case KeyCodes::PageDown: Form_MouseDown(1, 0, titleBottom); break;
     default: break;
     }
-}
-
-void ConnectStatistics()
-{
-    WindowHub& hub = Windows();
-    hub.Display_Stat = [](StatKindCode typ, int d1, int d2) { StatWindow().Display_Stat(typ, d1, d2); };
-    hub.StatisticsVisible = [] { return TheStatWindow.isVisible(); };
-    hub.Form5_MouseDown = [](int button, double x, double y) { StatWindow().Form_MouseDown(button, x, y); };
-    hub.StatisticsWindow = []() -> QWidget* { return &StatWindow(); };
-    hub.DayListVisible = [] { return DayListWindowExists() && DayListWindow().isVisible(); };
-    hub.ShowExportPanel = [](bool shown) { DayListWindow().showExportPanel(shown); };
-    hub.DayListWindow = []() -> QWidget* { return &DayListWindow(); };
 }

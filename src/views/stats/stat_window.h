@@ -34,6 +34,15 @@ public:
     int statCategory() const { return m_category; }
     const QString& statTitle() const { return m_title; }
 
+signals:
+    // What the day list follows (stat_windows.cpp puts the two together): the title of
+    // the statistics about to be counted; the statistics drawn, for an open list to
+    // show them again; a row clicked, whose days are to be listed.
+    void titleChanged(const QString& title);
+    void statisticsShown(int kind, int category, int d1, int d2);
+    void categoryChosen(const QString& label, const QString& title, int kind, int category,
+                        int d1, int d2);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     // The second press of a double click: its first press has already acted.
@@ -52,10 +61,3 @@ private:
     int m_category = SC_Days;
     QString m_title;
 };
-
-// The statistics window, made on first use; whether it has been made.
-Form5& StatWindow();
-bool StatWindowExists();
-
-// Puts the statistics window's entry points in the window hub.
-void ConnectStatistics();

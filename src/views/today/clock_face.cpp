@@ -1,7 +1,7 @@
 #include "views/today/clock_face.h"
 
 #include "drawing/surface.h"
-#include "views/today/clock_geometry.h"
+#include "today/clock_geometry.h"
 
 namespace {
 

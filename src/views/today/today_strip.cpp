@@ -17,9 +17,9 @@
 #include "engine/tables.h"
 #include "engine/year.h"
 #include "icons/icon_cache.h"
-#include "icons/icon_pictures.h"
+#include "ui/icon_pictures.h"
 #include "views/today/clock_face.h"
-#include "views/today/next_phase.h"
+#include "today/next_phase.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -105,7 +105,7 @@ void Form1::Timer1_Timer()
     if (Windows().MonthViewVisible())
         Windows().Mois_Display(-1, -1);
     if (Windows().DaySheetVisible())
-        Windows().Select_Day3(Shared().ShownDay);
+        Windows().ShowOnDaySheet(Shared().ShownDay);
     if (active)
         active->activateWindow();
 }

@@ -12,7 +12,7 @@
 #include "engine/year.h"
 #include "ui/clickable_label.h"
 #include "ui/shared_state.h"
-#include "views/year/week_rows.h"
+#include "year/week_rows.h"
 
 #include <QLineEdit>
 

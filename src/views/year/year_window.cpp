@@ -15,8 +15,8 @@
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
 #include "views/year/about_box.h"
-#include "views/year/week_rows.h"
-#include "views/year/year_layout.h"
+#include "year/week_rows.h"
+#include "year/year_layout.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -140,7 +140,7 @@ void Form1::registerInHub()
 {
     WindowHub& hub = Windows();
     hub.mainWindow = this;
-    hub.Select_Day.connect(this, [this](DayNumber dd) { Select_Day(dd); });
+    hub.SelectInYear.connect(this, [this](DayNumber dd) { Select_Day(dd); });
     hub.ShownYear.connect(this, [this] { return m_shownYear; });
     hub.Form1_KeyPress.connect(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
     hub.Form_KeyUp.connect(this, [this](int keyCode) { Form_KeyUp(keyCode); });

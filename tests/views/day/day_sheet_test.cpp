@@ -1,6 +1,7 @@
 #include "views/day/day_sheet.h"
 
 #include "cli/cli_command.h"
+#include "day/date_difference.h"
 #include "drawing/qbcolor.h"
 #include "drawing/surface_widget.h"
 #include "drawing/twips.h"
@@ -10,7 +11,6 @@
 #include "ui/change_day.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
-#include "views/day/date_difference.h"
 
 #include <QApplication>
 #include <QDate>
@@ -47,7 +47,7 @@ protected:
         SetClock(FixedClock(1990, 6, 1));  // no day shown here is today
         Shared() = SharedState{};
         Shared().RefDay = D(15, 4, 2001);
-        Windows().Select_Day3 = [this](DayNumber dd) { sheet.Select_Day3(dd); };
+        Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.Select_Day3(dd); };
     }
     ~DaySheetTest() override
     {

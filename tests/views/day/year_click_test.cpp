@@ -20,7 +20,7 @@ TEST_F(YearWindowTest, ClickOnADayOpensTheDaySheet)
     EXPECT_EQ(DaySheet().windowTitle(), "14 Février 2001");
     EXPECT_EQ(Shared().ShownDay, DayNumberOf(14, 2, 2001));
     DaySheet().hide();
-    Windows().Select_Day3 = nullptr;
+    Windows().ShowOnDaySheet = nullptr;
     Windows().DaySheetVisible = nullptr;
 }
 

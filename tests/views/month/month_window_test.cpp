@@ -502,7 +502,7 @@ struct HubRecorder {
             calls << QStringLiteral("Display_Stat %1 %2 %3").arg(typ).arg(d1).arg(d2);
         };
         hub.DaySheetVisible = [] { return true; };
-        hub.Select_Day3 = [this](DayNumber dd) { calls << QStringLiteral("Select_Day3 %1").arg(dd); };
+        hub.ShowOnDaySheet = [this](DayNumber dd) { calls << QStringLiteral("Select_Day3 %1").arg(dd); };
     }
     ~HubRecorder() { Windows() = saved; }
 };

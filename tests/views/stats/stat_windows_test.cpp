@@ -1,5 +1,6 @@
 #include "views/stats/day_list_window.h"
 #include "views/stats/stat_window.h"
+#include "views/stats/stat_windows.h"
 
 #include "drawing/surface_widget.h"
 #include "drawing/twips.h"
@@ -332,12 +333,12 @@ TEST_F(StatWindowsTest, AMoonRowListsItsDaysWithItsGlyph)
 TEST_F(StatWindowsTest, ARowClickGoesToItsDay)
 {
     DayNumber changed = 0;
-    Windows().Select_Day3 = [&changed](DayNumber dd) { changed = dd; };
+    Windows().ShowOnDaySheet = [&changed](DayNumber dd) { changed = dd; };
     display(StatYear, 2001, 0);
     clickRow(SC_Bridges);
     list.ListView6_Click(0);
     EXPECT_EQ(changed, DayNumberOf(30, 4, 2001));
-    Windows().Select_Day3 = nullptr;
+    Windows().ShowOnDaySheet = nullptr;
 }
 
 TEST_F(StatWindowsTest, ColumnClicksSortDescendingThenAscending)

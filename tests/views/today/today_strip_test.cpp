@@ -11,7 +11,7 @@
 #include "engine/day_info.h"
 #include "engine/tables.h"
 #include "engine/year.h"
-#include "views/today/clock_geometry.h"
+#include "today/clock_geometry.h"
 #include "views/year/year_window.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "engine/day_numbers.h"
 #include "ui/change_day.h"
 #include "ui/clickable_label.h"
-#include "views/year/week_rows.h"
+#include "year/week_rows.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include "engine/year.h"
 #include "ui/clickable_label.h"
 #include "ui/key_codes.h"
-#include "views/year/year_layout.h"
+#include "year/year_layout.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -92,7 +92,7 @@ TEST_F(YearWindowTest, ClockTicksEverySecondUntilTheMinuteThenEveryThirty)
     Windows().MonthViewVisible = [] { return true; };
     Windows().Mois_Display = [&](int ac, int mth) { months.emplace_back(ac, mth); };
     Windows().DaySheetVisible = [] { return true; };
-    Windows().Select_Day3 = [&](DayNumber dd) { sheets.push_back(dd); };
+    Windows().ShowOnDaySheet = [&](DayNumber dd) { sheets.push_back(dd); };
     Shared().ShownDay = DayNumberOf(1, 5, 2026);
     day = 13;
     second = 30;

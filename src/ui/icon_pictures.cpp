@@ -1,0 +1,79 @@
+#include "ui/icon_pictures.h"
+
+#include "engine/data_files.h"
+#include "engine/windows1252.h"
+#include "icons/icon_cache.h"
+#include "icons/icon_store.h"
+#include "ui/temp_folder.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path WorkingFolder()
+{
+    std::error_code error;
+    return fs::current_path(error);
+}
+
+} // namespace
+
+void Extract_Icons(int mode)
+{
+    if (TempFolder().empty() && !MakeTempFolder())
+        return;
+    const std::optional<fs::path> store = FindDataFile("tirvicon.dat");
+    if (ExtractIconStore(mode, store, TempFolder()) == ExtractResult::FolderMissing && MakeTempFolder())
+        ExtractIconStore(mode, store, TempFolder());
+}
+
+void Build_Icon_Store()
+{
+    const fs::path folder = WorkingFolder();
+    BuildIconStore(folder, folder / "tirvicon.dat");  // no message, as the commands show none
+}
+
+bool Marker_Present()
+{
+    return MarkerPresent(WorkingFolder());
+}
+
+QImage UnpackedIconPicture(const std::string& labelCell)
+{
+    if (TempFolder().empty())
+        return {};
+    const std::optional<fs::path> path = UnpackedIconPath(TempFolder(), labelCell);
+    return path ? QImage(QString::fromStdString(path->string())) : QImage();
+}
+
+bool Load_Day_Icon(const std::string& labelCell, QLabel* target)
+{
+    const QImage picture = UnpackedIconPicture(labelCell);
+    if (picture.isNull()) {
+        target->clear();
+        target->setToolTip(QString());
+        return false;
+    }
+    target->setPixmap(QPixmap::fromImage(picture));
+    // Read one byte more than a file may hold, so that a longer one is seen.
+    const std::optional<std::string> bytes =
+        ReadFileBytes(*UnpackedIconPath(TempFolder(), labelCell), LargestIconPicture + 1);
+    const std::optional<std::string_view> tip = bytes ? UnpackedIconTip(*bytes) : std::nullopt;
+    target->setToolTip(tip ? QString::fromStdString(DecodeWindows1252(*tip)) : QString());
+    return true;
+}
+
+void LabelIconSlot::loadDayIcon(const std::string& labelCell)
+{
+    Load_Day_Icon(labelCell, m_label);
+}
+
+std::string LabelIconSlot::toolTip() const
+{
+    return m_label->toolTip().toStdString();
+}

@@ -1,0 +1,243 @@
+#include "views/help/help_window.h"
+
+#include "drawing/twips.h"
+#include "engine/data_files.h"
+#include "help/help_link.h"
+#include "help/manual_file.h"
+#include "ui/change_day.h"
+#include "ui/key_codes.h"
+#include "ui/key_preview.h"
+#include "ui/lazy_window.h"
+#include "ui/shared_state.h"
+#include "ui/window_hub.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMessageBox>
+
+namespace {
+
+constexpr double DesignLeft = 210;
+constexpr double DesignTop = 645;
+constexpr double DesignWidth = 9180;
+constexpr double DesignHeight = 7350;
+// The browser fills the window less these margins of its outer size, in twips.
+constexpr double BrowserWidthAllowance = 100;
+constexpr double BrowserHeightAllowance = 400;
+
+const char* const ManualPath = "Aide/Manuel.htm";
+
+ManualFinder& Finder()
+{
+    static ManualFinder finder;
+    return finder;
+}
+
+std::optional<std::filesystem::path> FindManual()
+{
+    return Finder() ? Finder()() : FindDataFile(ManualPath);
+}
+
+LazyWindow<Form8> TheHelpWindow;
+
+// Gives a window the focus in its normal, not minimised, state, on top of the others.
+void BringToFront(QWidget* window)
+{
+    if (!window)
+        return;
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// A message that does not stop the program: the help window stays usable behind it.
+void ShowNotice(const QString& text, const QString& detail)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, QApplication::applicationName(), text,
+                                QMessageBox::Ok);
+    box->setInformativeText(detail);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+}
+
+void ShowMissingManual()
+{
+    ShowNotice(QStringLiteral("Fichiers d'aide absents !"),
+               QStringLiteral("Le manuel est cherché d'abord ici : %1")
+                   .arg(QDir::toNativeSeparators(
+                       QString::fromStdString(ExpectedDataFile(ManualPath).string()))));
+}
+
+std::filesystem::path LocalPath(const QUrl& url)
+{
+    return std::filesystem::path(url.toLocalFile().toStdString());
+}
+
+}  // namespace
+
+Form8::Form8(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("AIDE"));
+    setGeometry(TwipsRect(DesignLeft, DesignTop, DesignWidth, DesignHeight));
+    m_wb = new HelpBrowser(this);
+    m_wb->setObjectName(QStringLiteral("Wb"));
+    m_wb->setGeometry(TwipsRect(0, 0, 9255, 7575));
+    // Links come to Wb_BeforeNavigate; only those it lets go are followed.
+    m_wb->setOpenLinks(false);
+    connect(m_wb, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { linkClicked(link); });
+    new KeyPreview(this, KeyHandlers{{}, {}, [this](int& keyCode, int) { keyUp(keyCode); }});
+}
+
+void Form8::showPage(const QUrl& page)
+{
+    const std::filesystem::path folder = LocalPath(page).parent_path();
+    if (!readable(page, folder))
+        return;
+    m_wb->setManualFolder(folder);
+    m_wb->setSource(page);
+    if (const QWidget* main = Windows().mainWindow)
+        setWindowIcon(main->windowIcon());
+    BringToFront(this);
+}
+
+void Form8::linkClicked(const QUrl& link)
+{
+    const QUrl target = m_wb->source().resolved(link);
+    if (Wb_BeforeNavigate(target))
+        m_wb->setSource(target);
+}
+
+bool Form8::Wb_BeforeNavigate(const QUrl& target)
+{
+    const bool inManualFolder =
+        target.isLocalFile() && IsInManualFolder(m_wb->manualFolder(), LocalPath(target));
+    const HelpNavigation navigation =
+        ClassifyHelpAddress(target.toString().toStdString(), inManualFolder);
+    switch (navigation.action) {
+    case HelpLinkAction::Show:
+        if (!target.isLocalFile())
+            break;  // no scheme, and no page to resolve it against
+        return readable(target, m_wb->manualFolder());
+    case HelpLinkAction::Command:
+        runCommand(navigation.command);
+        return false;
+    case HelpLinkAction::Cancel:
+        return false;
+    case HelpLinkAction::Desktop:
+        QDesktopServices::openUrl(target);  // a web or mail address: the system's browser
+        return false;
+    case HelpLinkAction::Refuse:
+        break;
+    }
+    ShowNotice(QStringLiteral("Ce lien n'est pas suivi : l'aide n'ouvre que ses propres pages "
+                              "et les adresses web ou de courrier (http, https, mailto)."),
+               target.toDisplayString());
+    return false;
+}
+
+bool Form8::readable(const QUrl& page, const std::filesystem::path& folder)
+{
+    const ManualFile file = ReadManualFile(folder, LocalPath(page));
+    if (file.refusal.empty())
+        return true;
+    ShowNotice(QString::fromStdString(file.refusal), QString());
+    return false;
+}
+
+void Form8::runCommand(const std::string& command)
+{
+    WindowHub& hub = Windows();
+    // The statistics of the year view's year, then the day list of their first row.
+    auto openDayList = [&hub] {
+        if (!hub.StatisticsVisible())
+            hub.Form_KeyUp(KeyCodes::F6);
+        hub.Form5_MouseDown(1, 100, GridMetrics()(0, 10) + 1);  // the row "Jours"
+    };
+
+    if (command == "an") {
+        BringToFront(hub.mainWindow);
+    } else if (command == "mo") {
+        hub.Mois_Display(-1, -1);
+        BringToFront(hub.MonthWindow());
+    } else if (command == "jo") {
+        const SharedState& shared = Shared();
+        const DayNumber day = shared.ShownDay != 0 ? shared.ShownDay : shared.RefDay;
+        Change_Day(day);
+        if (shared.SelDay == NoDay)  // it was the selected day: selected again
+            Change_Day(day);
+        BringToFront(hub.DaySheetWindow());
+    } else if (command == "pr") {
+        hub.Form_KeyUp(KeyCodes::F3);
+        BringToFront(hub.FirstNamesWindow());
+    } else if (command == "st") {
+        hub.Form_KeyUp(KeyCodes::F6);
+        BringToFront(hub.StatisticsWindow());
+    } else if (command == "li") {
+        openDayList();
+        hub.ShowExportPanel(false);
+        BringToFront(hub.DayListWindow());
+    } else if (command == "ex") {
+        if (!hub.DayListVisible())
+            openDayList();
+        hub.ShowExportPanel(true);
+        BringToFront(hub.DayListWindow());
+    } else if (command == "au") {
+        hub.Display_Today();
+        BringToFront(hub.TodayWindow());
+    }
+}
+
+void Form8::keyUp(int& keyCode)
+{
+    if (keyCode == KeyCodes::F1)
+        Show_Help(QStringLiteral("home"));
+    else if (keyCode == KeyCodes::Escape)
+        Windows().Form1_KeyPress(KeyCodes::Escape);
+}
+
+void Form8::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QRect outer = frameGeometry();
+    const double height = PixelsToTwips(outer.height());
+    const double width = PixelsToTwips(outer.width());
+    if (height > BrowserHeightAllowance)
+        m_wb->resize(m_wb->width(), TwipsToPixels(height - BrowserHeightAllowance));
+    if (width > BrowserWidthAllowance)
+        m_wb->resize(TwipsToPixels(width - BrowserWidthAllowance), m_wb->height());
+}
+
+void Form8::Show_Help(const QString& topic)
+{
+    const std::optional<std::filesystem::path> manual = FindManual();
+    if (!manual) {
+        ShowMissingManual();
+        return;
+    }
+    QUrl page = QUrl::fromLocalFile(QString::fromStdString(manual->string()));
+    page.setFragment(QStringLiteral("t") + topic);
+    HelpWindow().showPage(page);
+}
+
+void SetManualFinder(ManualFinder finder)
+{
+    Finder() = std::move(finder);
+}
+
+Form8& HelpWindow()
+{
+    return TheHelpWindow.get();
+}
+
+bool HelpWindowExists()
+{
+    return TheHelpWindow.exists();
+}
+
+void ConnectHelp()
+{
+    Windows().Show_Help = [](const QString& topic) { Form8::Show_Help(topic); };
+}

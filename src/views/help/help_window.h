@@ -1,0 +1,64 @@
+#pragma once
+
+#include "views/help/help_browser.h"
+
+#include <QUrl>
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+// The help window (Form8, caption "AIDE"): the manual Aide/Manuel.htm in a browser, Wb.
+// Every link goes through Wb_BeforeNavigate first (the rules are in help/help_link.h):
+// command links of the manual ("bx_st.gif") open a window of the program, web and mail
+// addresses go to the desktop's own programs; only the manual's own files are shown.
+// A link that is refused, or leads to a missing page, says why in French and leaves the
+// window on the page it showed.
+class Form8 : public QWidget {
+public:
+    explicit Form8(QWidget* parent = nullptr);
+
+    // Opens the help window at the manual's anchor "t" + topic ("an", "mois", "stat",
+    // "home"...). When the manual cannot be found, shows "Fichiers d'aide absents !" and
+    // leaves the help window as it was (not even made).
+    static void Show_Help(const QString& topic);
+
+    HelpBrowser* Wb() const { return m_wb; }
+
+    // Shows the manual page `page` (a file URL, usually with the anchor "t" + topic),
+    // with the main window's icon, restored when minimised and brought to the front.
+    // The page's folder becomes the manual's folder, the only one whose files are shown.
+    void showPage(const QUrl& page);
+
+    // The test made before each navigation to `target` (absolute): true lets Wb show it.
+    // Otherwise it has done what the link asks instead (a command, the desktop's
+    // browser) or said why the link is not followed.
+    bool Wb_BeforeNavigate(const QUrl& target);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void linkClicked(const QUrl& link);
+    void keyUp(int& keyCode);
+    void runCommand(const std::string& command);
+    // Whether the manual's reader accepts the local page, in the folder given; a French
+    // message otherwise.
+    static bool readable(const QUrl& page, const std::filesystem::path& folder);
+
+    HelpBrowser* m_wb = nullptr;
+};
+
+// Where the manual is: FindDataFile("Aide/Manuel.htm") unless a test installed its own
+// finder (an empty function puts FindDataFile back).
+using ManualFinder = std::function<std::optional<std::filesystem::path>()>;
+void SetManualFinder(ManualFinder finder);
+
+// The help window, made on first use; whether it has been made.
+Form8& HelpWindow();
+bool HelpWindowExists();
+
+// Puts Form8::Show_Help in the window hub, so that F1 of every window reaches it.
+void ConnectHelp();

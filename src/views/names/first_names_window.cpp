@@ -1,0 +1,335 @@
+#include "views/names/first_names_window.h"
+
+#include "drawing/moon_pictures.h"
+#include "drawing/twips.h"
+#include "engine/clock.h"
+#include "engine/data_files.h"
+#include "engine/day_numbers.h"
+#include "engine/moon.h"
+#include "ui/clickable_label.h"
+#include "ui/key_codes.h"
+#include "ui/key_preview.h"
+#include "ui/lazy_window.h"
+#include "ui/window_hub.h"
+#include "views/names/french_sorted_item.h"
+#include "views/names/sex_filter_pictures.h"
+#include "views/names/typed_date.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+namespace {
+
+const QColor WindowColor(255, 192, 128);
+
+// The window's outer size and place, in twips; the frame (caption and borders) takes
+// FrameWidth across and FrameHeight down of it.
+constexpr double OuterLeft = 1275;
+constexpr double OuterTop = 1185;
+constexpr double OuterWidth = 4380;
+constexpr double OuterHeight = 2955;
+constexpr double FrameWidth = 120;
+constexpr double FrameHeight = 405;
+
+// The list: its left and width, its top with and without the search fields above it.
+constexpr double ListLeft = 240;
+constexpr double ListWidth = 3915;
+constexpr double ListTopWithFields = 720;
+constexpr double ListTopWithoutFields = 260;
+// The search fields take this much height; the window grows or shrinks by it.
+constexpr double FieldsHeight = 495;
+// Resize: the list is SmallListHeight high in a window lower than SmallWindowHeight,
+// else the outer height less what lies above and below it.
+constexpr double SmallWindowHeight = 1650;
+constexpr double SmallListHeight = 325;
+constexpr double OuterLessListWithFields = 1370;
+constexpr double OuterLessListWithoutFields = 875;
+
+constexpr int PicturePixels = 16;  // Image4: 240 twips
+const QString DateError = QStringLiteral("Date incorrecte");
+
+enum Column { ColumnName = 0, ColumnSex = 1, ColumnDate = 2, ColumnSortKey = 3 };
+
+QPixmap FilterPixmap(int filter)
+{
+    return QPixmap::fromImage(SexFilterPicture(filter, PicturePixels));
+}
+
+}  // namespace
+
+Form4::Form4(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_findNamesFile([] { return FindDataFile("prenoms.txt"); })
+{
+    setObjectName(QStringLiteral("Form4"));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, WindowColor);
+    setPalette(p);
+    setAutoFillBackground(true);
+    createControls();
+    PlaceAt(this, OuterLeft, OuterTop, OuterWidth - FrameWidth, OuterHeight - FrameHeight);
+    applyResizeRule();
+
+    new KeyPreview(this, {
+        {},
+        [this](int& ascii) { keyPress(ascii); },
+        [this](int& code, int) { keyUp(code); },
+    });
+}
+
+void Form4::createControls()
+{
+    m_text1 = new QLineEdit(this);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    PlaceAt(m_text1, 240, 240, 1525, 285);
+    m_text1->setToolTip(QStringLiteral("Prénom cherché (* et ? permis), puis Entrée"));
+
+    m_text2 = new QLineEdit(this);
+    m_text2->setObjectName(QStringLiteral("Text2"));
+    PlaceAt(m_text2, 2280, 240, 1525, 285);
+    m_text2->setToolTip(QStringLiteral("Date cherchée (9/7, 9 juil.), puis Entrée"));
+
+    m_image43 = new ClickableLabel(this);
+    m_image43->setObjectName(QStringLiteral("Image4_3"));
+    PlaceAt(m_image43, 1920, 255, 240, 240);
+    m_image43->setPixmap(FilterPixmap(0));
+    m_image43->setToolTip(QStringLiteral("Tous, hommes ou femmes"));
+    m_image43->onClick = [this](int button) { imageMouseDown(button); };
+
+    m_listView1 = new QTreeWidget(this);
+    m_listView1->setObjectName(QStringLiteral("ListView1"));
+    m_listView1->setRootIsDecorated(false);
+    m_listView1->setUniformRowHeights(true);
+    m_listView1->setHeaderLabels({QStringLiteral("Fête"), QStringLiteral("Sexe"),
+                                  QStringLiteral("Date"), QStringLiteral("Date triée")});
+    m_listView1->header()->setMinimumSectionSize(0);  // "Sexe" is narrower than the style's least
+    m_listView1->setColumnWidth(ColumnName, TwipsToPixels(1200));
+    m_listView1->setColumnWidth(ColumnSex, TwipsToPixels(300));
+    m_listView1->setColumnWidth(ColumnDate, TwipsToPixels(1200));
+    m_listView1->setColumnHidden(ColumnSortKey, true);
+    m_listView1->header()->setSectionsClickable(true);
+    m_listView1->header()->setSortIndicatorShown(false);
+    PlaceAt(m_listView1, ListLeft, ListTopWithFields, ListWidth, 2010);
+    connect(m_listView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        if (m_listView1->topLevelItemCount() > 0 && item)
+            m_text1->setText(item->text(ColumnName));
+    });
+    connect(m_listView1->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { columnClick(column); });
+}
+
+void Form4::Display_fete_list(const QString& fete, int sex, int Jour, int Mois, int Annee)
+{
+    m_text1->setText(fete);
+    setWindowTitle(fete);
+    if (sex <= 0)
+        m_image43->setPixmap(FilterPixmap(0));
+    if (Jour > 0) {
+        m_text2->setText(ShortFrenchDate(Jour, Mois));
+        const JulianDay jd = DayNumberOf(Jour, Mois, Annee) + DayNumberToJulian;
+        setWindowIcon(Image1(MoonPhaseOf(jd).eighth));
+    } else {
+        m_text2->clear();
+    }
+
+    setCursor(Qt::WaitCursor);
+    std::filesystem::path tried;
+    const NamesFileLoader load = [&]() -> std::optional<std::string> {
+        const std::optional<std::filesystem::path> found = m_findNamesFile();
+        tried = found.value_or(ExpectedDataFile("prenoms.txt"));
+        return found ? ReadWholeFile(*found) : std::nullopt;
+    };
+    const FeteListResult result =
+        m_search.Display_fete_list({fete.toStdString(), sex, Jour, Mois, Annee}, load);
+    if (result.status != FeteSearchStatus::Done) {
+        unsetCursor();
+        reportFileFailure(result, tried);
+        return;
+    }
+
+    m_listView1->headerItem()->setText(ColumnName, QStringLiteral("Fête"));
+    m_listView1->clear();
+    for (const FeteRow& row : result.rows)
+        add_elt(QString::fromStdString(row.name), QString::fromStdString(row.sex), row.day,
+                row.month);
+    if (m_listView1->topLevelItemCount() > 0)
+        setWindowTitle(m_listView1->topLevelItem(0)->text(ColumnName));
+    m_listView1->headerItem()->setText(
+        ColumnName, QString::fromStdString(FeteColumnTitle(static_cast<int>(result.rows.size()))));
+    unsetCursor();
+}
+
+void Form4::add_elt(const QString& feterec, const QString& sx, int j, int m)
+{
+    // Filled before it joins the list, which then hears of it once.
+    auto* item = new FrenchSortedItem;
+    item->setText(ColumnName, feterec);
+    item->setText(ColumnSex, sx);
+    item->setText(ColumnDate, j > 0 ? ShortFrenchDate(j, m) : QString());
+    item->setText(ColumnSortKey, QString::fromStdString(FeteSortKey(j, m)));
+    m_listView1->addTopLevelItem(item);
+}
+
+void Form4::reportFileFailure(const FeteListResult& result, const std::filesystem::path& tried)
+{
+    hide();
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
+                    QStringLiteral("Fichier prenoms.txt absent.\nConsultez l'aide."),
+                    QMessageBox::Ok, this);
+    const QString path = QString::fromStdString(tried.string());
+    box.setInformativeText(result.status == FeteSearchStatus::BadRecord
+                               ? QStringLiteral("La ligne %1 de %2 n'est pas un prénom.")
+                                     .arg(result.badLine)
+                                     .arg(path)
+                               : QStringLiteral("Fichier cherché : %1").arg(path));
+    box.exec();
+    Windows().Show_Help(QStringLiteral("nopren"));
+}
+
+void Form4::setSearchDate(const QString& date)
+{
+    m_text2->setText(date);
+    m_text1->clear();
+}
+
+void Form4::Toggle_Recherche(bool Rech)
+{
+    const bool show = Rech || m_text1->isHidden();
+    m_text1->setVisible(show);
+    m_text2->setVisible(show);
+    MoveTo(m_listView1, ListLeft, show ? ListTopWithFields : ListTopWithoutFields);
+    if (!isMaximized()) {
+        const double change = show ? FieldsHeight : -FieldsHeight;
+        resize(width(), TwipsToPixels(HeightOf(this) + change));
+    }
+    applyResizeRule();
+}
+
+double Form4::outerHeight() const
+{
+    return HeightOf(this) + FrameHeight;
+}
+
+void Form4::applyResizeRule()
+{
+    if (isMinimized())
+        return;
+    const double outer = outerHeight();
+    double listHeight = SmallListHeight;
+    if (outer >= SmallWindowHeight)
+        listHeight = outer - (m_text1->isHidden() ? OuterLessListWithoutFields
+                                                  : OuterLessListWithFields);
+    PlaceAt(m_listView1, ListLeft, TopOf(m_listView1), ListWidth, listHeight);
+}
+
+void Form4::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    applyResizeRule();
+}
+
+void Form4::mousePressEvent(QMouseEvent* event)
+{
+    m_pressedOnWindow = true;
+    QWidget::mousePressEvent(event);
+}
+
+// A click is a press and a release on the window's own ground: the release of a click on
+// the sex picture, which the picture leaves to its parent, is no click on the window.
+void Form4::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressedOnWindow && rect().contains(event->position().toPoint());
+    m_pressedOnWindow = false;
+    if (click)
+        Toggle_Recherche(false);
+}
+
+void Form4::imageMouseDown(int button)
+{
+    m_sexFilter = (m_sexFilter + (button == 1 ? 1 : 2)) % 3;
+    m_image43->setPixmap(FilterPixmap(m_sexFilter));
+    Display_fete_list(m_text1->text(), m_sexFilter, -1, -1, -1);
+}
+
+void Form4::columnClick(int column)
+{
+    m_sortAscending = !m_sortAscending;
+    const int key = column == ColumnDate ? ColumnSortKey : column;
+    m_listView1->sortItems(key, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void Form4::searchTypedDate()
+{
+    const std::optional<QDate> date = ReadTypedDate(m_text2->text(), Now().year);
+    if (!date) {
+        m_text2->setText(DateError);
+        return;
+    }
+    Display_fete_list(QString(), m_sexFilter, date->day(), date->month(), date->year());
+}
+
+void Form4::keyPress(int& keyAscii)
+{
+    // The window's own focus child, which is known even while another window is active.
+    QWidget* focus = focusWidget();
+    if (focus == m_text2 && keyAscii != 0 && m_text2->text() == DateError)
+        m_text2->clear();
+    if (keyAscii == KeyCodes::Enter) {
+        if (focus == m_text1)
+            Display_fete_list(m_text1->text(), m_sexFilter, -1, -1, -1);
+        else if (focus == m_text2)
+            searchTypedDate();
+    }
+    Windows().Form1_KeyPress(keyAscii);
+}
+
+void Form4::keyUp(int& keyCode)
+{
+    switch (keyCode) {
+    case KeyCodes::F3: Toggle_Recherche(false); break;
+    case KeyCodes::F1: Windows().Show_Help(QStringLiteral("pren")); break;
+    default: break;
+    }
+}
+
+namespace {
+LazyWindow<Form4> TheFirstNamesWindow;
+}  // namespace
+
+Form4& FirstNamesWindow()
+{
+    return TheFirstNamesWindow.get();
+}
+
+bool FirstNamesWindowExists()
+{
+    return TheFirstNamesWindow.exists();
+}
+
+void ConnectFirstNames()
+{
+    WindowHub& hub = Windows();
+    hub.ShowFirstNames = [](const QIcon& icon) {
+        Form4& window = FirstNamesWindow();
+        window.setWindowIcon(icon);
+        window.showNormal();
+    };
+    hub.Display_fete_list = [](const QString& fete, int sex, int jour, int mois, int annee) {
+        FirstNamesWindow().Display_fete_list(fete, sex, jour, mois, annee);
+    };
+    hub.FirstNamesWindow = []() -> QWidget* {
+        return FirstNamesWindowExists() ? &FirstNamesWindow() : nullptr;
+    };
+    hub.FirstNamesVisible = [] {
+        return FirstNamesWindowExists() && FirstNamesWindow().isVisible();
+    };
+    hub.ShowFirstNamesForDate = [](const QString& date) {
+        Form4& window = FirstNamesWindow();
+        window.showNormal();
+        window.setSearchDate(date);
+    };
+}

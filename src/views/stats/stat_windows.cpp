@@ -1,0 +1,78 @@
+#include "views/stats/stat_windows.h"
+
+#include "ui/lazy_window.h"
+#include "ui/window_hub.h"
+#include "views/stats/day_list_window.h"
+#include "views/stats/stat_window.h"
+
+namespace {
+
+LazyWindow<Form5> TheStatWindow;
+LazyWindow<Form6> TheDayListWindow;
+
+// The day list follows what the statistics window shows.
+void LinkToDayList(Form5& statistics)
+{
+    QObject::connect(&statistics, &Form5::titleChanged, [](const QString& title) {
+        Form6& list = DayListWindow();
+        list.setWindowTitle(title);
+        list.setStatTitle(title);
+    });
+    QObject::connect(&statistics, &Form5::statisticsShown, [](int kind, int category, int d1, int d2) {
+        Form6& list = DayListWindow();
+        if (list.isVisible())
+            list.Display_Detail_Stat(kind, category, d1, d2);
+    });
+    QObject::connect(&statistics, &Form5::categoryChosen,
+                     [](const QString& label, const QString& title, int kind, int category, int d1, int d2) {
+                         Form6& list = DayListWindow();
+                         list.setCategoryLabel(label);
+                         list.setStatTitle(title);
+                         list.Display_Detail_Stat(kind, category, d1, d2);
+                     });
+}
+
+}  // namespace
+
+Form5& StatWindow()
+{
+    if (TheStatWindow.exists())
+        return TheStatWindow.get();
+    Form5& statistics = TheStatWindow.get();
+    LinkToDayList(statistics);
+    if (TheDayListWindow.exists())
+        TheDayListWindow.get().setProgressWindow(&statistics);
+    return statistics;
+}
+
+bool StatWindowExists()
+{
+    return TheStatWindow.exists();
+}
+
+Form6& DayListWindow()
+{
+    if (TheDayListWindow.exists())
+        return TheDayListWindow.get();
+    Form6& list = TheDayListWindow.get();
+    if (TheStatWindow.exists())
+        list.setProgressWindow(&TheStatWindow.get());
+    return list;
+}
+
+bool DayListWindowExists()
+{
+    return TheDayListWindow.exists();
+}
+
+void ConnectStatistics()
+{
+    WindowHub& hub = Windows();
+    hub.Display_Stat = [](StatKindCode typ, int d1, int d2) { StatWindow().Display_Stat(typ, d1, d2); };
+    hub.StatisticsVisible = [] { return TheStatWindow.isVisible(); };
+    hub.Form5_MouseDown = [](int button, double x, double y) { StatWindow().Form_MouseDown(button, x, y); };
+    hub.StatisticsWindow = []() -> QWidget* { return &StatWindow(); };
+    hub.DayListVisible = [] { return DayListWindowExists() && DayListWindow().isVisible(); };
+    hub.ShowExportPanel = [](bool shown) { DayListWindow().showExportPanel(shown); };
+    hub.DayListWindow = []() -> QWidget* { return &DayListWindow(); };
+}

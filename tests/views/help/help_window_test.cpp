@@ -1,0 +1,484 @@
+#include "views/help/help_window.h"
+
+#include "views/names/first_names_window.h"
+
+#include "ui/change_day.h"
+#include "ui/shared_state.h"
+#include "ui/temp_folder.h"
+#include "ui/window_hub.h"
+#include "drawing/twips.h"
+#include "engine/clock.h"
+#include "engine/data_files.h"
+#include "views/day/day_sheet.h"
+#include "views/month/month_window.h"
+#include "views/year/year_window.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+// The addresses handed to the desktop, caught before they reach a real browser.
+class DesktopRecorder : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* Schemes[] = {"http", "https", "mailto", "javascript", "file", "data"};
+    DesktopRecorder()
+    {
+        for (const char* scheme : Schemes)
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~DesktopRecorder() override
+    {
+        for (const char* scheme : Schemes)
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    std::vector<QString> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.push_back(url.toString()); }
+};
+
+namespace {
+
+// The real year view, month view and day sheet on a fixed today (Saturday
+// 12 December 2026), the help connected; the statistics and the day list are fakes that
+// record what the help asks of them.
+struct HelpWindowTest : ::testing::Test {
+    QTemporaryDir tempBase;
+    std::unique_ptr<Form1> main;
+    std::vector<std::string> calls;
+    bool statisticsVisible = false;
+    bool dayListVisible = false;
+    bool exportPanelShown = false;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(tempBase.isValid());
+        qputenv("TEMP", tempBase.path().toUtf8());
+        SetClock(FixedClock(2026, 12, 12));
+        Shared() = SharedState{};
+        main = std::make_unique<Form1>();
+        ConnectMonthView();
+        ConnectDaySheet();
+        ConnectFirstNames();
+        ConnectHelp();
+        WindowHub& hub = Windows();
+        hub.Display_Stat = [this](int typ, int d1, int d2) {
+            calls.push_back("Display_Stat " + std::to_string(typ) + " " + std::to_string(d1) + " " +
+                            std::to_string(d2));
+            statisticsVisible = true;
+        };
+        hub.StatisticsVisible = [this] { return statisticsVisible; };
+        hub.Form5_MouseDown = [this](int button, double x, double y) {
+            calls.push_back("Form5_MouseDown " + std::to_string(button) + " " + std::to_string(int(x)) +
+                            " " + std::to_string(int(y)));
+            dayListVisible = true;
+        };
+        hub.DayListVisible = [this] { return dayListVisible; };
+        hub.ShowExportPanel = [this](bool shown) { exportPanelShown = shown; };
+        main->Form_Load(std::nullopt);
+        // The key-press handler stays a fake: Esc must not end the test program.
+        hub.Form1_KeyPress = [this](int keyAscii) { calls.push_back("KeyPress " + std::to_string(keyAscii)); };
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        SetManualFinder({});
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(w))
+                delete w;
+        if (HelpWindowExists())
+            HelpWindow().hide();
+        if (MonthWindowExists())
+            MonthWindow().hide();
+        if (DaySheetExists())
+            DaySheet().hide();
+        if (FirstNamesWindowExists())
+            FirstNamesWindow().hide();
+        main.reset();
+        Windows() = WindowHub{};
+        DeleteTempFiles();
+        SetClock({});
+        Shared() = SharedState{};
+        qunsetenv("TEMP");
+    }
+
+    static void pressKey(QWidget* window, Qt::Key key)
+    {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == window ? focus : window, key);
+    }
+    static QTextBrowser* browser() { return HelpWindow().Wb(); }
+    static QUrl shownPage() { return browser()->source(); }
+    static QUrl manualPage(const QString& anchor)
+    {
+        QUrl page = QUrl::fromLocalFile(QString::fromStdString(FindDataFile("Aide/Manuel.htm")->string()));
+        page.setFragment(anchor);
+        return page;
+    }
+    // A link of the manual as the browser hands it over, relative to the shown page.
+    static void follow(const char* link) { emit browser()->anchorClicked(QUrl(QString::fromUtf8(link))); }
+    static std::vector<QMessageBox*> messageBoxes()
+    {
+        std::vector<QMessageBox*> boxes;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                boxes.push_back(box);
+        return boxes;
+    }
+};
+
+TEST_F(HelpWindowTest, F1InEachWindowOpensItsTopic)
+{
+    Windows().Mois_Display(2026, 11);
+    Change_Day(DayNumberOf(12, 12, 2026));
+    const struct {
+        const char* window;
+        QWidget* widget;
+        const char* anchor;
+    } cases[] = {
+        {"year view", main.get(), "tan"},
+        {"month view", &MonthWindow(), "tmois"},
+        {"day sheet", &DaySheet(), "tjour"},
+        {"help", nullptr, "thome"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        pressKey(c.widget ? c.widget : &HelpWindow(), Qt::Key_F1);
+        ASSERT_TRUE(HelpWindowExists());
+        EXPECT_TRUE(HelpWindow().isVisible());
+        EXPECT_EQ(shownPage(), manualPage(QString::fromLatin1(c.anchor)));
+        EXPECT_EQ(HelpWindow().windowTitle(), QStringLiteral("AIDE"));
+    }
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(HelpWindowTest, TopicScrollsToItsAnchorAndTakesTheMainWindowsIcon)
+{
+    Form8::Show_Help(QStringLiteral("home"));
+    const int top = browser()->verticalScrollBar()->value();  // the title's own margin
+    EXPECT_LT(top, 20);
+    Form8::Show_Help(QStringLiteral("stat"));
+    EXPECT_EQ(shownPage().fragment(), QStringLiteral("tstat"));
+    EXPECT_GT(browser()->verticalScrollBar()->value(), top + 1000);
+    EXPECT_EQ(HelpWindow().windowIcon().cacheKey(), main->windowIcon().cacheKey());
+}
+
+TEST_F(HelpWindowTest, AManualInTheWorkingFolderWins)
+{
+    QTemporaryDir work;
+    ASSERT_TRUE(QDir(work.path()).mkpath(QStringLiteral("Aide")));
+    const QString own = work.path() + QStringLiteral("/Aide/Manuel.htm");
+    QFile file(own);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><body><a name=\"tstat\"></a><p>Mon aide</p></body></html>");
+    file.close();
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    Form8::Show_Help(QStringLiteral("stat"));
+    QDir::setCurrent(before);
+    EXPECT_EQ(QFileInfo(shownPage().toLocalFile()).canonicalFilePath(), QFileInfo(own).canonicalFilePath());
+    EXPECT_EQ(shownPage().fragment(), QStringLiteral("tstat"));
+}
+
+TEST_F(HelpWindowTest, StatisticsLinkOpensTheShownYearAndTheManualStays)
+{
+    Form8::Show_Help(QStringLiteral("stat"));
+    const QUrl page = shownPage();
+    follow("bx_st.gif");
+    EXPECT_EQ(calls, std::vector<std::string>{"Display_Stat 0 2026 0"});
+    EXPECT_EQ(shownPage(), page);
+}
+
+TEST_F(HelpWindowTest, UnknownCommandsAndCommandFilesNotEndingWithGAreOnlyCancelled)
+{
+    Form8::Show_Help(QStringLiteral("tlis"));
+    const QUrl page = shownPage();
+    for (const char* link : {"bx_zz.gif", "bx_mo.htm", "bx_st.gif#x"}) {
+        SCOPED_TRACE(link);
+        follow(link);
+        EXPECT_EQ(shownPage(), page);
+        EXPECT_TRUE(calls.empty());
+        EXPECT_FALSE(MonthWindowExists() && MonthWindow().isVisible());
+    }
+}
+
+TEST_F(HelpWindowTest, OrdinaryAnchorsAndPagesAreFollowed)
+{
+    Form8::Show_Help(QStringLiteral("home"));
+    follow("#tcomput");
+    EXPECT_EQ(shownPage(), manualPage(QStringLiteral("tcomput")));
+    follow("Manuel.htm#tlune");
+    EXPECT_EQ(shownPage(), manualPage(QStringLiteral("tlune")));
+    EXPECT_GT(browser()->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(HelpWindowTest, MonthAndDayCommandsOpenTheirWindows)
+{
+    Form8::Show_Help(QStringLiteral("home"));
+    follow("bx_mo.gif");
+    ASSERT_TRUE(MonthWindowExists());
+    EXPECT_TRUE(MonthWindow().isVisible());
+    EXPECT_GT(MonthWindow().monthYear(), 0);  // the remembered month, or January of the year
+
+    // No day shown yet: the reference day, today here.
+    follow("bx_jo.gif");
+    ASSERT_TRUE(DaySheetExists());
+    EXPECT_TRUE(DaySheet().isVisible());
+    EXPECT_EQ(Shared().ShownDay, DayNumberOf(12, 12, 2026));
+    EXPECT_EQ(Shared().SelDay, DayNumberOf(12, 12, 2026));
+
+    // The shown day, already selected, stays selected.
+    Change_Day(DayNumberOf(14, 7, 2026));
+    follow("bx_jo.gif");
+    EXPECT_EQ(Shared().ShownDay, DayNumberOf(14, 7, 2026));
+    EXPECT_EQ(Shared().SelDay, DayNumberOf(14, 7, 2026));
+}
+
+TEST_F(HelpWindowTest, FirstNamesCommandOpensTheWindowAsF3Does)
+{
+    Form8::Show_Help(QStringLiteral("pren"));
+    const QUrl page = shownPage();
+    follow("bx_pr.gif");
+    ASSERT_TRUE(FirstNamesWindowExists());
+    EXPECT_TRUE(FirstNamesWindow().isVisible());
+    EXPECT_FALSE(FirstNamesWindow().isMinimized());
+    EXPECT_EQ(shownPage(), page);
+}
+
+TEST_F(HelpWindowTest, DayListAndExportPanelCommands)
+{
+    Form8::Show_Help(QStringLiteral("lis"));
+    follow("bx_ex.gif");
+    EXPECT_EQ(calls, (std::vector<std::string>{"Display_Stat 0 2026 0", "Form5_MouseDown 1 100 401"}));
+    EXPECT_TRUE(exportPanelShown);
+
+    // Twice in a row: the panel stays shown, the statistics and the list are not redone.
+    calls.clear();
+    follow("bx_ex.gif");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(exportPanelShown);
+
+    // The list again: the statistics are open, the row "Jours" is clicked once more.
+    follow("bx_li.gif");
+    EXPECT_EQ(calls, std::vector<std::string>{"Form5_MouseDown 1 100 401"});
+    EXPECT_FALSE(exportPanelShown);
+}
+
+TEST_F(HelpWindowTest, MissingManualGivesTheMessageAndLeavesTheWindowAsItWas)
+{
+    SetManualFinder([] { return std::nullopt; });
+    Form8::Show_Help(QStringLiteral("an"));
+    EXPECT_FALSE(HelpWindowExists() && HelpWindow().isVisible());
+    ASSERT_EQ(messageBoxes().size(), 1u);
+    EXPECT_EQ(messageBoxes()[0]->text(), QStringLiteral("Fichiers d'aide absents !"));
+    EXPECT_EQ(messageBoxes()[0]->icon(), QMessageBox::Warning);
+    delete messageBoxes()[0];
+
+    SetManualFinder({});
+    Form8::Show_Help(QStringLiteral("stat"));
+    const QUrl page = shownPage();
+    const int scrolled = browser()->verticalScrollBar()->value();
+    SetManualFinder([] { return std::nullopt; });
+    Form8::Show_Help(QStringLiteral("auj"));
+    EXPECT_EQ(messageBoxes().size(), 1u);
+    EXPECT_TRUE(HelpWindow().isVisible());
+    EXPECT_EQ(shownPage(), page);
+    EXPECT_EQ(browser()->verticalScrollBar()->value(), scrolled);
+}
+
+TEST_F(HelpWindowTest, BrowserFollowsTheWindowsOuterSize)
+{
+    Form8::Show_Help(QStringLiteral("home"));
+    Form8& w = HelpWindow();
+    w.resize(TwipsToPixels(6000), TwipsToPixels(5000));
+    QApplication::processEvents();
+    const QRect outer = w.frameGeometry();
+    EXPECT_EQ(browser()->height(), TwipsToPixels(PixelsToTwips(outer.height()) - 400));
+    EXPECT_EQ(browser()->width(), TwipsToPixels(PixelsToTwips(outer.width()) - 100));
+}
+
+TEST_F(HelpWindowTest, EscapeIsHandedToTheMainWindow)
+{
+    Form8::Show_Help(QStringLiteral("home"));
+    pressKey(&HelpWindow(), Qt::Key_Escape);
+    EXPECT_EQ(calls, std::vector<std::string>{"KeyPress 27"});
+}
+
+
+// A manual of its own in a temporary folder, beside a file it must not show, with the
+// things a link could lead to: a named pipe, links out of the folder, a file too large.
+struct OwnManual {
+    QTemporaryDir root;
+    QString folder;
+
+    OwnManual()
+    {
+        folder = root.path() + QStringLiteral("/Aide");
+        QDir().mkpath(folder);
+        write(QStringLiteral("Manuel.htm"),
+              "<html><body><a name=\"thome\"></a><p>Mon aide</p>"
+              "<p><a href=\"autre.htm\">autre</a></p>"
+              "<img src=\"image.png\"><img src=\"../dehors.png\"><img src=\"tube.png\">"
+              "</body></html>");
+        write(QStringLiteral("autre.htm"), "<html><body><p>Une autre page</p></body></html>");
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        picture.save(folder + QStringLiteral("/image.png"));
+        picture.save(root.path() + QStringLiteral("/dehors.png"));
+        mkfifo((folder + QStringLiteral("/tube.htm")).toLocal8Bit().constData(), 0600);
+        mkfifo((folder + QStringLiteral("/tube.png")).toLocal8Bit().constData(), 0600);
+        QFile::link(QStringLiteral("/etc/passwd"), folder + QStringLiteral("/lien.htm"));
+        QFile big(folder + QStringLiteral("/grand.htm"));
+        big.open(QIODevice::WriteOnly);
+        big.resize(5 << 20);  // sparse
+    }
+    void write(const QString& name, const char* html) const
+    {
+        QFile file(folder + u'/' + name);
+        file.open(QIODevice::WriteOnly);
+        file.write(html);
+    }
+    QString page() const { return folder + QStringLiteral("/Manuel.htm"); }
+    void use() const
+    {
+        const std::filesystem::path path = page().toStdString();
+        SetManualFinder([path] { return std::optional(path); });
+    }
+};
+
+// Where the window stands: its page, its history and how far it is scrolled.
+struct ViewerPlace {
+    QUrl source;
+    int back;
+    int forward;
+    int scrolled;
+    explicit ViewerPlace(QTextBrowser* b)
+        : source(b->source())
+        , back(b->backwardHistoryCount())
+        , forward(b->forwardHistoryCount())
+        , scrolled(b->verticalScrollBar()->value())
+    {
+    }
+    bool operator==(const ViewerPlace&) const = default;
+};
+
+TEST_F(HelpWindowTest, LinksOutsideTheManualOrToNoPageAreRefusedInFrenchAndTheWindowStays)
+{
+    OwnManual own;
+    own.use();
+    Form8::Show_Help(QStringLiteral("home"));
+    const int earlier = browser()->backwardHistoryCount();  // the window outlives each test
+    follow("autre.htm");
+    follow(QUrl::fromLocalFile(own.page()).toString().toUtf8().constData());  // a history to keep
+    ASSERT_EQ(browser()->backwardHistoryCount(), earlier + 2);
+    DesktopRecorder desktop;
+
+    const struct {
+        const char* link;
+        const char* message;
+    } cases[] = {
+        {"file:///etc/passwd", "est hors du dossier de l'aide"},
+        {"file:///dev/zero", "est hors du dossier de l'aide"},
+        {"../../../../../../../../etc/hostname", "est hors du dossier de l'aide"},
+        {"../dehors.png", "est hors du dossier de l'aide"},
+        {"lien.htm", "est hors du dossier de l'aide"},
+        {"tube.htm", "n'est pas un fichier ordinaire"},
+        {"grand.htm", "est trop grand pour l'aide"},
+        {"absente.htm", "est absente"},
+        {"absente.htm#tstat", "est absente"},
+        {"javascript:alert(1)", "Ce lien n'est pas suivi"},
+        {"data:text/html,<p>x</p>", "Ce lien n'est pas suivi"},
+        {"ftp://example.org/Manuel.htm", "Ce lien n'est pas suivi"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        const ViewerPlace before(browser());
+        follow(c.link);
+        EXPECT_TRUE(ViewerPlace(browser()) == before);
+        const std::vector<QMessageBox*> boxes = messageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0]->text().contains(QString::fromUtf8(c.message))) << boxes[0]->text().toStdString();
+        delete boxes[0];
+    }
+    EXPECT_TRUE(desktop.opened.empty());
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(HelpWindowTest, OnlyWebAndMailAddressesGoToTheDesktop)
+{
+    Form8::Show_Help(QStringLiteral("home"));
+    DesktopRecorder desktop;
+    const ViewerPlace before(browser());
+    for (const char* link : {"https://example.org/aide", "http://example.org/", "mailto:anne@example.org"})
+        follow(link);
+    EXPECT_EQ(desktop.opened, (std::vector<QString>{QStringLiteral("https://example.org/aide"),
+                                                    QStringLiteral("http://example.org/"),
+                                                    QStringLiteral("mailto:anne@example.org")}));
+    EXPECT_TRUE(ViewerPlace(browser()) == before);
+    EXPECT_TRUE(messageBoxes().empty());
+}
+
+TEST_F(HelpWindowTest, CommandLinksFromOutsideTheManualRunNothing)
+{
+    Form8::Show_Help(QStringLiteral("home"));
+    DesktopRecorder desktop;
+    const ViewerPlace before(browser());
+    for (const char* link : {"http://example.org/bx_st.gif", "https://example.org/Aide/bx_mo.gif",
+                             "file:///tmp/bx_st.gif", "../bx_pr.gif"}) {
+        SCOPED_TRACE(link);
+        follow(link);
+        EXPECT_TRUE(ViewerPlace(browser()) == before);
+    }
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(MonthWindowExists() && MonthWindow().isVisible());
+    EXPECT_FALSE(FirstNamesWindowExists() && FirstNamesWindow().isVisible());
+    EXPECT_TRUE(desktop.opened.empty());
+    EXPECT_TRUE(messageBoxes().empty());
+}
+
+TEST_F(HelpWindowTest, APageShowsOnlyThePicturesOfTheManualsFolder)
+{
+    OwnManual own;
+    own.use();
+    Form8::Show_Help(QStringLiteral("home"));
+    ASSERT_EQ(QFileInfo(shownPage().toLocalFile()).canonicalFilePath(), QFileInfo(own.page()).canonicalFilePath());
+    QTextDocument* document = browser()->document();
+    // The document keeps the bytes it was given, or the picture made of them.
+    const auto picture = [document](const char* name) {
+        const QVariant resource = document->resource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(name)));
+        if (resource.typeId() == QMetaType::QImage)
+            return resource.value<QImage>();
+        if (resource.typeId() == QMetaType::QPixmap)
+            return resource.value<QPixmap>().toImage();
+        return QImage::fromData(resource.toByteArray());
+    };
+    EXPECT_EQ(picture("image.png").size(), QSize(4, 4));
+    // Neither read by the window nor, behind its back, by the document.
+    EXPECT_TRUE(picture("../dehors.png").isNull());
+    EXPECT_TRUE(picture("tube.png").isNull());
+}
+
+}  // namespace
+
+#include "help_window_test.moc"

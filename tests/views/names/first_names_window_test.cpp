@@ -1,0 +1,428 @@
+#include "views/names/first_names_window.h"
+
+#include "drawing/moon_pictures.h"
+#include "drawing/twips.h"
+#include "engine/clock.h"
+#include "engine/data_files.h"
+#include "engine/moon.h"
+#include "engine/tables.h"
+#include "engine/year.h"
+#include "names/names_test_support.h"
+#include "ui/window_hub.h"
+#include "views/names/sex_filter_pictures.h"
+#include "views/names/typed_date.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class FirstNamesWindowTest : public ::testing::Test {
+protected:
+    FirstNamesWindowTest()
+    {
+        LoadBuiltInTables();
+        Calcule_Annee(2001);
+        SetClock(FixedClock(2001, 4, 15));
+        // A folder of its own: CTest runs the cases of this suite side by side, and a
+        // names file removed under a running case would stop it at the missing-file box.
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "first_names_window_test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        m_folder = pattern;
+        std::ofstream(m_folder / "prenoms.txt", std::ios::binary)
+            << SampleNamesFile << "Marie,F,15,8\r\nMarc,M,25,4\r\nMartine,F,30,1\r\nMarius,M,19,1\r\n";
+        window.setNamesFileFinder([this]() -> std::optional<std::filesystem::path> {
+            if (!m_fileThere)
+                return std::nullopt;
+            return m_folder / "prenoms.txt";
+        });
+        Windows().Show_Help = [this](const QString& topic) { m_helpTopics.push_back(topic); };
+    }
+    ~FirstNamesWindowTest() override
+    {
+        Windows() = WindowHub{};
+        SetClock({});
+        std::filesystem::remove_all(m_folder);
+    }
+
+    template <typename T>
+    T* control(const char* name)
+    {
+        T* found = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QLineEdit* text1() { return control<QLineEdit>("Text1"); }
+    QLineEdit* text2() { return control<QLineEdit>("Text2"); }
+    QTreeWidget* list() { return control<QTreeWidget>("ListView1"); }
+    QLabel* image43() { return control<QLabel>("Image4_3"); }
+
+    Names column(int c)
+    {
+        Names out;
+        for (int i = 0; i < list()->topLevelItemCount(); ++i)
+            out.push_back(list()->topLevelItem(i)->text(c).toStdString());
+        return out;
+    }
+    // The file's rows, after the 29 built-in entries when the search lists them.
+    std::string title() { return list()->headerItem()->text(0).toStdString(); }
+
+    // Shows the window as the active one, so that its keys reach it.
+    void showActive()
+    {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // Presses and releases a key where a person's key goes: to the control that has the
+    // focus. The window acts on its key-up.
+    void releaseKey(Qt::Key key)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &window, key);
+    }
+
+    void typeInto(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    std::filesystem::path m_folder;
+    bool m_fileThere = true;
+    std::vector<QString> m_helpTopics;
+    Form4 window;
+};
+
+}  // namespace
+
+TEST_F(FirstNamesWindowTest, LayoutColoursAndColumns)
+{
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(255, 192, 128));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(TwipsRect(240, 240, 1525, 285), text1()->geometry());
+    EXPECT_EQ(TwipsRect(2280, 240, 1525, 285), text2()->geometry());
+    EXPECT_EQ(TwipsRect(1920, 255, 240, 240), image43()->geometry());
+    EXPECT_EQ(LeftOf(list()), 240);
+    EXPECT_EQ(TopOf(list()), 720);
+    // Outer height 2955 with the fields shown: the list is 2955 - 1370 high.
+    EXPECT_NEAR(HeightOf(list()), 2955 - 1370, 15);
+    const QTreeWidgetItem* header = list()->headerItem();
+    EXPECT_EQ(header->text(0), "Fête");
+    EXPECT_EQ(header->text(1), "Sexe");
+    EXPECT_EQ(header->text(2), "Date");
+    EXPECT_EQ(header->text(3), "Date triée");
+    EXPECT_TRUE(list()->isColumnHidden(3));
+    EXPECT_EQ(list()->columnWidth(0), TwipsToPixels(1200));
+    EXPECT_EQ(list()->columnWidth(1), TwipsToPixels(300));
+}
+
+TEST_F(FirstNamesWindowTest, NameSearchWithEnterFillsTheList)
+{
+    showActive();
+    typeInto(text1(), QStringLiteral("jean*"));
+    EXPECT_EQ(column(0), (Names{"Jean", "Jeanne", "Jean-Pierre"}));
+    EXPECT_EQ(column(1), (Names{"M", "F", "M"}));
+    EXPECT_EQ(column(2), (Names{"24 juin", "30 mai", "24 juin"}));
+    EXPECT_EQ(column(3), (Names{"0624", "0530", "0624"}));
+    EXPECT_EQ(title(), "Fête     [3]");
+    EXPECT_EQ(window.windowTitle(), "Jean");  // the first row's name
+    EXPECT_EQ(text2()->text(), "");
+
+    typeInto(text1(), QStringLiteral("PAQUES*"));
+    EXPECT_EQ(column(0), (Names{"PÂQUES (2001)"}));
+    EXPECT_EQ(column(2), (Names{"15 avr."}));
+
+    typeInto(text1(), QString());
+    EXPECT_EQ(column(0), Names{});
+    EXPECT_EQ(title(), "Fête     [0]");
+    EXPECT_EQ(window.windowTitle(), "");
+
+    // A click on a row puts its name into the name box.
+    typeInto(text1(), QStringLiteral("h*"));
+    ASSERT_EQ(column(0), (Names{"HIVER (2001)", "Hélène"}));
+    QTreeWidgetItem* helene = list()->topLevelItem(1);
+    list()->setCurrentItem(helene);
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                      list()->visualItemRect(helene).center());
+    EXPECT_EQ(text1()->text(), "Hélène");
+}
+
+TEST_F(FirstNamesWindowTest, SexFilterPictureCyclesAndSearchesAgain)
+{
+    showActive();
+    typeInto(text1(), QStringLiteral("mar*"));
+    // Mardi-Gras is a built-in entry: no sex code, kept by every filter.
+    EXPECT_EQ(column(0), (Names{"Mardi-Gras (2001)", "Marie, dite Mimi", "Marie", "Marc",
+                                "Martine", "Marius"}));
+    const struct {
+        Qt::MouseButton button;
+        int filter;
+        Names found;
+    } cases[] = {
+        {Qt::LeftButton, 1, {"Mardi-Gras (2001)", "Marc", "Marius"}},
+        {Qt::LeftButton, 2, {"Mardi-Gras (2001)", "Marie, dite Mimi", "Marie", "Martine"}},
+        {Qt::LeftButton, 0, {"Mardi-Gras (2001)", "Marie, dite Mimi", "Marie", "Marc",
+                             "Martine", "Marius"}},
+        {Qt::RightButton, 2, {"Mardi-Gras (2001)", "Marie, dite Mimi", "Marie", "Martine"}},
+        {Qt::MiddleButton, 1, {"Mardi-Gras (2001)", "Marc", "Marius"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        QTest::mouseClick(image43(), c.button);
+        EXPECT_FALSE(text1()->isHidden());  // a click on the picture is none on the window
+        EXPECT_EQ(window.SexFilter(), c.filter);
+        EXPECT_EQ(column(0), c.found);
+        EXPECT_EQ(image43()->pixmap().toImage(), SexFilterPicture(c.filter, 16).convertToFormat(
+                                                       image43()->pixmap().toImage().format()));
+    }
+    // A search from another window with sex 0 shows "all" but keeps the filter.
+    window.Display_fete_list(QStringLiteral("mar*"), 0, -1, -1, -1);
+    EXPECT_EQ(window.SexFilter(), 1);
+    EXPECT_EQ(column(0).size(), 6u);
+}
+
+TEST_F(FirstNamesWindowTest, SexFilterPicturesDiffer)
+{
+    const auto hasColour = [](const QImage& image, QRgb colour) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == colour)
+                    return true;
+        return false;
+    };
+    const QImage all = SexFilterPicture(0, 32), men = SexFilterPicture(1, 32),
+                 women = SexFilterPicture(2, 32);
+    EXPECT_TRUE(hasColour(men, MaleSignColor));
+    EXPECT_FALSE(hasColour(men, FemaleSignColor));
+    EXPECT_TRUE(hasColour(women, FemaleSignColor));
+    EXPECT_FALSE(hasColour(women, MaleSignColor));
+    EXPECT_TRUE(hasColour(all, MaleSignColor) && hasColour(all, FemaleSignColor));
+}
+
+TEST_F(FirstNamesWindowTest, DateSearchWithEnterAndItsErrorText)
+{
+    showActive();
+    typeInto(text2(), QStringLiteral("14/7"));
+    EXPECT_EQ(column(0), (Names{"F. NATIONALE", "Camille"}));
+    EXPECT_EQ(text2()->text(), "14 juil.");
+    EXPECT_EQ(text1()->text(), "");
+
+    // The window's icon is the moon of the day searched.
+    const int eighth = MoonPhaseOf(DayNumberOf(14, 7, 2001) + DayNumberToJulian).eighth;
+    EXPECT_EQ(window.windowIcon().pixmap(16).toImage(), Image1(eighth).pixmap(16).toImage());
+
+    typeInto(text2(), QStringLiteral("9 juillet"));
+    EXPECT_EQ(column(0), (Names{"Amandine"}));
+    typeInto(text2(), QStringLiteral("1 janv. 2001"));
+    EXPECT_EQ(column(0), (Names{"J. DE L'AN", "Odilon"}));
+    EXPECT_EQ(column(3), (Names{"0101", "0101"}));
+
+    typeInto(text2(), QStringLiteral("32/7"));
+    EXPECT_EQ(text2()->text(), "Date incorrecte");
+    EXPECT_EQ(column(0), (Names{"J. DE L'AN", "Odilon"}));  // the list stays
+    // Typing replaces the message.
+    text2()->setFocus();
+    QTest::keyClicks(text2(), QStringLiteral("9/7"));
+    EXPECT_EQ(text2()->text(), "9/7");
+}
+
+TEST(TypedDate, ReadsFrenchDatesWithOrWithoutYear)
+{
+    const struct {
+        const char* text;
+        QDate date;  // invalid: refused
+    } cases[] = {
+        {"9/7", QDate(2001, 7, 9)},          {"09/07", QDate(2001, 7, 9)},
+        {"9/7/1999", QDate(1999, 7, 9)},     {"9-7-2004", QDate(2004, 7, 9)},
+        {"9.7.01", QDate(2001, 7, 9)},       {"9 juil.", QDate(2001, 7, 9)},
+        {"9 JUILLET", QDate(2001, 7, 9)},    {" 9 juillet 1789 ", QDate(1789, 7, 9)},
+        {"29/2", QDate()},                   {"29/2/2000", QDate(2000, 2, 29)},
+        {"1 févr.", QDate(2001, 2, 1)},      {"31/4", QDate()},
+        {"Date incorrecte", QDate()},        {"", QDate()},
+        {"9", QDate()},                      {"13/13", QDate()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<QDate> read = ReadTypedDate(QString::fromUtf8(c.text), 2001);
+        EXPECT_EQ(read.value_or(QDate()), c.date);
+    }
+}
+
+TEST(TypedDate, ShortDateIsTheCoresDateText)
+{
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 0; day <= 32; ++day) {
+            SCOPED_TRACE(std::to_string(day) + "/" + std::to_string(month));
+            EXPECT_EQ(ShortFrenchDate(day, month).toStdString(), FeteDateText(day, month));
+        }
+    }
+}
+
+TEST_F(FirstNamesWindowTest, ColumnClicksSortAndFlipBeforeApplying)
+{
+    showActive();
+    typeInto(text1(), QStringLiteral("mar*"));
+    QHeaderView* header = list()->header();
+    const auto click = [&](int section) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+    };
+    click(2);  // "Date" sorts by the hidden key, descending first
+    EXPECT_EQ(column(3), (Names{"0815", "0815", "0425", "0227", "0130", "0119"}));
+    click(2);
+    EXPECT_EQ(column(3), (Names{"0119", "0130", "0227", "0425", "0815", "0815"}));
+    click(0);  // the direction keeps flipping whatever the column: descending
+    EXPECT_EQ(column(0), (Names{"Martine", "Marius", "Marie, dite Mimi", "Marie",
+                                "Mardi-Gras (2001)", "Marc"}));
+}
+
+TEST_F(FirstNamesWindowTest, NameColumnSortsInFrenchOrder)
+{
+    // Names a French dictionary orders by their letters first, then by their accents
+    // (none first), then by their capitals (small letters first).
+    const Names french = {"Élodie", "Emile", "Eric", "éric", "Éric", "Odile", "Œdile",
+                          "Zoe", "zoé", "Zoé"};
+    std::ofstream(m_folder / "prenoms.txt", std::ios::binary)
+        << "Zo\xE9,F,1,1\n\xC9ric,M,1,1\nEmile,M,1,1\nzo\xE9,F,1,1\n\x8C" "dile,F,1,1\n"
+           "\xE9ric,M,1,1\nOdile,F,1,1\nEric,M,1,1\nZoe,F,1,1\n\xC9lodie,F,1,1\n";
+    showActive();
+    typeInto(text1(), QStringLiteral("*"));
+    // The built-in feasts of the year are listed too: look at the file's names only.
+    const auto fileNames = [&] {
+        Names out;
+        for (const std::string& name : column(0))
+            if (std::find(french.begin(), french.end(), name) != french.end())
+                out.push_back(name);
+        return out;
+    };
+    const auto click = [&] {
+        QHeaderView* header = list()->header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+    };
+    click();  // descending first
+    EXPECT_EQ(fileNames(), Names(french.rbegin(), french.rend()));
+    click();
+    EXPECT_EQ(fileNames(), french);
+}
+
+TEST_F(FirstNamesWindowTest, ClickAndF3ShowOrHideTheSearchFields)
+{
+    showActive();
+    const double height = HeightOf(&window);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(window.width() - 3, 3));
+    EXPECT_TRUE(text1()->isHidden());
+    EXPECT_TRUE(text2()->isHidden());
+    EXPECT_NEAR(TopOf(list()), 260, 15);
+    EXPECT_NEAR(HeightOf(&window), height - 495, 15);
+    EXPECT_NEAR(HeightOf(list()), (HeightOf(&window) + 405) - 875, 15);
+
+    releaseKey(Qt::Key_F3);
+    EXPECT_FALSE(text1()->isHidden());
+    EXPECT_EQ(TopOf(list()), 720);
+    EXPECT_NEAR(HeightOf(&window), height, 15);
+
+    window.Toggle_Recherche(true);  // forced: stays shown
+    EXPECT_FALSE(text1()->isHidden());
+}
+
+TEST_F(FirstNamesWindowTest, ResizeRuleSetsTheListHeight)
+{
+    window.show();
+    const struct {
+        double outer;
+        double list;
+    } cases[] = {{3600, 3600 - 1370}, {1650, 1650 - 1370}, {1635, 325}, {1200, 325}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outer);
+        window.resize(window.width(), TwipsToPixels(c.outer - 405));
+        EXPECT_NEAR(HeightOf(list()), c.list, 15);
+    }
+}
+
+TEST_F(FirstNamesWindowTest, KeysGoToTheMainWindowAndTheHelp)
+{
+    std::vector<int> pressed;
+    Windows().Form1_KeyPress = [&](int ascii) { pressed.push_back(ascii); };
+    showActive();
+    text1()->setFocus();
+    QTest::keyClick(text1(), Qt::Key_Escape);
+    QTest::keyClicks(text1(), QStringLiteral("a"));
+    EXPECT_EQ(pressed, (std::vector<int>{27, 'a'}));
+    releaseKey(Qt::Key_F1);
+    EXPECT_EQ(m_helpTopics, std::vector<QString>{QStringLiteral("pren")});
+}
+
+TEST_F(FirstNamesWindowTest, MissingFileMessageAtEachSearchThenTheHelp)
+{
+    m_fileThere = false;
+    window.show();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        QString text, informative;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            informative = box->informativeText();
+            icon = box->icon();
+            box->accept();
+        });
+        window.Display_fete_list(QStringLiteral("jean"), 0, -1, -1, -1);
+        EXPECT_EQ(text, "Fichier prenoms.txt absent.\nConsultez l'aide.");
+        EXPECT_TRUE(informative.contains(QStringLiteral("prenoms.txt")));
+        EXPECT_EQ(icon, QMessageBox::Warning);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(m_helpTopics.size(), static_cast<std::size_t>(attempt));
+        EXPECT_EQ(m_helpTopics.back(), "nopren");
+        window.show();
+    }
+    m_fileThere = true;
+    window.Display_fete_list(QStringLiteral("jean"), 0, -1, -1, -1);
+    EXPECT_EQ(column(0), Names{"Jean"});
+    EXPECT_EQ(m_helpTopics.size(), 2u);
+}
+
+// The hub's entry points, as F3 of the year view and the day sheet use them.
+TEST(FirstNamesHub, ShowsSearchesAndAnswersVisible)
+{
+    LoadBuiltInTables();
+    Calcule_Annee(2001);
+    ConnectFirstNames();
+    EXPECT_FALSE(Windows().FirstNamesVisible());
+    FirstNamesWindow().setNamesFileFinder([] { return FindDataFile("prenoms.txt"); });
+    Windows().ShowFirstNames(Image1(4));
+    EXPECT_TRUE(Windows().FirstNamesVisible());
+    Windows().ShowFirstNamesForDate(QStringLiteral("9 juil."));
+    Windows().Display_fete_list(QString(), -1, 9, 7, 2001);
+    const QTreeWidget* list = FirstNamesWindow().findChild<QTreeWidget*>("ListView1");
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        EXPECT_EQ(list->topLevelItem(i)->text(3), "0709");
+    FirstNamesWindow().hide();
+    EXPECT_FALSE(Windows().FirstNamesVisible());
+    Windows() = WindowHub{};
+}
