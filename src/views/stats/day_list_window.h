@@ -73,5 +73,8 @@ private:
 
     std::vector<DayListRow> m_rows;
     QPointer<QWidget> m_progressWindow;
+    // The week days of the first and last day of the last span listed, for the export.
+    int m_startWeekday = 0;
+    int m_endWeekday = 0;
     bool m_ascending = true;  // flipped before each sort, so the first sort descends
 };

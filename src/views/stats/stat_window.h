@@ -60,4 +60,5 @@ private:
     int m_arg2 = 0;
     int m_category = SC_Days;
     QString m_title;
+    StatResult m_counts;  // of the statistics shown
 };
