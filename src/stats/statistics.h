@@ -4,6 +4,7 @@
 #include "engine/tables.h"
 #include "stats/day_list.h"
 #include "stats/stat_effects.h"
+#include "stats/stat_kind.h"
 
 #include <array>
 #include <cstdint>
@@ -48,9 +49,6 @@ struct StatSpan {
     DayNumber first = 0;
     DayNumber last = 0;
 };
-
-// Get_all_dd kinds.
-enum StatKindCode : int { StatYear = 0, StatMonth = 1, StatPeriod = 2 };
 
 // The span of a request: a month (StatMonth: d1 the year, d2 the month 1..12), a period
 // (StatPeriod: d1 and d2 the first and last days, unchanged) or a year (StatYear, and any

@@ -3,7 +3,7 @@
 #include "ui/hub_entry.h"
 
 #include "engine/day_numbers.h"
-#include "stats/statistics.h"
+#include "stats/stat_kind.h"
 
 #include <QPointer>
 #include <QString>
