@@ -1,5 +1,7 @@
 #include "ui/message_box.h"
 
+#include "ui/fixed_look.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -34,6 +36,7 @@ void ShowStyledMessage(const QString& text, int style, QWidget* parent)
     default: break;
     }
     QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok, ParentOr(parent));
+    UseFixedLook(&box);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }
@@ -42,6 +45,7 @@ bool AskYesNo(const QString& text, QWidget* parent)
 {
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
                     QMessageBox::Yes | QMessageBox::No, ParentOr(parent));
+    UseFixedLook(&box);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Non"));
     return box.exec() == QMessageBox::Yes;
@@ -51,6 +55,7 @@ bool AskOkCancel(const QString& text, QWidget* parent)
 {
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
                     QMessageBox::Ok | QMessageBox::Cancel, ParentOr(parent));
+    UseFixedLook(&box);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
     box.setDefaultButton(QMessageBox::Ok);

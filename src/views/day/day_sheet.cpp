@@ -16,6 +16,7 @@
 #include "icons/icon_cache.h"
 #include "month/month_grid.h"
 #include "ui/change_day.h"
+#include "ui/fixed_look.h"
 #include "ui/icon_pictures.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
@@ -64,21 +65,26 @@ void SetTextColor(QWidget* widget, const QColor& color)
 Form3::Form3(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
+    // The window's default font, which Sem3 keeps.
+    UseFixedLook(this);
     QPalette p = palette();
     p.setColor(QPalette::Window, SheetColor);
     setPalette(p);
     setAutoFillBackground(true);
-    // The window's default font, which Sem3 keeps.
-    setFont(ArialFont(8.25));
     setFixedSize(TwipsToPixels(ClientWidth), TwipsToPixels(ClientHeight));
     createControls();
+    FixLookOnEveryWidget(this);
     // Frames with an etched line and the caption standing on it; everything on the sheet
-    // colour, which the labels let through.
+    // colour, which the labels let through. The difference box is white: under a style
+    // sheet a text box without frame would take its ground from the system's palette.
+    // The frames' top margin is half a line of the sheet's font, in pixels: a length in
+    // "em" would be measured in the system's font.
     setStyleSheet(QStringLiteral(
         "QGroupBox { background-color: rgb(222, 254, 253); border: 2px groove rgb(160, 160, 160);"
-        " margin-top: 0.5em; }"
+        " margin-top: %1px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
-        "QLabel { background-color: transparent; }"));
+        "QLabel { background-color: transparent; }"
+        "QLineEdit { background-color: white; }").arg(qRound(fontMetrics().height() / 2.0)));
     // The box takes the focus when clicked, not when the sheet is activated, and a click
     // elsewhere on the sheet takes it back (the window accepts the focus of a click): in
     // the box Space types a blank, elsewhere it shows or hides the today strip. After the

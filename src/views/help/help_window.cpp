@@ -5,6 +5,7 @@
 #include "help/help_link.h"
 #include "help/manual_file.h"
 #include "ui/change_day.h"
+#include "ui/fixed_look.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/lazy_window.h"
@@ -57,6 +58,7 @@ void ShowNotice(const QString& text, const QString& detail)
 {
     auto* box = new QMessageBox(QMessageBox::Warning, QApplication::applicationName(), text,
                                 QMessageBox::Ok);
+    UseFixedLook(box);
     box->setInformativeText(detail);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
@@ -81,6 +83,7 @@ Form8::Form8(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     setWindowTitle(QStringLiteral("AIDE"));
+    UseFixedLook(this);
     setGeometry(TwipsRect(DesignLeft, DesignTop, DesignWidth, DesignHeight));
     m_wb = new HelpBrowser(this);
     m_wb->setObjectName(QStringLiteral("Wb"));

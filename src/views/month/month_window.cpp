@@ -5,6 +5,7 @@
 #include "drawing/twips.h"
 #include "engine/year.h"
 #include "ui/change_day.h"
+#include "ui/fixed_look.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/lazy_window.h"
@@ -63,8 +64,8 @@ LazyWindow<Form2> TheMonthWindow;
 Form2::Form2(QWidget* parent)
     : SurfaceWidget(parent)
 {
+    UseFixedLook(this, ArialFont(WindowFontSize, true));
     setBackColor(Qt::white);
-    setFont(ArialFont(WindowFontSize, true));
     surface().setFontName(WindowFontName);
     surface().setFontSize(WindowFontSize);
     surface().setFontBold(true);

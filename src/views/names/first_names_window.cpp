@@ -7,6 +7,7 @@
 #include "engine/day_numbers.h"
 #include "engine/moon.h"
 #include "ui/clickable_label.h"
+#include "ui/fixed_look.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/lazy_window.h"
@@ -66,6 +67,7 @@ Form4::Form4(QWidget* parent)
     , m_findNamesFile([] { return FindDataFile("prenoms.txt"); })
 {
     setObjectName(QStringLiteral("Form4"));
+    UseFixedLook(this);
     QPalette p = palette();
     p.setColor(QPalette::Window, WindowColor);
     setPalette(p);
@@ -111,6 +113,8 @@ void Form4::createControls()
     m_listView1->setColumnWidth(ColumnSex, TwipsToPixels(300));
     m_listView1->setColumnWidth(ColumnDate, TwipsToPixels(1200));
     m_listView1->setColumnHidden(ColumnSortKey, true);
+    // "Sexe" does not fit in its 300 twips.
+    WidenColumnsToTitles(m_listView1);
     m_listView1->header()->setSectionsClickable(true);
     m_listView1->header()->setSortIndicatorShown(false);
     PlaceAt(m_listView1, ListLeft, ListTopWithFields, ListWidth, 2010);
@@ -195,6 +199,7 @@ void Form4::reportFileFailure(const FeteListResult& result, const std::filesyste
     QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
                     QStringLiteral("Fichier prenoms.txt absent.\nConsultez l'aide."),
                     QMessageBox::Ok, this);
+    UseFixedLook(&box);
     const QString path = QString::fromStdString(tried.string());
     box.setInformativeText(result.status == FeteSearchStatus::BadRecord
                                ? QStringLiteral("La ligne %1 de %2 n'est pas un prénom.")

@@ -8,6 +8,7 @@
 #include "stats/export_dates.h"
 #include "stats/statistics.h"
 #include "ui/change_day.h"
+#include "ui/fixed_look.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/message_box.h"
@@ -63,11 +64,11 @@ Form6::Form6(QWidget* parent)
     : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Statistiques"));
+    UseFixedLook(this, ArialFont(8.25, true));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Background);
     setPalette(p);
-    setFont(ArialFont(8.25, true));
     PlaceAt(this, 60, 345, 6975, 3480);
     if (const QWidget* main = Windows().mainWindow)
         setWindowIcon(main->windowIcon());

@@ -5,6 +5,7 @@
 #include "drawing/twips.h"
 #include "engine/day_numbers.h"
 #include "engine/tables.h"
+#include "ui/fixed_look.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/shared_state.h"
@@ -71,8 +72,8 @@ Form5::Form5(QWidget* parent)
     : SurfaceWidget(parent)
 {
     setWindowTitle(QStringLiteral("Statistiques"));
+    UseFixedLook(this, ArialFont(8.25, true));
     setBackColor(Background);
-    setFont(ArialFont(8.25, true));
     surface().setFontName(QStringLiteral("Arial"));
     surface().setFontSize(8.25);
     surface().setFontBold(true);

@@ -1,5 +1,6 @@
 #include "views/today/today_strip.h"
 
+#include "ui/fixed_look.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/lazy_window.h"
@@ -81,6 +82,7 @@ SurfaceWidget* MakeMoonBox(QWidget* parent, const QString& name, double left, do
 Form7::Form7(QWidget* parent)
     : SurfaceWidget(parent, Qt::Window)
 {
+    UseFixedLook(this);
     setBackColor(StripColor);
     surface().setFillColor(StripColor);
     setFixedSize(TwipsRect(0, 0, FormWidth, FormHeight).size());

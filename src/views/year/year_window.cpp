@@ -9,6 +9,7 @@
 #include "engine/year.h"
 #include "ui/change_day.h"
 #include "ui/clickable_label.h"
+#include "ui/fixed_look.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/quit.h"
@@ -60,12 +61,12 @@ Form1::Form1(QWidget* parent)
     : SurfaceWidget(parent)
 {
     setWindowTitle(QStringLiteral("Calendrier Perpétuel"));
+    UseFixedLook(this, ArialFont(8.25, true));
     setBackColor(Paper);
     Surface& s = surface();
     s.setFontName(QStringLiteral("Arial"));
     s.setFontSize(8.25);
     s.setFontBold(true);
-    setFont(ArialFont(8.25, true));
     setGeometry(TwipsRect(DesignLeft, DesignTop, DesignWidth, DesignHeight));
     createControls();
     registerInHub();

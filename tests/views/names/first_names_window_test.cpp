@@ -133,7 +133,10 @@ TEST_F(FirstNamesWindowTest, LayoutColoursAndColumns)
     EXPECT_EQ(header->text(3), "Date triée");
     EXPECT_TRUE(list()->isColumnHidden(3));
     EXPECT_EQ(list()->columnWidth(0), TwipsToPixels(1200));
-    EXPECT_EQ(list()->columnWidth(1), TwipsToPixels(300));
+    // "Sexe" needs more than its 300 twips: the column is as wide as its title needs.
+    EXPECT_EQ(list()->columnWidth(1),
+              std::max(TwipsToPixels(300), list()->header()->sectionSizeHint(1)));
+    EXPECT_EQ(list()->columnWidth(2), TwipsToPixels(1200));
 }
 
 TEST_F(FirstNamesWindowTest, NameSearchWithEnterFillsTheList)

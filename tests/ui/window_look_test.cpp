@@ -1,0 +1,220 @@
+// Every window looks the same whatever the desktop's palette and font: a dark theme or a
+// large system font set before the window is made changes none of its pixels, and every
+// list title fits its column.
+
+#include "app/command_line_date.h"
+#include "engine/clock.h"
+#include "engine/data_files.h"
+#include "engine/day_numbers.h"
+#include "engine/tables.h"
+#include "ui/shared_state.h"
+#include "ui/temp_folder.h"
+#include "ui/window_hub.h"
+#include "views/day/day_sheet.h"
+#include "views/help/help_window.h"
+#include "views/month/month_window.h"
+#include "views/names/first_names_window.h"
+#include "views/stats/day_list_window.h"
+#include "views/stats/stat_window.h"
+#include "views/today/today_strip.h"
+#include "views/year/about_box.h"
+#include "views/year/year_window.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A dark desktop, as qt6ct's "darker" scheme gives it: light text on dark grounds.
+QPalette DarkPalette()
+{
+    QPalette dark(QColor(64, 64, 64), QColor(48, 48, 48));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                     QPalette::ToolTipText, QPalette::BrightText})
+        dark.setColor(role, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::AlternateBase, QColor(40, 40, 40));
+    dark.setColor(QPalette::Highlight, QColor(200, 120, 20));
+    dark.setColor(QPalette::Dark, QColor(20, 20, 20));
+    dark.setColor(QPalette::Light, QColor(90, 90, 90));
+    return dark;
+}
+
+QFont LargeFont()
+{
+    QFont large(QStringLiteral("DejaVu Serif"));
+    large.setPointSizeF(16);
+    return large;
+}
+
+// A desktop: its palette and font, set on the application before a window is made.
+struct Desktop {
+    const char* name;
+    QPalette palette;
+    QFont font;
+};
+
+// A window made, filled and shown as the program does it, and what it shows.
+struct WindowCase {
+    const char* name;
+    std::function<QImage()> picture;
+};
+
+template <class Window>
+QImage PictureOf(const std::function<void(Window&)>& fill)
+{
+    Window window;
+    fill(window);
+    window.show();
+    QApplication::processEvents();
+    return window.grab().toImage();
+}
+
+// The about box is modal: it is pictured and closed from inside its own loop.
+QImage AboutBoxPicture()
+{
+    QImage picture;
+    QTimer::singleShot(0, [&picture] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        picture = box->grab().toImage();
+        box->accept();
+    });
+    Show_Copyright(64);
+    return picture;
+}
+
+QUrl ManualPage(const QString& anchor)
+{
+    QUrl page = QUrl::fromLocalFile(
+        QString::fromStdString(FindDataFile("Aide/Manuel.htm").value_or("").string()));
+    page.setFragment(anchor);
+    return page;
+}
+
+const DayNumber Easter2001 = DayNumberOf(15, 4, 2001);
+
+std::vector<WindowCase> AllWindows()
+{
+    return {
+        {"year view", [] { return PictureOf<Form1>([](Form1& w) {
+                               w.Form_Load(ReferenceDateArgument(QStringLiteral("15/04/2001")));
+                           }); }},
+        {"month view", [] { return PictureOf<Form2>([](Form2& w) { w.Mois_Display(2001, 4); }); }},
+        {"day sheet", [] { return PictureOf<Form3>([](Form3& w) { w.Select_Day3(Easter2001); }); }},
+        {"first names", [] { return PictureOf<Form4>([](Form4& w) {
+                                 w.Display_fete_list(QStringLiteral("JEAN*"), 0, -1, -1, -1);
+                             }); }},
+        {"statistics", [] { return PictureOf<Form5>([](Form5& w) { w.Display_Stat(0, 2001, 0); }); }},
+        {"day list", [] { return PictureOf<Form6>([](Form6& w) {
+                              w.Display_Detail_Stat(0, 1, 2001, 0);
+                          }); }},
+        {"today strip", [] { return PictureOf<Form7>([](Form7& w) { w.Display_Today(); }); }},
+        {"help", [] { return PictureOf<Form8>([](Form8& w) {
+                          w.showPage(ManualPage(QStringLiteral("tjour")));
+                      }); }},
+        {"about box", [] { return AboutBoxPicture(); }},
+    };
+}
+
+class WindowLookTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_temp.isValid());
+        qputenv("TEMP", m_temp.path().toUtf8());
+        LoadBuiltInTables();
+        SetClock(FixedClock(2001, 4, 15));
+        Shared() = SharedState{};
+        Shared().RefDay = Easter2001;
+        Shared().TodayDay = Easter2001;
+    }
+    void TearDown() override
+    {
+        QApplication::setPalette(m_systemPalette);
+        QApplication::setFont(m_systemFont);
+        Windows() = WindowHub{};
+        Shared() = SharedState{};
+        DeleteTempFiles();
+        SetClock({});
+        qunsetenv("TEMP");
+    }
+
+    QImage pictureUnder(const Desktop& desktop, const WindowCase& window)
+    {
+        QApplication::setPalette(desktop.palette);
+        QApplication::setFont(desktop.font);
+        const QImage picture = window.picture();
+        QApplication::setPalette(m_systemPalette);
+        QApplication::setFont(m_systemFont);
+        return picture;
+    }
+
+    const QPalette m_systemPalette = QApplication::palette();
+    const QFont m_systemFont = QApplication::font();
+    QTemporaryDir m_temp;
+};
+
+qsizetype DifferentPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return qsizetype(a.width()) * a.height();
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    qsizetype count = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column)
+            count += x.pixel(column, row) != y.pixel(column, row) ? 1 : 0;
+    return count;
+}
+
+TEST_F(WindowLookTest, NoWindowChangesUnderADarkThemeOrALargeSystemFont)
+{
+    const Desktop desktops[] = {
+        {"dark palette", DarkPalette(), m_systemFont},
+        {"16 pt serif font", m_systemPalette, LargeFont()},
+        {"both", DarkPalette(), LargeFont()},
+    };
+    for (const WindowCase& window : AllWindows()) {
+        const QImage usual = pictureUnder({"system", m_systemPalette, m_systemFont}, window);
+        ASSERT_FALSE(usual.isNull()) << window.name;
+        for (const Desktop& desktop : desktops) {
+            const QImage other = pictureUnder(desktop, window);
+            EXPECT_EQ(other.size(), usual.size()) << window.name << ", " << desktop.name;
+            EXPECT_EQ(DifferentPixels(other, usual), 0) << window.name << ", " << desktop.name;
+        }
+    }
+}
+
+// Under a large system font too, which the lists must not take.
+TEST_F(WindowLookTest, EveryListTitleFitsItsColumn)
+{
+    QApplication::setFont(LargeFont());
+    Form4 names;
+    names.Display_fete_list(QStringLiteral("*"), 0, -1, -1, -1);
+    Form6 days;
+    days.Display_Detail_Stat(0, 1, 2001, 0);
+    for (QTreeWidget* list : {names.findChild<QTreeWidget*>(), days.findChild<QTreeWidget*>()}) {
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->topLevelItemCount(), 0);
+        for (int column = 0; column < list->columnCount(); ++column) {
+            if (list->isColumnHidden(column))
+                continue;
+            const QString title = list->headerItem()->text(column);
+            EXPECT_GE(list->columnWidth(column), list->header()->sectionSizeHint(column))
+                << list->objectName().toStdString() << ": " << title.toStdString();
+        }
+    }
+}
+
+}  // namespace
