@@ -25,14 +25,29 @@ inline constexpr int Right = 39;
 inline constexpr int Down = 40;
 inline constexpr int Insert = 45;
 inline constexpr int Delete = 46;
+inline constexpr int W = 87;
 inline constexpr int KeypadDecimal = 110;
 inline constexpr int F1 = 112;
 inline constexpr int F3 = 114;
+inline constexpr int F4 = 115;
 inline constexpr int F6 = 117;
 inline constexpr int F7 = 118;
 inline constexpr int F11 = 122;
 inline constexpr int F12 = 123;
 }  // namespace KeyCodes
+
+// The shift states that ShiftOf adds up.
+namespace ShiftStates {
+inline constexpr int Shift = 1;
+inline constexpr int Ctrl = 2;
+inline constexpr int Alt = 4;
+}  // namespace ShiftStates
+
+// Ctrl+W, the desktop's key that closes a window (every window but the year view).
+constexpr bool IsCloseKey(int keyCode, int shift)
+{
+    return keyCode == KeyCodes::W && shift == ShiftStates::Ctrl;
+}
 
 // The key code of a key press or release.
 int KeyCodeOf(const QKeyEvent& event);

@@ -49,4 +49,24 @@ TEST(KeyCodes, ShiftStatesAndMouseButtons)
     EXPECT_EQ(MouseButtonOf(Qt::MiddleButton), 4);
 }
 
+TEST(KeyCodes, OnlyCtrlWIsTheCloseKey)
+{
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool closes;
+    } cases[] = {
+        {Qt::Key_W, Qt::ControlModifier, true},
+        {Qt::Key_W, Qt::NoModifier, false},
+        {Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier, false},
+        {Qt::Key_W, Qt::AltModifier, false},
+        {Qt::Key_Q, Qt::ControlModifier, false},
+        {Qt::Key_F4, Qt::ControlModifier, false},
+    };
+    for (const auto& c : cases) {
+        const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers);
+        EXPECT_EQ(IsCloseKey(KeyCodeOf(event), ShiftOf(event.modifiers())), c.closes) << c.key;
+    }
+}
+
 }  // namespace

@@ -23,6 +23,7 @@
 #include "ui/lazy_window.h"
 #include "ui/message_box.h"
 #include "ui/shared_state.h"
+#include "ui/window_focus.h"
 #include "ui/window_hub.h"
 #include "views/day/bior_drawing.h"
 
@@ -93,7 +94,7 @@ Form3::Form3(QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
 
     new KeyPreview(this, {
-        [this](int& code, int) { keyDown(code); },
+        [this](int& code, int shift) { keyDown(code, shift); },
         [this](int& ascii) { keyPress(ascii); },
         [this](int& code, int) { keyUp(code); },
     });
@@ -166,6 +167,7 @@ void Form3::createControls()
     m_delta3->setFrame(false);
     m_delta3->setAlignment(Qt::AlignCenter);
     m_delta3->setMaxLength(15);
+    m_delta3->setAccessibleName(QStringLiteral("Écart avec la date de référence"));
     PlaceAt(m_delta3, 120, 320, 1215, 285);
     connect(m_delta3, &QLineEdit::textChanged, this, [this] { deltaChanged(); });
     // Leaving the box or Enter: what was typed is written again in the box's own form.
@@ -178,6 +180,7 @@ void Form3::createControls()
     m_frame31->setObjectName(QStringLiteral("Frame31"));
     PlaceAt(m_frame31, 120, 840, 3255, Frame31Height);
     m_frame31->installEventFilter(this);
+    m_frame31->setAccessibleName(QStringLiteral("Feuille du jour"));
 
     const auto byDay = [this](int button, QPoint) {
         goTo(UnitTarget(SheetUnit::Day, Shared().ShownDay, StepOfButton(button)));
@@ -222,6 +225,8 @@ void Form3::createControls()
         m_pont3[i] = addLabel(m_frame31, i == 0 ? "Pont3_0" : "Pont3_1", 120, 2400, 420, 405, false);
     m_pont3[0]->setPixmap(QPixmap::fromImage(BridgePicture(TwipsToPixels(405))));
     m_pont3[1]->setToolTip(QStringLiteral("Pont."));
+    for (QLabel* pont : m_pont3)
+        pont->setAccessibleName(QStringLiteral("Pont"));
     onMouseDown(m_pont3[1], [this](int button, QPoint) { Seek_Day3(2, button); });
 
     m_lune3 = new SurfaceWidget(m_frame31);
@@ -231,6 +236,7 @@ void Form3::createControls()
     // The crescents are cut out with the fill colour: the sheet's, so that they show.
     m_lune3->surface().setFillColor(SheetColor);
     m_lune3->setToolTip(QString::fromUtf8(MoonTipDefault));
+    m_lune3->setAccessibleName(QStringLiteral("Phase de la lune"));
     onMouseDown(m_lune3, [this](int button, QPoint) {
         goTo(MoonPhaseTarget(Shared().ShownDay, StepOfButton(button)));
     });
@@ -242,6 +248,7 @@ void Form3::createControls()
     m_bior->surface().setForeColor(palette().color(QPalette::WindowText));
     m_bior->surface().setScale(0, 0, 1, BiorTwipsPerUnitY);
     m_bior->setMouseTracking(true);
+    m_bior->setAccessibleName(QStringLiteral("Biorythmes"));
     m_bior->installEventFilter(this);
 
     // Corners: top left, top right, bottom left, bottom right.
@@ -250,6 +257,7 @@ void Form3::createControls()
         const std::string name = "Ikon_" + std::to_string(i);
         m_ikon[i] = addLabel(m_frame31, name.c_str(), corners[i][0], corners[i][1], 450, 450,
                              false);
+        m_ikon[i]->setAccessibleName(QStringLiteral("Icône du jour"));
         onMouseDown(m_ikon[i], [this](int button, QPoint) { Seek_Day3(1, button); });
     }
 }
@@ -408,8 +416,11 @@ void Form3::toggleBiorhythms()
 
 void Form3::Delta_Caption3()
 {
-    m_frame33->setTitle(QString::fromStdString(
-        DeltaCaption(m_deltaMode, Shared().RefDay, Shared().ShownDay)));
+    const QString caption =
+        QString::fromStdString(DeltaCaption(m_deltaMode, Shared().RefDay, Shared().ShownDay));
+    m_frame33->setTitle(caption);
+    // Without a caption (the reference day shown) the panel still has a name.
+    m_frame33->setAccessibleName(caption.isEmpty() ? QStringLiteral("Écart") : caption);
 }
 
 QString Form3::deltaText(DayNumber dd) const
@@ -596,8 +607,10 @@ void Form3::mouseReleaseEvent(QMouseEvent* event)
 
 // Keys: the window sees them before its controls.
 
-void Form3::keyDown(int& keyCode)
+void Form3::keyDown(int& keyCode, int shift)
 {
+    if (HandleCloseKey(this, keyCode, shift, [this] { close(); }))
+        return;
     // In the difference box Space types a blank, which the box's forms hold.
     if (keyCode == KeyCodes::Space && QApplication::focusWidget() != m_delta3) {
         Windows().Toggle_Today();
@@ -633,6 +646,7 @@ void Form3::keyUp(int& keyCode)
     case KeyCodes::F6:
         Windows().Display_Stat(StatPeriod, std::min(shown, Shared().RefDay),
                                std::max(shown, Shared().RefDay));
+        BringToFront(Windows().StatisticsWindow());
         break;
     case KeyCodes::F7:
         toggleBiorhythms();

@@ -71,7 +71,7 @@ private:
     void frameClick(QGroupBox* clicked);
     void backgroundClick();
 
-    void keyDown(int& keyCode);
+    void keyDown(int& keyCode, int shift);
     void keyPress(int& keyAscii);
     void keyUp(int& keyCode);
 

@@ -10,6 +10,7 @@
 #include "ui/key_preview.h"
 #include "ui/lazy_window.h"
 #include "ui/shared_state.h"
+#include "ui/window_focus.h"
 #include "ui/window_hub.h"
 
 #include <QApplication>
@@ -41,17 +42,6 @@ std::optional<std::filesystem::path> FindManual()
 }
 
 LazyWindow<Form8> TheHelpWindow;
-
-// Gives a window the focus in its normal, not minimised, state, on top of the others.
-void BringToFront(QWidget* window)
-{
-    if (!window)
-        return;
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
 
 // A message that does not stop the program: the help window stays usable behind it.
 void ShowNotice(const QString& text, const QString& detail)
@@ -87,11 +77,16 @@ Form8::Form8(QWidget* parent)
     setGeometry(TwipsRect(DesignLeft, DesignTop, DesignWidth, DesignHeight));
     m_wb = new HelpBrowser(this);
     m_wb->setObjectName(QStringLiteral("Wb"));
+    m_wb->setAccessibleName(QStringLiteral("Manuel"));
     m_wb->setGeometry(TwipsRect(0, 0, 9255, 7575));
     // Links come to Wb_BeforeNavigate; only those it lets go are followed.
     m_wb->setOpenLinks(false);
     connect(m_wb, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { linkClicked(link); });
-    new KeyPreview(this, KeyHandlers{{}, {}, [this](int& keyCode, int) { keyUp(keyCode); }});
+    new KeyPreview(this, KeyHandlers{
+                             [this](int& keyCode, int shift) { keyDown(keyCode, shift); },
+                             {},
+                             [this](int& keyCode, int) { keyUp(keyCode); },
+                         });
 }
 
 void Form8::showPage(const QUrl& page)
@@ -190,6 +185,20 @@ void Form8::runCommand(const std::string& command)
     } else if (command == "au") {
         hub.Display_Today();
         BringToFront(hub.TodayWindow());
+    }
+}
+
+void Form8::keyDown(int& keyCode, int shift)
+{
+    if (HandleCloseKey(this, keyCode, shift, [this] { close(); }))
+        return;
+    // Back and forward through the pages seen, wherever the focus is in the window.
+    if (shift == ShiftStates::Alt && (keyCode == KeyCodes::Left || keyCode == KeyCodes::Right)) {
+        if (keyCode == KeyCodes::Left)
+            m_wb->backward();
+        else
+            m_wb->forward();
+        keyCode = 0;
     }
 }
 

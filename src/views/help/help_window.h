@@ -42,6 +42,7 @@ protected:
 
 private:
     void linkClicked(const QUrl& link);
+    void keyDown(int& keyCode, int shift);
     void keyUp(int& keyCode);
     void runCommand(const std::string& command);
     // Whether the manual's reader accepts the local page, in the folder given; a French

@@ -11,6 +11,7 @@
 #include "ui/lazy_window.h"
 #include "ui/quit.h"
 #include "ui/shared_state.h"
+#include "ui/window_focus.h"
 #include "ui/window_hub.h"
 
 #include <QApplication>
@@ -42,12 +43,15 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, double left, double top,
     return label;
 }
 
+// The tool tip, without its full stop, is also the name a screen reader says: the captions
+// are arrows, or nothing.
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
                         double points, const QString& toolTip, double left, double top,
                         double width, double height)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
+    button->setAccessibleName(QString(toolTip).remove(u'.'));
     QFont font = button->font();
     font.setPointSizeF(points);
     font.setBold(true);
@@ -253,7 +257,9 @@ void Form2::switchIllustration(int mode)
 void Form2::handleKeys()
 {
     KeyHandlers keys;
-    keys.onKeyDown = [](int& keyCode, int) {
+    keys.onKeyDown = [this](int& keyCode, int shift) {
+        if (HandleCloseKey(this, keyCode, shift, [this] { close(); }))
+            return;
         if (keyCode == KeyCodes::Space) {
             Windows().Toggle_Today();
             keyCode = 0;
@@ -281,6 +287,7 @@ void Form2::keyUp(int keyCode)
         break;
     case KeyCodes::F6:
         Windows().Display_Stat(StatMonth, m_monthYear, m_monthIndex + 1);
+        BringToFront(Windows().StatisticsWindow());
         break;
     case KeyCodes::F7:
         switchIllustration(IllustrationAfterBiorhythmKey(Shared().IllustrationMode));

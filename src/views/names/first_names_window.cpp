@@ -11,6 +11,7 @@
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/lazy_window.h"
+#include "ui/window_focus.h"
 #include "ui/window_hub.h"
 #include "views/names/french_sorted_item.h"
 #include "views/names/sex_filter_pictures.h"
@@ -22,6 +23,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTreeWidget>
+
+#include <array>
 
 namespace {
 
@@ -77,7 +80,7 @@ Form4::Form4(QWidget* parent)
     applyResizeRule();
 
     new KeyPreview(this, {
-        {},
+        [this](int& code, int shift) { HandleCloseKey(this, code, shift, [this] { close(); }); },
         [this](int& ascii) { keyPress(ascii); },
         [this](int& code, int) { keyUp(code); },
     });
@@ -88,22 +91,25 @@ void Form4::createControls()
     m_text1 = new QLineEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
     PlaceAt(m_text1, 240, 240, 1525, 285);
+    m_text1->setAccessibleName(QStringLiteral("Prénom cherché"));
     m_text1->setToolTip(QStringLiteral("Prénom cherché (* et ? permis), puis Entrée"));
 
     m_text2 = new QLineEdit(this);
     m_text2->setObjectName(QStringLiteral("Text2"));
     PlaceAt(m_text2, 2280, 240, 1525, 285);
+    m_text2->setAccessibleName(QStringLiteral("Date cherchée"));
     m_text2->setToolTip(QStringLiteral("Date cherchée (9/7, 9 juil.), puis Entrée"));
 
     m_image43 = new ClickableLabel(this);
     m_image43->setObjectName(QStringLiteral("Image4_3"));
     PlaceAt(m_image43, 1920, 255, 240, 240);
-    m_image43->setPixmap(FilterPixmap(0));
+    showFilterPicture(0);
     m_image43->setToolTip(QStringLiteral("Tous, hommes ou femmes"));
     m_image43->onClick = [this](int button) { imageMouseDown(button); };
 
     m_listView1 = new QTreeWidget(this);
     m_listView1->setObjectName(QStringLiteral("ListView1"));
+    m_listView1->setAccessibleName(QStringLiteral("Prénoms trouvés"));
     m_listView1->setRootIsDecorated(false);
     m_listView1->setUniformRowHeights(true);
     m_listView1->setHeaderLabels({QStringLiteral("Fête"), QStringLiteral("Sexe"),
@@ -146,7 +152,7 @@ void Form4::search(const QString& fete, int sex, int Jour, int Mois, int Annee)
     m_text1->setText(fete);
     setWindowTitle(fete);
     if (sex <= 0)
-        m_image43->setPixmap(FilterPixmap(0));
+        showFilterPicture(0);
     if (Jour > 0) {
         m_text2->setText(ShortFrenchDate(Jour, Mois));
         const JulianDay jd = DayNumberOf(Jour, Mois, Annee) + DayNumberToJulian;
@@ -271,8 +277,17 @@ void Form4::mouseReleaseEvent(QMouseEvent* event)
 void Form4::imageMouseDown(int button)
 {
     m_sexFilter = (m_sexFilter + (button == 1 ? 1 : 2)) % 3;
-    m_image43->setPixmap(FilterPixmap(m_sexFilter));
+    showFilterPicture(m_sexFilter);
     Display_fete_list(m_text1->text(), m_sexFilter, -1, -1, -1);
+}
+
+void Form4::showFilterPicture(int filter)
+{
+    static const std::array<QString, 3> names = {QStringLiteral("Sexe : tous"),
+                                                 QStringLiteral("Sexe : hommes"),
+                                                 QStringLiteral("Sexe : femmes")};
+    m_image43->setPixmap(FilterPixmap(filter));
+    m_image43->setAccessibleName(names[std::size_t(filter)]);
 }
 
 void Form4::columnClick(int column)

@@ -63,6 +63,8 @@ private:
     void keyUp(int& keyCode);
     void searchTypedDate();
     void imageMouseDown(int button);
+    // The picture of sex filter 0..2 in Image4(3), and the name a screen reader says.
+    void showFilterPicture(int filter);
     void columnClick(int column);
     void applyResizeRule();
     void reportFileFailure(const FeteListResult& result, const std::filesystem::path& tried);

@@ -12,6 +12,9 @@
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/message_box.h"
+#include "ui/window_focus.h"
+#include "ui/shared_state.h"
+#include "ui/window_focus.h"
 #include "ui/window_hub.h"
 #include "views/stats/window_stat_effects.h"
 
@@ -74,7 +77,10 @@ Form6::Form6(QWidget* parent)
         setWindowIcon(main->windowIcon());
     createControls();
     new KeyPreview(this, {
-        [](int& keyCode, int) { HandKeyDownToTodayStrip(keyCode); },
+        [this](int& keyCode, int shift) {
+            if (!HandleCloseKey(this, keyCode, shift, [this] { close(); }))
+                HandKeyDownToTodayStrip(keyCode);
+        },
         [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); },
         [this](int& keyCode, int) { keyUp(keyCode); },
     });
@@ -101,10 +107,12 @@ void Form6::createControls()
     PlaceAt(m_lune6, 1080, 100, 350, 375);
     m_lune6->surface().setFillColor(Background);
     m_lune6->installEventFilter(this);
+    m_lune6->setAccessibleName(QStringLiteral("Phase de la lune"));
     m_lune6->hide();
 
     m_listView6 = new QTreeWidget(this);
     m_listView6->setObjectName(QStringLiteral("ListView6"));
+    m_listView6->setAccessibleName(QStringLiteral("Liste des jours"));
     m_listView6->setRootIsDecorated(false);
     m_listView6->setUniformRowHeights(true);
     m_listView6->setSortingEnabled(false);  // the window sorts its rows itself
@@ -138,6 +146,7 @@ void Form6::createControls()
     m_frame1->setFrameShape(QFrame::NoFrame);
     PlaceAt(m_frame1, 240, 600, 6495, 2775);
     m_frame1->installEventFilter(this);
+    m_frame1->setAccessibleName(QStringLiteral("Export"));
     m_frame1->hide();
     auto* frameCaption = new QLabel(QStringLiteral("Export"), m_frame1);
     frameCaption->setObjectName(QStringLiteral("Frame1Caption"));
@@ -262,12 +271,18 @@ void Form6::Export_Dates(int ty)
     showExportPanel(false);
 }
 
-void Form6::ListView6_Click(int row)
+std::optional<DayNumber> Form6::dayOfRow(int row) const
 {
     if (row < 0 || row >= int(m_rows.size()))
-        return;
+        return std::nullopt;
     const DayListRow& r = m_rows[size_t(row)];
-    Change_Day(DayNumberOf(r.day, r.month, r.year));
+    return DayNumberOf(r.day, r.month, r.year);
+}
+
+void Form6::ListView6_Click(int row)
+{
+    if (const std::optional<DayNumber> day = dayOfRow(row))
+        Change_Day(*day);
 }
 
 void Form6::ListView6_ColumnClick(int column)
@@ -305,7 +320,20 @@ void Form6::resizeEvent(QResizeEvent* event)
 
 void Form6::keyUp(int& keyCode)
 {
+    const int current = m_listView6->indexOfTopLevelItem(m_listView6->currentItem());
+    const bool inList = m_listView6->isVisible() && focusWidget() == m_listView6;
     switch (keyCode) {
+    case KeyCodes::Up:
+    case KeyCodes::Down:
+        // The arrows have moved the list's current row on their way down; its day is
+        // selected as a click would, but never unselected when the row stayed where it was.
+        if (inList && dayOfRow(current) != Shared().SelDay)
+            ListView6_Click(current);
+        break;
+    case KeyCodes::Enter:
+        if (inList)
+            ListView6_Click(current);
+        break;
     case KeyCodes::F6: hide(); break;
     case KeyCodes::F1: Windows().Show_Help(QStringLiteral("lis")); break;
     case KeyCodes::F3: Windows().Form_KeyUp(KeyCodes::F3); break;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/day_numbers.h"
 #include "stats/day_list.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QFrame;
@@ -59,6 +61,8 @@ private:
     void showRows();
     void showCategoryGlyph(int idx);
     void keyUp(int& keyCode);
+    // The day of the list's row `row` (0 first, as shown); none for a row that is not there.
+    std::optional<DayNumber> dayOfRow(int row) const;
 
     QLabel* m_label1 = nullptr;
     QLabel* m_label2 = nullptr;

@@ -9,11 +9,15 @@
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/shared_state.h"
+#include "ui/window_focus.h"
+#include "ui/window_focus.h"
 #include "ui/window_hub.h"
 #include "views/stats/window_stat_effects.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -83,7 +87,7 @@ Form5::Form5(QWidget* parent)
     if (const QWidget* main = Windows().mainWindow)
         setWindowIcon(main->windowIcon());
     new KeyPreview(this, {
-        [](int& keyCode, int) { HandKeyDownToTodayStrip(keyCode); },
+        [this](int& keyCode, int shift) { keyDown(keyCode, shift); },
         [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); },
         [this](int& keyCode, int) { keyUp(keyCode); },
     });
@@ -108,6 +112,8 @@ void Form5::Display_Stat(int typ, int d1, int d2)
         m_counts = Get_Stat(StatCount, -1, span.first, span.last, effects);
     }
     drawRows();
+    // A period has fewer rows than a year or a month.
+    m_selectedRow = std::min(m_selectedRow, LastRowOf(m_kind));
     drawRefusal(StatSpanRefusal(span.first, span.last));
     update();
 
@@ -262,6 +268,38 @@ void Form5::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
+void Form5::paintEvent(QPaintEvent* event)
+{
+    SurfaceWidget::paintEvent(event);
+    if (m_selectedRow < 0)
+        return;
+    const double top = GridMetrics()[GM_StatFirstRowTop] + m_selectedRow * GridMetrics()[GM_StatRowHeight];
+    const int y1 = TwipsToPixels(top * TwipsPerUnitY);
+    const int y2 = TwipsToPixels((top + GridMetrics()[GM_StatRowHeight]) * TwipsPerUnitY);
+    QPainter p(this);
+    p.setPen(QPen(TextColor, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(1, y1 + 1, width() - 2, y2 - y1 - 1));
+}
+
+void Form5::selectRow(int row)
+{
+    m_selectedRow = std::clamp(row, 0, LastRowOf(m_kind));
+    update();
+}
+
+void Form5::keyDown(int& keyCode, int shift)
+{
+    if (HandleCloseKey(this, keyCode, shift, [this] { close(); }))
+        return;
+    // Down from no selection takes the first row, Up the last one.
+    if (keyCode == KeyCodes::Down)
+        selectRow(m_selectedRow + 1);
+    else if (keyCode == KeyCodes::Up)
+        selectRow(m_selectedRow < 0 ? LastRowOf(m_kind) : m_selectedRow - 1);
+    HandKeyDownToTodayStrip(keyCode);
+}
+
 void Form5::keyUp(int& keyCode)
 {
     // Page Up and Page Down act as a click just above the rows.
@@ -272,6 +310,14 @@ void Form5::keyUp(int& keyCode)
     case KeyCodes::F3: Windows().Form_KeyUp(KeyCodes::F3); break;
     case KeyCodes::PageUp: Form_MouseDown(2, 0, titleBottom); break;
     case KeyCodes::PageDown: Form_MouseDown(1, 0, titleBottom); break;
+    case KeyCodes::Enter:
+        // As a click on the selected row.
+        if (m_selectedRow >= 0) {
+            Form_MouseDown(1, RowTextLeft, GridMetrics()[GM_StatFirstRowTop] +
+                                               m_selectedRow * GridMetrics()[GM_StatRowHeight]);
+            BringToFront(&DayListWindow());
+        }
+        break;
     default: break;
     }
 }

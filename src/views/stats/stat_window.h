@@ -32,6 +32,8 @@ public:
     int statArg1() const { return m_arg1; }
     int statArg2() const { return m_arg2; }
     int statCategory() const { return m_category; }
+    // The row that Up and Down select and Return opens; -1 before the first of these keys.
+    int selectedRow() const { return m_selectedRow; }
     const QString& statTitle() const { return m_title; }
 
 signals:
@@ -47,18 +49,23 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     // The second press of a double click: its first press has already acted.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The image, and a frame around the selected row, which the image does not hold.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void drawTitle(const StatSpan& span);
     void drawRows();
     void drawRefusal(const std::string& why);
     void stepTitle(int step, double y);
+    void keyDown(int& keyCode, int shift);
     void keyUp(int& keyCode);
+    void selectRow(int row);
 
     int m_kind = StatYear;
     int m_arg1 = 0;
     int m_arg2 = 0;
     int m_category = SC_Days;
+    int m_selectedRow = -1;
     QString m_title;
     StatResult m_counts;  // of the statistics shown
 };

@@ -5,6 +5,7 @@
 #include "ui/key_preview.h"
 #include "ui/lazy_window.h"
 #include "ui/shared_state.h"
+#include "ui/window_focus.h"
 #include "ui/window_hub.h"
 #include "drawing/bridge_picture.h"
 #include "drawing/fonts.h"
@@ -90,7 +91,11 @@ Form7::Form7(QWidget* parent)
     createControls();
 
     new KeyPreview(this, {
-        [this](int& keyCode, int) { Form_KeyDown(keyCode); },
+        [this](int& keyCode, int shift) {
+            // Hidden as by Space, which stops the clock.
+            if (!HandleCloseKey(this, keyCode, shift, [this] { Toggle_Today(); }))
+                Form_KeyDown(keyCode);
+        },
         [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); },
         [this](int& keyCode, int) { Form_KeyUp(keyCode); },
     });
@@ -137,6 +142,7 @@ void Form7::createControls()
     // Made in the order in which they lie on each other, the moon boxes on top.
     m_montre = new SurfaceWidget(this);
     m_montre->setObjectName(QStringLiteral("Montre"));
+    m_montre->setAccessibleName(QStringLiteral("Horloge"));
     PlaceAt(m_montre, 0, 240, 1100, 1100);
     m_montre->setBackColor(StripColor);
     Surface& clock = m_montre->surface();
@@ -149,6 +155,7 @@ void Form7::createControls()
     clock.setAntialiased(true);
 
     m_ikon7 = addLabel(QStringLiteral("Ikon7"), 1320, 240, 495, 495);
+    m_ikon7->setAccessibleName(QStringLiteral("Icône du jour"));
 
     m_datum[0] = addLabel(QStringLiteral("Datum_0"), 1800, 240, 3015, 495);
     m_datum[0]->setFont(ArialFont(9.75, true));
@@ -158,6 +165,8 @@ void Form7::createControls()
     m_pont[0] = addLabel(QStringLiteral("Pont_0"), 1920, 480, 270, 270);
     m_pont[0]->setPixmap(QPixmap::fromImage(BridgePicture(TwipsToPixels(270))));
     m_pont[1] = addLabel(QStringLiteral("Pont_1"), 1920, 1080, 270, 270);
+    m_pont[0]->setAccessibleName(QStringLiteral("Pont aujourd'hui"));
+    m_pont[1]->setAccessibleName(QStringLiteral("Pont demain"));
     for (QLabel* pont : m_pont)
         pont->hide();
 
@@ -174,6 +183,8 @@ void Form7::createControls()
     m_lune7->setFont(ArialFont(8.25));
     m_lunic7[0] = MakeMoonBox(this, QStringLiteral("Lunic7_0"), 4680, 240, 615, 495);
     m_lunic7[1] = MakeMoonBox(this, QStringLiteral("Lunic7_1"), 4680, 960, 495, 375);
+    m_lunic7[0]->setAccessibleName(QStringLiteral("Phase de la lune aujourd'hui"));
+    m_lunic7[1]->setAccessibleName(QStringLiteral("Phase de la lune demain"));
 }
 
 void Form7::Display_Today()

@@ -17,6 +17,8 @@ QString CopyrightText(const QString& contact, const QString& webAddress)
         QStringLiteral("F3 : Recherche    F6 : Statistiques"),
         QStringLiteral("F7 : Biorythmes   F11 : Export"),
         QStringLiteral("F12 : Impression"),
+        QStringLiteral("Entrée : Jour     F4 : Mois"),
+        QStringLiteral("Ctrl+W : Fermer la fenêtre"),
     };
     if (!contact.isEmpty())
         lines << QString() << QStringLiteral("Suggestions bienvenues : ") << contact;

@@ -14,6 +14,7 @@
 #include "ui/key_preview.h"
 #include "ui/quit.h"
 #include "ui/shared_state.h"
+#include "ui/window_focus.h"
 #include "ui/window_hub.h"
 #include "views/year/about_box.h"
 #include "year/week_rows.h"
@@ -79,6 +80,7 @@ void Form1::createControls()
     PlaceAt(m_image2, 140, 240, 975, 180);
     m_image2->setPixmap(aboutPicture());
     m_image2->setToolTip(QStringLiteral("Cliquez !"));
+    m_image2->setAccessibleName(QStringLiteral("À propos du calendrier"));
     m_image2->onClick = [](int) { Windows().Show_Copyright(64); };
 
     m_annee = new QLineEdit(this);
@@ -89,26 +91,31 @@ void Form1::createControls()
     m_annee->setPalette(red);
     m_annee->setAlignment(Qt::AlignCenter);
     m_annee->setToolTip(QStringLiteral("Saisir l'année."));
+    m_annee->setAccessibleName(QStringLiteral("Année"));
     // Typing and pasting stop at four digits; the program itself may write more.
     m_annee->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("\\d{0,4}")), m_annee));
     m_annee->installEventFilter(this);
     connect(m_annee, &QLineEdit::textChanged, this, [this] { Annee_Change(); });
 
-    auto makeButton = [this](const QString& text, const QString& tip) {
+    auto makeButton = [this](const QString& text, const QString& name, const QString& tip) {
         auto* button = new QPushButton(text, this);
         button->setFont(ArialFont(18, true));
+        button->setAccessibleName(name);
         button->setToolTip(tip);
         button->setFocusPolicy(Qt::NoFocus);
         return button;
     };
-    m_pagePrecedente = makeButton(QStringLiteral("◄"), QStringLiteral("Période antérieure."));
+    m_pagePrecedente = makeButton(QStringLiteral("◄"), QStringLiteral("Période antérieure"),
+                                  QStringLiteral("Période antérieure."));
     PlaceAt(m_pagePrecedente, 2160, 120, 495, 435);
     connect(m_pagePrecedente, &QPushButton::clicked, this, [this] { Page_Precedente_Click(); });
-    m_pageSuivante = makeButton(QStringLiteral("►"), QStringLiteral("Période postérieure."));
+    m_pageSuivante = makeButton(QStringLiteral("►"), QStringLiteral("Période suivante"),
+                                QStringLiteral("Période postérieure."));
     PlaceAt(m_pageSuivante, 3420, 120, 495, 435);
     connect(m_pageSuivante, &QPushButton::clicked, this, [this] { Page_Suivante_Click(); });
-    m_scrollmois = makeButton(QString(), QStringLiteral("Voir début/fin des mois."));
+    m_scrollmois = makeButton(QString(), QStringLiteral("Début ou fin des mois"),
+                              QStringLiteral("Voir début/fin des mois."));
     PlaceAt(m_scrollmois, 5760, 600, 255, 250);
     connect(m_scrollmois, &QPushButton::clicked, this, [this] { Scrollmois_Click(); });
 
@@ -307,10 +314,24 @@ void Form1::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
+// The selected day, or the reference day when none is selected: the day that Return
+// and F4 open.
+DayNumber Form1::dayToOpen() const
+{
+    const SharedState& shared = Shared();
+    return shared.SelDay > 0 ? shared.SelDay : shared.RefDay;
+}
+
 void Form1::Form_KeyDown(int& keyCode)
 {
     if (keyCode == KeyCodes::Space) {
         Windows().Toggle_Today();
+        keyCode = 0;
+    } else if (keyCode == KeyCodes::Enter) {
+        // On its way down: the year box discards the character, and with it the key-up.
+        // The sheet shows the day without changing the selection.
+        Windows().Select_Day3(dayToOpen());
+        BringToFront(Windows().DaySheetWindow());
         keyCode = 0;
     }
 }
@@ -330,8 +351,20 @@ void Form1::Form_KeyUp(int keyCode)
     case KeyCodes::F3:
         Windows().ShowFirstNames(windowIcon());
         Windows().Display_fete_list(QString(), 0, -1, -1, -1);
+        // A names file that cannot be read has hidden the window again.
+        if (Windows().FirstNamesVisible())
+            BringToFront(Windows().FirstNamesWindow());
         break;
-    case KeyCodes::F6: Windows().Display_Stat(StatYear, m_shownYear, 0); break;
+    case KeyCodes::F4: {
+        const CivilDate day = DateOfDayNumber(dayToOpen());
+        Windows().Mois_Display(day.year, day.month - 1);
+        BringToFront(Windows().MonthWindow());
+        break;
+    }
+    case KeyCodes::F6:
+        Windows().Display_Stat(StatYear, m_shownYear, 0);
+        BringToFront(Windows().StatisticsWindow());
+        break;
     case KeyCodes::F12: Windows().Print_Year(); break;
     default: break;
     }

@@ -97,6 +97,7 @@ private:
     void fitYearBox();
     void setYearText(int year);
     int yearBoxValue() const;
+    DayNumber dayToOpen() const;
     void Affmois_Click(int index);
     ClickableLabel* titleLabel(int c);
     void hideTitlesFrom(int first);

@@ -318,6 +318,32 @@ TEST_F(HelpWindowTest, BrowserFollowsTheWindowsOuterSize)
     EXPECT_EQ(browser()->width(), TwipsToPixels(PixelsToTwips(outer.width()) - 100));
 }
 
+TEST_F(HelpWindowTest, AltArrowsGoBackAndForwardThroughThePagesSeen)
+{
+    Form8::Show_Help(QStringLiteral("home"));
+    browser()->clearHistory();  // the window is the program's one: other cases used it
+    follow("#tcomput");
+    follow("Manuel.htm#tlune");
+    const struct {
+        Qt::Key key;
+        const char* anchor;  // the page shown after the key
+    } steps[] = {
+        {Qt::Key_Left, "tcomput"}, {Qt::Key_Left, "thome"},
+        {Qt::Key_Left, "thome"},  // nothing before the first page
+        {Qt::Key_Right, "tcomput"}, {Qt::Key_Right, "tlune"},
+        {Qt::Key_Right, "tlune"},  // nothing after the last
+    };
+    for (const auto& step : steps) {
+        HelpWindow().activateWindow();
+        QApplication::setActiveWindow(&HelpWindow());
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == &HelpWindow() ? focus : &HelpWindow(), step.key,
+                        Qt::AltModifier);
+        EXPECT_EQ(shownPage(), manualPage(QString::fromLatin1(step.anchor))) << step.anchor;
+    }
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(HelpWindowTest, EscapeIsHandedToTheMainWindow)
 {
     Form8::Show_Help(QStringLiteral("home"));

@@ -113,6 +113,22 @@ protected:
     Form4 window;
 };
 
+TEST_F(FirstNamesWindowTest, TabGoesFromBoxToBoxAndIntoTheList)
+{
+    showActive();
+    text1()->setFocus();
+    for (QWidget* next : {static_cast<QWidget*>(text2()), static_cast<QWidget*>(list()),
+                          static_cast<QWidget*>(text1())}) {
+        releaseKey(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), list());
+    // Nothing typed on the way.
+    EXPECT_TRUE(text1()->text().isEmpty());
+    EXPECT_TRUE(text2()->text().isEmpty());
+}
+
 }  // namespace
 
 TEST_F(FirstNamesWindowTest, LayoutColoursAndColumns)

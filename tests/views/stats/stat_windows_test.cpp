@@ -341,6 +341,94 @@ TEST_F(StatWindowsTest, ARowClickGoesToItsDay)
     Windows().ShowOnDaySheet = nullptr;
 }
 
+TEST_F(StatWindowsTest, ArrowsMoveAFramedSelectionThatReturnLists)
+{
+    display(StatYear, 2001, 0);
+    const QImage drawn = w.surface().image().copy();
+    EXPECT_EQ(w.selectedRow(), -1);
+    const struct {
+        Qt::Key key;
+        int row;  // selected after the key
+    } steps[] = {
+        {Qt::Key_Down, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1},
+        {Qt::Key_Up, 0}, {Qt::Key_Up, 0},  // the first row stays selected
+    };
+    for (const auto& step : steps) {
+        keyUp(&w, step.key);
+        EXPECT_EQ(w.selectedRow(), step.row);
+    }
+    for (int i = 0; i < 20; ++i)
+        keyUp(&w, Qt::Key_Down);
+    EXPECT_EQ(w.selectedRow(), SC_RomanIndiction);  // the last row stays selected
+
+    // The frame is seen on the screen in the text colour, around the row and not in the
+    // drawing, which stays the statistics' own.
+    keyUp(&w, Qt::Key_Up);
+    const QImage shown = w.grab().toImage();
+    const double rowMiddle = (400 + 200 * w.selectedRow() + 100) * 0.9587264;
+    EXPECT_EQ(shown.pixelColor(1, TwipsToPixels(rowMiddle)), QColor(0, 0, 128));
+    EXPECT_EQ(w.surface().image(), drawn);
+
+    EXPECT_FALSE(list.isVisible());
+    keyUp(&w, Qt::Key_Return);
+    ASSERT_TRUE(list.isVisible());
+    EXPECT_EQ(w.statCategory(), SC_RomanIndiction - 1);
+    EXPECT_EQ(label("Label1")->text(), QString::fromStdString(StatTable[0][SC_RomanIndiction - 1]));
+
+    // A period has thirteen rows: the selection comes back to its last one.
+    display(StatPeriod, DayNumberOf(5, 1, 2001), DayNumberOf(10, 1, 2001));
+    EXPECT_EQ(w.selectedRow(), SC_MoonPhases);
+}
+
+TEST_F(StatWindowsTest, ArrowsAndReturnInTheDayListGoToADayAsAClickDoes)
+{
+    std::vector<DayNumber> sheets;
+    Windows().Select_Day3 = [&sheets](DayNumber dd) { sheets.push_back(dd); };
+    Shared().SelDay = NoDay;
+    display(StatYear, 2001, 0);
+    clickRow(SC_Bridges);
+    ASSERT_GT(listView()->topLevelItemCount(), 2);
+    list.activateWindow();
+    QApplication::setActiveWindow(&list);
+    listView()->setFocus();
+    // The day of the list's current row, as its fields give it.
+    const auto currentDay = [this] {
+        const QTreeWidgetItem* item = listView()->currentItem();
+        return DayNumberOf(item->text(FieldDay).trimmed().toInt(),
+                           item->text(FieldSortedMonth).trimmed().toInt(),
+                           item->text(FieldYear).toInt());
+    };
+
+    keyUp(listView(), Qt::Key_Down);
+    const int first = listView()->indexOfTopLevelItem(listView()->currentItem());
+    EXPECT_EQ(Shared().SelDay, currentDay());
+    EXPECT_EQ(sheets, std::vector<DayNumber>{currentDay()});
+    keyUp(listView(), Qt::Key_Down);
+    EXPECT_EQ(listView()->indexOfTopLevelItem(listView()->currentItem()), first + 1);
+    EXPECT_EQ(Shared().SelDay, currentDay());
+    keyUp(listView(), Qt::Key_Up);
+    EXPECT_EQ(Shared().SelDay, currentDay());
+    sheets.clear();
+    // At the top the row stays where it is, and so does the selection.
+    for (int i = 0; i <= first; ++i)
+        keyUp(listView(), Qt::Key_Up);
+    EXPECT_EQ(listView()->indexOfTopLevelItem(listView()->currentItem()), 0);
+    const DayNumber top = currentDay();
+    EXPECT_EQ(Shared().SelDay, top);
+    const std::size_t shownBefore = sheets.size();
+    keyUp(listView(), Qt::Key_Up);
+    EXPECT_EQ(Shared().SelDay, top);
+    EXPECT_EQ(sheets.size(), shownBefore);
+
+    // Return is a click: on the selected day it unselects it, and again selects it.
+    keyUp(listView(), Qt::Key_Return);
+    EXPECT_EQ(Shared().SelDay, NoDay);
+    keyUp(listView(), Qt::Key_Return);
+    EXPECT_EQ(Shared().SelDay, top);
+    Windows().Select_Day3 = nullptr;
+    Shared().SelDay = NoDay;
+}
+
 TEST_F(StatWindowsTest, ColumnClicksSortDescendingThenAscending)
 {
     display(StatYear, 2001, 0);

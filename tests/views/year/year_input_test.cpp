@@ -425,4 +425,36 @@ TEST_F(YearWindowTest, TitlesAndKeysReachTheOtherWindows)
     EXPECT_EQ(w->Annee()->text(), QStringLiteral("2026"));
 }
 
+TEST_F(YearWindowTest, ReturnAndF4OpenTheSheetAndTheMonthOfTheChosenDay)
+{
+    load(QStringLiteral("15/04/2001"));
+    std::vector<DayNumber> sheets;
+    std::vector<std::pair<int, int>> months;
+    Windows().Select_Day3 = [&](DayNumber dd) { sheets.push_back(dd); };
+    Windows().Mois_Display = [&](int ac, int mth) { months.emplace_back(ac, mth); };
+    w->activateWindow();
+    QApplication::setActiveWindow(w.get());
+    w->Annee()->setFocus();
+
+    // No day selected: the reference day.
+    QTest::keyClick(w->Annee(), Qt::Key_Return);
+    QTest::keyClick(w->Annee(), Qt::Key_F4);
+    EXPECT_EQ(sheets, std::vector<DayNumber>{DayNumberOf(15, 4, 2001)});
+    EXPECT_EQ(months, (std::vector<std::pair<int, int>>{{2001, 3}}));
+    EXPECT_EQ(Shared().SelDay, NoDay);  // opening the sheet selects nothing
+    EXPECT_EQ(w->Annee()->text(), QStringLiteral("2001"));  // nor types in the box
+
+    // A selected day, even of another year than the one shown, is the one opened, and
+    // it stays selected.
+    const DayNumber chosen = DayNumberOf(3, 9, 1999);
+    Shared().SelDay = chosen;
+    sheets.clear();
+    months.clear();
+    QTest::keyClick(w->Annee(), Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(w->Annee(), Qt::Key_F4);
+    EXPECT_EQ(sheets, std::vector<DayNumber>{chosen});
+    EXPECT_EQ(months, (std::vector<std::pair<int, int>>{{1999, 8}}));
+    EXPECT_EQ(Shared().SelDay, chosen);
+}
+
 }  // namespace

@@ -268,25 +268,27 @@ TEST(AboutBox, KeyLinesKeepTheirBlanksAndEmptyAddressesAreLeftOut)
         QStringLiteral("F3 : Recherche    F6 : Statistiques"),
         QStringLiteral("F7 : Biorythmes   F11 : Export"),
         QStringLiteral("F12 : Impression"),
+        QStringLiteral("Entrée : Jour     F4 : Mois"),
+        QStringLiteral("Ctrl+W : Fermer la fenêtre"),
     };
     const QStringList full = CopyrightText(QStringLiteral("contact@exemple.fr"),
                                            QStringLiteral("https://exemple.fr/calendrier"))
                                  .split(u'\n');
-    ASSERT_EQ(full.size(), 13);
+    ASSERT_EQ(full.size(), keys.size() + 8);
     // The version of the project, as CMake gives it to the package and to --version.
     EXPECT_EQ(full[0], QStringLiteral("Calendrier Perpétuel, version " PROJECT_VERSION_TEXT));
     EXPECT_TRUE(full[1].contains(QStringLiteral("©")));
-    EXPECT_EQ(full.mid(2, 5), keys);
-    EXPECT_EQ(full.mid(7), (QStringList{QString(), QStringLiteral("Suggestions bienvenues : "),
+    EXPECT_EQ(full.mid(2, keys.size()), keys);
+    EXPECT_EQ(full.mid(2 + keys.size()), (QStringList{QString(), QStringLiteral("Suggestions bienvenues : "),
                                         QStringLiteral("contact@exemple.fr"), QString(),
                                         QStringLiteral("Web et kit gratuit :"),
                                         QStringLiteral("https://exemple.fr/calendrier")}));
 
     const QStringList bare = CopyrightText(QString(), QString()).split(u'\n');
-    EXPECT_EQ(bare.size(), 7);
+    EXPECT_EQ(bare.size(), keys.size() + 2);
     EXPECT_EQ(bare.mid(2), keys);
     const QStringList webOnly = CopyrightText(QString(), QStringLiteral("https://exemple.fr")).split(u'\n');
-    EXPECT_EQ(webOnly.mid(7), (QStringList{QString(), QStringLiteral("Web et kit gratuit :"),
+    EXPECT_EQ(webOnly.mid(2 + keys.size()), (QStringList{QString(), QStringLiteral("Web et kit gratuit :"),
                                            QStringLiteral("https://exemple.fr")}));
 }
 

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/command_line_date.h"
+#include "app/connect_windows.h"
+#include "help/help_window.h"
+#include "engine/clock.h"
+#include "engine/day_numbers.h"
+#include "ui/shared_state.h"
+#include "ui/temp_folder.h"
+#include "ui/window_hub.h"
+#include "views/year/year_window.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+// The program's windows as it wires them, on a fixed today (Saturday 12 December 2026),
+// its temporary folder in a private test folder; Esc is recorded instead of ending the
+// test program.
+struct AllWindowsTest : ::testing::Test {
+    QTemporaryDir tempBase;
+    std::unique_ptr<Form1> main;
+    std::vector<int> keyPresses;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(tempBase.isValid());
+        qputenv("TEMP", tempBase.path().toUtf8());
+        SetClock(FixedClock(2026, 12, 12));
+        Shared() = SharedState{};
+        main = std::make_unique<Form1>();
+        ConnectWindows();
+        main->Form_Load(ReferenceDateArgument(QStringLiteral("15/04/2001")));
+        Windows().Form1_KeyPress = [this](int keyAscii) { keyPresses.push_back(keyAscii); };
+        main->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMessageBox*>(w))
+                delete w;
+            else if (w != main.get())
+                w->hide();
+        }
+        main.reset();
+        Windows() = WindowHub{};
+        DeleteTempFiles();
+        SetClock({});
+        Shared() = SharedState{};
+        qunsetenv("TEMP");
+    }
+
+    // Makes `window` the active window and sends it a key as the user would: to its
+    // focused control, or to the window itself.
+    static void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == window ? focus : window, key, modifiers);
+        QApplication::processEvents();  // the platform's answer to the windows' activation
+    }
+
+    // Every secondary window opened and filled as the user would see it: the day sheet,
+    // the month view, the first names, the statistics with their day list, the today
+    // strip and the help.
+    void openEverySecondaryWindow()
+    {
+        WindowHub& hub = Windows();
+        const DayNumber day = DayNumberOf(15, 4, 2001);
+        hub.Select_Day3(day);
+        hub.Mois_Display(2001, 3);
+        hub.ShowFirstNames(QIcon());
+        hub.Display_fete_list(QStringLiteral("JEAN*"), 0, -1, -1, -1);
+        hub.Display_Stat(StatYear, 2001, 0);
+        hub.Form5_MouseDown(1, 100, GridMetrics()[GM_StatFirstRowTop] + 1);
+        hub.Display_Today();
+        hub.Show_Help(QStringLiteral("an"));
+        QApplication::processEvents();
+    }
+    // The secondary windows, made by openEverySecondaryWindow.
+    static std::vector<QWidget*> secondaryWindows()
+    {
+        WindowHub& hub = Windows();
+        return {hub.DaySheetWindow(), hub.MonthWindow(), hub.FirstNamesWindow(),
+                hub.StatisticsWindow(), hub.DayListWindow(), hub.TodayWindow(), &HelpWindow()};
+    }
+};

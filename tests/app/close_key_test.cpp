@@ -1,0 +1,87 @@
+#include "all_windows_fixture.h"
+
+#include "ui/key_codes.h"
+#include "views/stats/stat_window.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+TEST_F(AllWindowsTest, CtrlWClosesEverySecondaryWindowAndNotTheYearView)
+{
+    openEverySecondaryWindow();
+    for (QWidget* window : secondaryWindows()) {
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->isVisible()) << window->windowTitle().toStdString();
+        pressKey(window, Qt::Key_W, Qt::ControlModifier);
+        EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+    }
+    // The strip hides as by Space: its clock stops.
+    EXPECT_FALSE(main->Timer1()->isActive());
+
+    pressKey(main.get(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(main->isVisible());
+    // W alone, or with Shift as well, closes nothing.
+    Windows().Display_Stat(StatYear, 2001, 0);
+    QWidget* stats = Windows().StatisticsWindow();
+    pressKey(stats, Qt::Key_W);
+    pressKey(stats, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(stats->isVisible());
+    // The windows hand the year view no Esc for these keys: the program goes on.
+    EXPECT_EQ(std::count(keyPresses.begin(), keyPresses.end(), KeyCodes::Escape), 0);
+}
+
+TEST_F(AllWindowsTest, TheKeyboardComesBackToTheWindowAWindowWasOpenedFrom)
+{
+    pressKey(main.get(), Qt::Key_F6);
+    QWidget* stats = Windows().StatisticsWindow();
+    ASSERT_TRUE(stats->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), stats);
+
+    pressKey(stats, Qt::Key_Down);
+    pressKey(stats, Qt::Key_Return);
+    QWidget* list = Windows().DayListWindow();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), list);
+
+    pressKey(list, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::activeWindow(), stats);
+    pressKey(stats, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::activeWindow(), main.get());
+
+    // The statistics of the month view's month, and back to the month view.
+    pressKey(main.get(), Qt::Key_F4);
+    QWidget* month = Windows().MonthWindow();
+    ASSERT_EQ(QApplication::activeWindow(), month);
+    pressKey(month, Qt::Key_F6);
+    EXPECT_EQ(QApplication::activeWindow(), stats);
+    pressKey(stats, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::activeWindow(), month);
+}
+
+TEST_F(AllWindowsTest, ReturnF4AndF6OpenTheirWindowsFromTheYearViewWithTheKeyboardAlone)
+{
+    const struct {
+        Qt::Key key;
+        QString title;
+    } cases[] = {
+        {Qt::Key_Return, QStringLiteral("15 Avril 2001")},
+        {Qt::Key_F4, QStringLiteral("Avril")},
+        {Qt::Key_F6, QStringLiteral("Statistiques")},
+    };
+    for (const auto& c : cases) {
+        pressKey(main.get(), c.key);
+        QWidget* opened = QApplication::activeWindow();
+        ASSERT_NE(opened, main.get()) << c.title.toStdString();
+        EXPECT_EQ(opened->windowTitle(), c.title);
+        pressKey(opened, Qt::Key_W, Qt::ControlModifier);
+        EXPECT_FALSE(opened->isVisible()) << c.title.toStdString();
+        EXPECT_EQ(QApplication::activeWindow(), main.get()) << c.title.toStdString();
+    }
+    EXPECT_EQ(main->Annee()->text(), QStringLiteral("2001"));
+}
+
+}  // namespace
