@@ -2,7 +2,7 @@
 
 #include "app/command_line_date.h"
 #include "app/connect_windows.h"
-#include "help/help_window.h"
+#include "views/help/help_window.h"
 #include "engine/clock.h"
 #include "engine/day_numbers.h"
 #include "ui/shared_state.h"
@@ -75,7 +75,7 @@ struct AllWindowsTest : ::testing::Test {
     {
         WindowHub& hub = Windows();
         const DayNumber day = DayNumberOf(15, 4, 2001);
-        hub.Select_Day3(day);
+        hub.ShowOnDaySheet(day);
         hub.Mois_Display(2001, 3);
         hub.ShowFirstNames(QIcon());
         hub.Display_fete_list(QStringLiteral("JEAN*"), 0, -1, -1, -1);

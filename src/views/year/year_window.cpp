@@ -330,7 +330,7 @@ void Form1::Form_KeyDown(int& keyCode)
     } else if (keyCode == KeyCodes::Enter) {
         // On its way down: the year box discards the character, and with it the key-up.
         // The sheet shows the day without changing the selection.
-        Windows().Select_Day3(dayToOpen());
+        Windows().ShowOnDaySheet(dayToOpen());
         BringToFront(Windows().DaySheetWindow());
         keyCode = 0;
     }

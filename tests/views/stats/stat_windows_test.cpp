@@ -383,7 +383,7 @@ TEST_F(StatWindowsTest, ArrowsMoveAFramedSelectionThatReturnLists)
 TEST_F(StatWindowsTest, ArrowsAndReturnInTheDayListGoToADayAsAClickDoes)
 {
     std::vector<DayNumber> sheets;
-    Windows().Select_Day3 = [&sheets](DayNumber dd) { sheets.push_back(dd); };
+    Windows().ShowOnDaySheet = [&sheets](DayNumber dd) { sheets.push_back(dd); };
     Shared().SelDay = NoDay;
     display(StatYear, 2001, 0);
     clickRow(SC_Bridges);
@@ -425,7 +425,7 @@ TEST_F(StatWindowsTest, ArrowsAndReturnInTheDayListGoToADayAsAClickDoes)
     EXPECT_EQ(Shared().SelDay, NoDay);
     keyUp(listView(), Qt::Key_Return);
     EXPECT_EQ(Shared().SelDay, top);
-    Windows().Select_Day3 = nullptr;
+    Windows().ShowOnDaySheet = nullptr;
     Shared().SelDay = NoDay;
 }
 

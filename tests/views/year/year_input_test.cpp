@@ -430,7 +430,7 @@ TEST_F(YearWindowTest, ReturnAndF4OpenTheSheetAndTheMonthOfTheChosenDay)
     load(QStringLiteral("15/04/2001"));
     std::vector<DayNumber> sheets;
     std::vector<std::pair<int, int>> months;
-    Windows().Select_Day3 = [&](DayNumber dd) { sheets.push_back(dd); };
+    Windows().ShowOnDaySheet = [&](DayNumber dd) { sheets.push_back(dd); };
     Windows().Mois_Display = [&](int ac, int mth) { months.emplace_back(ac, mth); };
     w->activateWindow();
     QApplication::setActiveWindow(w.get());
