@@ -10,7 +10,6 @@
 #include "ui/key_preview.h"
 #include "ui/shared_state.h"
 #include "ui/window_focus.h"
-#include "ui/window_focus.h"
 #include "ui/window_hub.h"
 #include "views/stats/window_stat_effects.h"
 
@@ -315,7 +314,7 @@ void Form5::keyUp(int& keyCode)
         if (m_selectedRow >= 0) {
             Form_MouseDown(1, RowTextLeft, GridMetrics()[GM_StatFirstRowTop] +
                                                m_selectedRow * GridMetrics()[GM_StatRowHeight]);
-            BringToFront(&DayListWindow());
+            BringToFront(Windows().DayListWindow());
         }
         break;
     default: break;
