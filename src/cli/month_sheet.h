@@ -32,6 +32,5 @@ struct MonthSheet {
     std::vector<ParticularDay> particularDays;  // in the order of the days
 };
 
-// Month 1..12 of a year of 1583..5000, today being the clock's date (Now()). Leaves the
-// year tables holding that year.
+// Month 1..12 of a year of 1583..5000, today being the clock's date (Now()).
 MonthSheet MonthSheetOf(int year, int month);

@@ -41,23 +41,32 @@ void ShowStyledMessage(const QString& text, int style, QWidget* parent)
     box.exec();
 }
 
+namespace {
+
+// A question with two French buttons, whatever the system's language; true when the
+// first is chosen.
+bool Ask(const QString& text, QWidget* parent, QMessageBox::StandardButton first,
+         const QString& firstText, QMessageBox::StandardButton second, const QString& secondText)
+{
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, first | second,
+                    ParentOr(parent));
+    UseFixedLook(&box);
+    box.button(first)->setText(firstText);
+    box.button(second)->setText(secondText);
+    box.setDefaultButton(first);
+    return box.exec() == first;
+}
+
+}  // namespace
+
 bool AskYesNo(const QString& text, QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
-                    QMessageBox::Yes | QMessageBox::No, ParentOr(parent));
-    UseFixedLook(&box);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Non"));
-    return box.exec() == QMessageBox::Yes;
+    return Ask(text, parent, QMessageBox::Yes, QStringLiteral("Oui"), QMessageBox::No,
+               QStringLiteral("Non"));
 }
 
 bool AskOkCancel(const QString& text, QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
-                    QMessageBox::Ok | QMessageBox::Cancel, ParentOr(parent));
-    UseFixedLook(&box);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
-    box.setDefaultButton(QMessageBox::Ok);
-    return box.exec() == QMessageBox::Ok;
+    return Ask(text, parent, QMessageBox::Ok, QStringLiteral("OK"), QMessageBox::Cancel,
+               QStringLiteral("Annuler"));
 }

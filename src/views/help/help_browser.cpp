@@ -16,8 +16,13 @@ QVariant HelpBrowser::loadResource(int /*type*/, const QUrl& name)
     if (!url.isLocalFile() || m_manualFolder.empty())
         return refused;
     const ManualFile file =
-        ReadManualFile(m_manualFolder, std::filesystem::path(url.toLocalFile().toStdString()));
+        ReadManualFile(m_manualFolder, LocalPathOf(url));
     if (!file.refusal.empty())
         return refused;
     return QByteArray::fromStdString(file.bytes);
+}
+
+std::filesystem::path LocalPathOf(const QUrl& url)
+{
+    return std::filesystem::path(url.toLocalFile().toStdString());
 }

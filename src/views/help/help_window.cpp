@@ -62,11 +62,6 @@ void ShowMissingManual()
                        QString::fromStdString(ExpectedDataFile(ManualPath).string()))));
 }
 
-std::filesystem::path LocalPath(const QUrl& url)
-{
-    return std::filesystem::path(url.toLocalFile().toStdString());
-}
-
 }  // namespace
 
 Form8::Form8(QWidget* parent)
@@ -91,7 +86,7 @@ Form8::Form8(QWidget* parent)
 
 void Form8::showPage(const QUrl& page)
 {
-    const std::filesystem::path folder = LocalPath(page).parent_path();
+    const std::filesystem::path folder = LocalPathOf(page).parent_path();
     if (!readable(page, folder))
         return;
     m_wb->setManualFolder(folder);
@@ -111,7 +106,7 @@ void Form8::linkClicked(const QUrl& link)
 bool Form8::Wb_BeforeNavigate(const QUrl& target)
 {
     const bool inManualFolder =
-        target.isLocalFile() && IsInManualFolder(m_wb->manualFolder(), LocalPath(target));
+        target.isLocalFile() && IsInManualFolder(m_wb->manualFolder(), LocalPathOf(target));
     const HelpNavigation navigation =
         ClassifyHelpAddress(target.toString().toStdString(), inManualFolder);
     switch (navigation.action) {
@@ -138,7 +133,7 @@ bool Form8::Wb_BeforeNavigate(const QUrl& target)
 
 bool Form8::readable(const QUrl& page, const std::filesystem::path& folder)
 {
-    const ManualFile file = ReadManualFile(folder, LocalPath(page));
+    const ManualFile file = ReadManualFile(folder, LocalPathOf(page));
     if (file.refusal.empty())
         return true;
     ShowNotice(QString::fromStdString(file.refusal), QString());

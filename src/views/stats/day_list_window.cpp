@@ -14,7 +14,6 @@
 #include "ui/message_box.h"
 #include "ui/window_focus.h"
 #include "ui/shared_state.h"
-#include "ui/window_focus.h"
 #include "ui/window_hub.h"
 #include "views/stats/window_stat_effects.h"
 
