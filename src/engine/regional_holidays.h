@@ -20,7 +20,6 @@ std::string_view LabelOf(RegionalFeast feast);
 struct RegionalHoliday {
     DayNumber day = 0;
     RegionalFeast feast = RegionalFeast::GoodFriday;
-    friend bool operator==(const RegionalHoliday&, const RegionalHoliday&) = default;
 };
 
 // The region's own holidays of the year, by date; none for the mainland, nor before the
