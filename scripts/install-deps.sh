@@ -6,7 +6,7 @@ packages="g++ cmake ninja-build make pkg-config
 qt6-base-dev libqt6printsupport6 libgl-dev libqt6gui6
 libgtest-dev libgmock-dev libbenchmark-dev
 libical-dev
-python3 python3-dateutil python3-icalendar python3-ephem
+python3 python3-dateutil python3-icalendar python3-ephem python3-holidays
 fonts-liberation
 librsvg2-bin desktop-file-utils man-db dpkg-dev lintian
 ccache qt6-translations-l10n"

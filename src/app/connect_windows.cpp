@@ -4,6 +4,7 @@
 #include "views/help/help_window.h"
 #include "views/month/month_window.h"
 #include "views/names/first_names_window.h"
+#include "views/preferences/preferences_window.h"
 #include "views/stats/stat_windows.h"
 #include "views/today/today_strip.h"
 
@@ -15,4 +16,5 @@ void ConnectWindows()
     ConnectStatistics();
     ConnectTodayStrip();
     ConnectHelp();
+    ConnectPreferences();
 }

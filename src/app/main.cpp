@@ -4,6 +4,7 @@
 #include "app/termination_signals.h"
 #include "app/version_option.h"
 #include "engine/whole_file.h"
+#include "views/preferences/region_setting.h"
 #include "views/year/year_window.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     QuitOnTerminationSignals();
     const QString argument = QApplication::arguments().mid(1).join(u' ');
 
+    LoadRegionSetting();
     Form1 window;
     ConnectWindows();
     window.Form_Load(ReferenceDateArgument(argument));

@@ -11,16 +11,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
 
-constexpr OptionSpec AnneeOptions[] = {{"--tsv", false}, TodayOption};
+constexpr OptionSpec AnneeOptions[] = {{"--tsv", false}, TodayOption, RegionOption};
 
 // Per day: date, day number, week day, flags, phase code, label cell, eighth, phase time
 // (empty without a phase that day), week, day of the year, days left, instant of the
 // nearest principal phase. Then the special days "S" (no day for a holiday the year does
-// not have yet), then the computus "C".
+// not have yet), the region's own holidays "R" (none for the mainland), then the computus
+// "C".
 void writeTsv(const YearTables& year, std::ostream& out)
 {
     DayInfo info;
@@ -44,6 +46,8 @@ void writeTsv(const YearTables& year, std::ostream& out)
             out << *year.SpecialDays[slot];
         out << '\n';
     }
+    for (const RegionalHoliday& holiday : year.RegionalDays)
+        out << "R\t" << holiday.day << '\t' << LabelOf(holiday.feast) << '\n';
     out << "C\t" << year.GoldenNumber << '\t' << year.Epact << '\t' << year.SolarCycle << '\t'
         << year.RomanIndiction << '\t' << year.EasterDay << '\t' << DominicalLetters(year) << '\n';
 }
@@ -55,7 +59,10 @@ bool isSeasonSlot(int slot)
 
 void writeSummary(const YearTables& year, std::ostream& out)
 {
-    out << "Année " << year.Year << "\n\n"
+    out << "Année " << year.Year;
+    if (year.region != Region::Metropole)
+        out << " (" << NamesOf(year.region).name << ")";
+    out << "\n\n"
         << "Comput\n"
         << "  Nombre d'or : " << year.GoldenNumber << "\n"
         << "  Épacte : " << year.Epact << "\n"
@@ -64,18 +71,19 @@ void writeSummary(const YearTables& year, std::ostream& out)
         << "  Indiction romaine : " << year.RomanIndiction << "\n\n"
         << "Pâques : " << LongDate(year.EasterDay) << "\n\n";
 
-    // A holiday that the year does not have yet is left out.
-    std::vector<int> feasts;
+    // A holiday that the year does not have yet is left out; the region's own follow
+    // those of their day.
+    std::vector<std::pair<DayNumber, std::string_view>> feasts;
     for (int slot = 0; slot < SpecialDayCount; ++slot) {
         if (year.SpecialDays[slot] && !isSeasonSlot(slot))
-            feasts.push_back(slot);
+            feasts.emplace_back(*year.SpecialDays[slot], NameList[FeastNameBase + slot]);
     }
-    std::stable_sort(feasts.begin(), feasts.end(),
-                     [&](int a, int b) { return year.SpecialDays[a] < year.SpecialDays[b]; });
+    for (const RegionalHoliday& holiday : year.RegionalDays)
+        feasts.emplace_back(holiday.day, LabelOf(holiday.feast));
+    std::stable_sort(feasts.begin(), feasts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     out << "Fêtes et jours fériés\n";
-    for (int slot : feasts) {
-        out << ListedDayLine(*year.SpecialDays[slot], NameList[FeastNameBase + slot]);
-    }
+    for (const auto& [day, name] : feasts)
+        out << ListedDayLine(day, name);
 
     std::vector<DayNumber> bridges;
     std::vector<DayNumber> phases;
@@ -126,6 +134,8 @@ int runAnnee(std::span<const std::string_view> args, std::ostream& out, std::ost
     }
     if (!ApplyTodayOption(*parsed, error))
         return UsageError(err, error);
+    if (!ApplyRegionOption(*parsed, error))
+        return UsageError(err, error);
 
     const bool tsv = parsed->has("--tsv");
     for (int y = *first; y <= *last && out; ++y) {  // main reports an output that failed
@@ -145,10 +155,11 @@ int runAnnee(std::span<const std::string_view> args, std::ostream& out, std::ost
 
 const CliCommand AnneeCommand{
     "annee",
-    "AAAA [AAAA2] [--tsv] [--aujourdhui AAAA-MM-JJ]",
+    "AAAA [AAAA2] [--tsv] [--aujourdhui AAAA-MM-JJ] [--region R]",
     "Calcule l'année AAAA, ou chaque année de AAAA à AAAA2 (entre 1582 et\n"
     "5001) : comput, Pâques, fêtes et jours fériés, ponts, saisons et phases\n"
     "de la lune. Avec --tsv : une ligne par jour, puis les jours particuliers\n"
-    "(lignes S) et le comput (ligne C), champs séparés par des tabulations.",
+    "(lignes S), les jours fériés de la région (lignes R) et le comput\n"
+    "(ligne C), champs séparés par des tabulations.",
     runAnnee,
 };

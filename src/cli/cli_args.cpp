@@ -1,6 +1,7 @@
 #include "cli/cli_args.h"
 
 #include "engine/clock.h"
+#include "engine/region.h"
 #include "engine/utf8.h"
 
 #include <algorithm>
@@ -261,5 +262,18 @@ bool ApplyTodayOption(const ParsedArguments& args, std::string& error)
     }
     const CivilDate date = DateOfDayNumber(*today);
     SetClock(FixedClock(date.year, date.month, date.day));
+    return true;
+}
+
+bool ApplyRegionOption(const ParsedArguments& args, std::string& error)
+{
+    const std::optional<std::string_view> key = args.value(RegionOption.name);
+    const std::optional<Region> region = key ? RegionOfKey(*key) : Region::Metropole;
+    if (!region) {
+        error = std::string(RegionOption.name) + " : région inconnue " + Quoted(*key) +
+                " ; les régions sont : " + RegionKeyList() + ".";
+        return false;
+    }
+    SetShownRegion(*region);
     return true;
 }

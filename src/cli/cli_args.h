@@ -83,3 +83,14 @@ inline constexpr OptionSpec TodayOption{"--aujourdhui", true};
 // Installs the clock that --aujourdhui asks for, when the arguments carry it. False, with
 // the message in error, when its date is refused.
 bool ApplyTodayOption(const ParsedArguments& args, std::string& error);
+
+// "--region R": the region whose holidays the calendar shows (the mainland without it).
+inline constexpr OptionSpec RegionOption{"--region", true};
+inline constexpr std::string_view RegionOptionHelp =
+    "--region R montre les jours fériés de la région R : metropole (par\n"
+    "défaut), alsace-moselle, guadeloupe, martinique, guyane, reunion ou\n"
+    "mayotte.";
+
+// Shows the region that --region names, or the mainland without the option. False, with
+// the message and the list of the keys in error, when the key names no region.
+bool ApplyRegionOption(const ParsedArguments& args, std::string& error);

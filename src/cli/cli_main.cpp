@@ -43,6 +43,8 @@ void printHelp(std::span<const CliCommand* const> commands, std::ostream& out)
            "Une DATE s'écrit AAAA-MM-JJ ou JJ/MM/AAAA, entre le 1er janvier 1583 et le\n"
            "31 décembre 5000. --aujourdhui AAAA-MM-JJ fixe la date prise pour aujourd'hui\n"
            "(la date du système sinon).\n"
+           "\n";
+    out << RegionOptionHelp << "\n"
            "\n"
            "calendrier-cli COMMANDE --help décrit une commande, calendrier-cli --version\n"
            "donne la version. En cas d'argument incorrect, un message est écrit sur la\n"
@@ -53,6 +55,8 @@ void printCommandHelp(const CliCommand& command, std::ostream& out)
 {
     out << "Utilisation : calendrier-cli " << command.name << " " << command.synopsis << "\n";
     printIndented(out, command.summary, "");
+    if (command.synopsis.find(RegionOption.name) != std::string_view::npos)
+        out << RegionOptionHelp << "\n";
 }
 
 int run(std::span<const CliCommand* const> commands, std::span<const std::string_view> args)

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr OptionSpec IcsOptions[] = {{"--quoi", true}, {"--sortie", true}, TodayOption};
+constexpr OptionSpec IcsOptions[] = {{"--quoi", true}, {"--sortie", true}, TodayOption, RegionOption};
 
 // A file that could not be written is not a usage error (as for liste --export).
 constexpr int ExitWriteFailed = 1;
@@ -85,6 +85,8 @@ int runIcs(std::span<const std::string_view> args, std::ostream& out, std::ostre
     if (outputPath && outputPath->empty())
         return UsageError(err, "--sortie attend un nom de fichier.");
     if (!ApplyTodayOption(*parsed, error))
+        return UsageError(err, error);
+    if (!ApplyRegionOption(*parsed, error))
         return UsageError(err, error);
 
     const StatSpan span = Get_all_dd(request->typ, request->d1, request->d2);

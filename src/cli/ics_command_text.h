@@ -6,7 +6,7 @@
 // which runs it.
 inline constexpr std::string_view IcsName = "ics";
 inline constexpr std::string_view IcsSynopsis =
-    "PERIODE [--quoi TYPES] [--sortie FICHIER] [--aujourdhui AAAA-MM-JJ]";
+    "PERIODE [--quoi TYPES] [--sortie FICHIER] [--aujourdhui AAAA-MM-JJ] [--region R]";
 inline constexpr std::string_view IcsSummary =
     "Écrit les jours de la période au format iCalendar (RFC 5545), pour les\n"
     "importer dans un agenda. PERIODE : AAAA, AAAA-MM ou DATE DATE (au plus\n"

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr OptionSpec JourOptions[] = {TodayOption};
+constexpr OptionSpec JourOptions[] = {TodayOption, RegionOption};
 
 std::string flagWords(int flags)
 {
@@ -38,6 +38,8 @@ int runJour(std::span<const std::string_view> args, std::ostream& out, std::ostr
     if (!n)
         return UsageError(err, error);
     if (!ApplyTodayOption(*parsed, error))
+        return UsageError(err, error);
+    if (!ApplyRegionOption(*parsed, error))
         return UsageError(err, error);
 
     DayInfo info;
@@ -69,7 +71,7 @@ int runJour(std::span<const std::string_view> args, std::ostream& out, std::ostr
 
 const CliCommand JourCommand{
     "jour",
-    "DATE [--aujourdhui AAAA-MM-JJ]",
+    "DATE [--aujourdhui AAAA-MM-JJ] [--region R]",
     "Décrit le jour DATE comme sa feuille : jour de la semaine, fêtes et\n"
     "saint, repos, fête, pont, phase de la lune, semaine, jour de l'année et\n"
     "jours restants.",

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr OptionSpec ListeOptions[] = {
-    {"--tri", true}, {"--desc", false}, {"--export", true}, TodayOption};
+    {"--tri", true}, {"--desc", false}, {"--export", true}, TodayOption, RegionOption};
 
 // An export that could not be written is not a usage error.
 constexpr int ExitExportFailed = 1;
@@ -102,6 +102,8 @@ int runListe(std::span<const std::string_view> args, std::ostream& out, std::ost
     }
     if (!ApplyTodayOption(*parsed, error))
         return UsageError(err, error);
+    if (!ApplyRegionOption(*parsed, error))
+        return UsageError(err, error);
 
     const StatSpan span = Get_all_dd(request->typ, request->d1, request->d2);
     QuietStatEffects effects;
@@ -132,7 +134,7 @@ int runListe(std::span<const std::string_view> args, std::ostream& out, std::ost
 
 const CliCommand ListeCommand{
     "liste",
-    "CATEGORIE PERIODE [--tri COLONNE] [--desc] [--export FORME]",
+    "CATEGORIE PERIODE [--tri COLONNE] [--desc] [--export FORME] [--region R]",
     "Liste les jours d'une catégorie de stats (numéro 0 à 17 ou libellé :\n"
     "« Ponts », « Vendredi 13 », « PL »...) sur la période, un jour par ligne,\n"
     "13 champs séparés par des tabulations, 5000 lignes au plus. --tri trie\n"

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr OptionSpec StatsOptions[] = {{"--tsv", false}, TodayOption};
+constexpr OptionSpec StatsOptions[] = {{"--tsv", false}, TodayOption, RegionOption};
 
 // Wide enough for the longest label, "Jours fériés (non w-e)".
 constexpr std::size_t LabelWidth = 24;
@@ -23,6 +23,8 @@ int runStats(std::span<const std::string_view> args, std::ostream& out, std::ost
     if (!request)
         return UsageError(err, error);
     if (!ApplyTodayOption(*parsed, error))
+        return UsageError(err, error);
+    if (!ApplyRegionOption(*parsed, error))
         return UsageError(err, error);
 
     const StatSpan span = Get_all_dd(request->typ, request->d1, request->d2);
@@ -43,7 +45,7 @@ int runStats(std::span<const std::string_view> args, std::ostream& out, std::ost
 
 const CliCommand StatsCommand{
     "stats",
-    "PERIODE [--tsv] [--aujourdhui AAAA-MM-JJ]",
+    "PERIODE [--tsv] [--aujourdhui AAAA-MM-JJ] [--region R]",
     "Compte les jours de la période par catégorie (jours, week-end, fériés,\n"
     "ponts, vendredis 13, Pâques, phases de la lune) et donne le comput de sa\n"
     "dernière année. PERIODE : AAAA (une année), AAAA-MM (un mois) ou\n"

@@ -162,6 +162,18 @@ struct YearBuilder {
         }
     }
 
+    // After the mainland's feasts, so that a regional holiday that shares their day is
+    // named first; a rest day like them.
+    void placeRegionalHolidays(Region region)
+    {
+        tables.region = region;
+        tables.RegionalDays = RegionalHolidays(region, tables.Year, tables.EasterDay);
+        for (const RegionalHoliday& holiday : tables.RegionalDays) {
+            prefixLabel(holiday.day, LabelOf(holiday.feast));
+            flagsOf(holiday.day) = static_cast<std::int16_t>(flagsOf(holiday.day) | DF_REST);
+        }
+    }
+
     void markToday(const CivilDate& today)
     {
         if (today.year == tables.Year && today.month >= 1 && today.month <= 12 && today.day >= 1
@@ -219,7 +231,7 @@ struct YearBuilder {
 
 // Computes the year into `t`, whatever it held before; its strings keep their room, so
 // that computing again into the same tables allocates little.
-void ComputeYearInto(YearTables& t, int year, const CivilDate& today)
+void ComputeYearInto(YearTables& t, int year, const CivilDate& today, Region region)
 {
     YearTables fresh;
     for (int d = 0; d < 32; ++d) {
@@ -248,6 +260,7 @@ void ComputeYearInto(YearTables& t, int year, const CivilDate& today)
     b.placeFixedHolidays(year);
     b.placeFurtherFeasts(year);
     b.placeMoveableFeasts();
+    b.placeRegionalHolidays(region);
     b.markToday(today);
     b.markFeastDays();
     b.placeSeasons(year);
@@ -256,10 +269,10 @@ void ComputeYearInto(YearTables& t, int year, const CivilDate& today)
 
 } // namespace
 
-YearTables ComputeYear(int year, const CivilDate& today)
+YearTables ComputeYear(int year, const CivilDate& today, Region region)
 {
     YearTables t;
-    ComputeYearInto(t, year, today);
+    ComputeYearInto(t, year, today, region);
     return t;
 }
 
@@ -270,18 +283,20 @@ std::shared_ptr<const YearTables> TablesFor(int year)
         return none;
     const LocalDateTime now = Now();
     const CivilDate today{now.day, now.month, now.year};
+    const Region region = ShownRegion();
 
     // The years asked for last, the latest at the back. Entries are shared, so a year
     // dropped here lives on with whoever still holds it; one that nobody holds any more
     // lends its room to the next year computed.
     struct Entry {
         CivilDate today;
+        Region region;
         std::shared_ptr<YearTables> tables;
     };
     static std::vector<Entry> kept;
     constexpr std::size_t KeptYears = 8;
     const auto found = std::find_if(kept.begin(), kept.end(), [&](const Entry& e) {
-        return e.tables->Year == year && e.today == today;
+        return e.tables->Year == year && e.today == today && e.region == region;
     });
     if (found != kept.end()) {
         std::rotate(found, found + 1, kept.end());
@@ -295,8 +310,8 @@ std::shared_ptr<const YearTables> TablesFor(int year)
     }
     if (!room)
         room = std::make_shared<YearTables>();
-    ComputeYearInto(*room, year, today);
-    kept.push_back({today, std::move(room)});
+    ComputeYearInto(*room, year, today, region);
+    kept.push_back({today, region, std::move(room)});
     return kept.back().tables;
 }
 

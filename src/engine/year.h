@@ -1,15 +1,18 @@
 #pragma once
 
 #include "engine/day_numbers.h"
+#include "engine/region.h"
+#include "engine/regional_holidays.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-// A year's tables are a value: ComputeYear makes them from the year and today's date, and
-// TablesFor(y) answers from a small cache. Each window asks for the year it shows; no
+// A year's tables are a value: ComputeYear makes them from the year, today's date and the
+// region, and TablesFor(y) answers from a small cache. Each window asks for the year it shows; no
 // table stands for "the" current year.
 
 // Day flags, plane 1 of DayGrid.
@@ -48,6 +51,9 @@ struct YearTables {
     // A slot is empty in the years before its holiday existed (1 May before 1892, 8 May
     // before 1945, 14 July before 1880, 11 November before 1918).
     std::array<std::optional<DayNumber>, SpecialDayCount> SpecialDays{};
+    Region region = Region::Metropole;
+    // The region's own holidays, by date: rest days named in front of their labels.
+    std::vector<RegionalHoliday> RegionalDays;
     DayNumber YearStartDay = 0;  // 1 January
     JulianDay YearStartJD = 0;   // 0h of 1 January
     JulianDay RunningJD = 0;     // 0h of the following 1 January
@@ -71,12 +77,13 @@ struct YearTables {
 inline constexpr int FirstComputableYear = 1582;
 inline constexpr int LastComputableYear = 5001;
 
-// Every table of the year, with DF_TODAY on `today` when it lies in that year. A year
-// outside 1582..5001 gives empty tables (Year 0, no days). 1582 is computed in the
-// proleptic Gregorian calendar.
-YearTables ComputeYear(int year, const CivilDate& today);
+// Every table of the year, with DF_TODAY on `today` when it lies in that year and the
+// holidays of the region. A year outside 1582..5001 gives empty tables (Year 0, no days).
+// 1582 is computed in the proleptic Gregorian calendar.
+YearTables ComputeYear(int year, const CivilDate& today, Region region = Region::Metropole);
 
-// The tables of the year, with DF_TODAY on the clock's today (Now()). A few years are kept,
+// The tables of the year, with DF_TODAY on the clock's today (Now()), for the shown region
+// (ShownRegion()). A few years are kept,
 // so that asking again for a year costs nothing until the date changes; the tables stay
 // valid for as long as the caller holds them, whatever is asked for meanwhile. A year
 // outside 1582..5001 gives empty tables (Year 0, no days).

@@ -68,7 +68,7 @@ HelpNavigation ClassifyHelpAddress(std::string_view address, bool inManualFolder
 
 bool IsKnownHelpCommand(std::string_view command)
 {
-    static constexpr std::array<std::string_view, 8> Known{"an", "mo", "jo", "pr",
-                                                           "st", "li", "ex", "au"};
+    static constexpr std::array<std::string_view, 9> Known{"an", "mo", "jo", "pr", "st",
+                                                           "li", "ex", "au", "pf"};
     return std::find(Known.begin(), Known.end(), command) != Known.end();
 }

@@ -69,6 +69,14 @@ constexpr std::array<SlotEvent, SpecialDayCount> SlotEvents = {{
     {EventKind::Holiday, "toussaint",          "Toussaint"},
 }};
 
+// The region's own holidays, by RegionalFeast.
+constexpr std::array<SlotEvent, 4> RegionalEvents = {{
+    {EventKind::Holiday, "vendredi-saint",     "Vendredi saint"},
+    {EventKind::Holiday, "saint-etienne",      "Saint-Étienne"},
+    {EventKind::Holiday, "abolition-esclavage", "Abolition de l'esclavage"},
+    {EventKind::Holiday, "victor-schoelcher",  "Fête de Victor Schœlcher"},
+}};
+
 // The astronomical names of the season starts, by SeasonStarts index.
 constexpr std::array<std::string_view, 4> SeasonEvents = {
     "Équinoxe de printemps", "Solstice d'été", "Équinoxe d'automne", "Solstice d'hiver"};
@@ -168,8 +176,8 @@ private:
         m_events.push_back({kind, n, std::nullopt, std::move(summary), "", std::move(description), Uid(n, kind, key)});
     }
 
-    // Holidays and feasts of the SpecialDays slots; a holiday that the year does not have
-    // yet has an empty slot.
+    // Holidays and feasts of the SpecialDays slots (a holiday that the year does not have
+    // yet has an empty slot), then the region's own holidays.
     void gatherNamedDays(const YearTables& t, YearWindow window)
     {
         for (int s = 0; s < SpecialDayCount; ++s) {
@@ -181,6 +189,15 @@ private:
                 continue;
             const CivilDate date = DateOfDayNumber(n);
             addWholeDay(slot.kind, n, std::string(slot.summary), t.DayNames[date.day][date.month], slot.key);
+        }
+        if (!m_kinds.has(EventKind::Holiday))
+            return;
+        for (const RegionalHoliday& holiday : t.RegionalDays) {
+            const SlotEvent& event = RegionalEvents[static_cast<std::size_t>(holiday.feast)];
+            if (!window.holds(holiday.day))
+                continue;
+            const CivilDate date = DateOfDayNumber(holiday.day);
+            addWholeDay(event.kind, holiday.day, std::string(event.summary), t.DayNames[date.day][date.month], event.key);
         }
     }
 

@@ -75,6 +75,13 @@ FeteListResult FirstNameSearch::Display_fete_list(const FeteQuery& query,
             name += " (" + std::to_string(date.year) + ")";
         add(name, "", date.day, date.month);
     }
+    for (const RegionalHoliday& holiday : year->RegionalDays) {
+        const CivilDate date = DateOfDayNumber(holiday.day);
+        std::string name(LabelOf(holiday.feast));
+        if (holiday.feast == RegionalFeast::GoodFriday)  // moves with Easter
+            name += " (" + std::to_string(date.year) + ")";
+        add(name, "", date.day, date.month);
+    }
 
     if (!reading) {
         for (int i = 0; i < m_count; ++i) {

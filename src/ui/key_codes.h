@@ -32,6 +32,7 @@ inline constexpr int F3 = 114;
 inline constexpr int F4 = 115;
 inline constexpr int F6 = 117;
 inline constexpr int F7 = 118;
+inline constexpr int F9 = 120;
 inline constexpr int F11 = 122;
 inline constexpr int F12 = 123;
 }  // namespace KeyCodes

@@ -13,6 +13,17 @@ QWidget* ParentOr(QWidget* parent)
     return parent ? parent : QApplication::activeWindow();
 }
 
+QMessageBox::Icon IconOfStyle(int style)
+{
+    switch (style & 0x70) {
+    case 16: return QMessageBox::Critical;
+    case 32: return QMessageBox::Question;
+    case 48: return QMessageBox::Warning;
+    case 64: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
 } // namespace
 
 void ShowWarning(const QString& text, QWidget* parent)
@@ -27,15 +38,7 @@ void ShowInformation(const QString& text, QWidget* parent)
 
 void ShowStyledMessage(const QString& text, int style, QWidget* parent)
 {
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    switch (style & 0x70) {
-    case 16: icon = QMessageBox::Critical; break;
-    case 32: icon = QMessageBox::Question; break;
-    case 48: icon = QMessageBox::Warning; break;
-    case 64: icon = QMessageBox::Information; break;
-    default: break;
-    }
-    QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok, ParentOr(parent));
+    QMessageBox box(IconOfStyle(style), QApplication::applicationName(), text, QMessageBox::Ok, ParentOr(parent));
     UseFixedLook(&box);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
@@ -58,6 +61,16 @@ bool Ask(const QString& text, QWidget* parent, QMessageBox::StandardButton first
 }
 
 }  // namespace
+
+bool ShowStyledMessageOr(const QString& text, int style, const QString& other, QWidget* parent)
+{
+    QMessageBox box(IconOfStyle(style), QApplication::applicationName(), text, QMessageBox::Ok, ParentOr(parent));
+    UseFixedLook(&box);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    const QPushButton* chosen = box.addButton(other, QMessageBox::ActionRole);
+    box.exec();
+    return box.clickedButton() == chosen;
+}
 
 bool AskYesNo(const QString& text, QWidget* parent)
 {

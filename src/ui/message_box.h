@@ -17,6 +17,9 @@ void ShowInformation(const QString& text, QWidget* parent = nullptr);
 // 64 information (none for other values), and an OK button.
 void ShowStyledMessage(const QString& text, int style, QWidget* parent = nullptr);
 
+// The same box with a second button, `other`, beside OK: true when that one was chosen.
+bool ShowStyledMessageOr(const QString& text, int style, const QString& other, QWidget* parent = nullptr);
+
 // A question with Oui and Non; true for Oui.
 bool AskYesNo(const QString& text, QWidget* parent = nullptr);
 

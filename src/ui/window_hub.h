@@ -76,6 +76,12 @@ struct WindowHub {
     // brought to the front through their ...Window entries.
     HubEntry<void(const QString& topic)> Show_Help;
 
+    // The preferences: the region whose holidays every view shows.
+    HubEntry<void()> ShowPreferences;
+    HubEntry<QWidget*()> PreferencesWindow;
+    // Every open view draws again, after a preference changed.
+    HubEntry<void()> RedrawViews;
+
     // Printing and the about box of the year view.
     HubEntry<void()> Print_Year;
     HubEntry<void(int icon)> Show_Copyright;

@@ -70,7 +70,7 @@ struct AllWindowsTest : ::testing::Test {
 
     // Every secondary window opened and filled as the user would see it: the day sheet,
     // the month view, the first names, the statistics with their day list, the today
-    // strip and the help.
+    // strip, the help and the preferences.
     void openEverySecondaryWindow()
     {
         WindowHub& hub = Windows();
@@ -83,6 +83,7 @@ struct AllWindowsTest : ::testing::Test {
         hub.Form5_MouseDown(1, 100, GridMetrics()[GM_StatFirstRowTop] + 1);
         hub.Display_Today();
         hub.Show_Help(QStringLiteral("an"));
+        hub.ShowPreferences();
         QApplication::processEvents();
     }
     // The secondary windows, made by openEverySecondaryWindow.
@@ -90,6 +91,7 @@ struct AllWindowsTest : ::testing::Test {
     {
         WindowHub& hub = Windows();
         return {hub.DaySheetWindow(), hub.MonthWindow(), hub.FirstNamesWindow(),
-                hub.StatisticsWindow(), hub.DayListWindow(), hub.TodayWindow(), &HelpWindow()};
+                hub.StatisticsWindow(), hub.DayListWindow(), hub.TodayWindow(), &HelpWindow(),
+                hub.PreferencesWindow()};
     }
 };

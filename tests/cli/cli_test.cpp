@@ -83,6 +83,12 @@ TEST(CalendrierCli, BadInputIsRefused)
         {"mois", "--aujourdhui", "1582-12-31"},
         {"mois", longArg},
         {"--version", "x"},
+        {"annee", "2001", "--region"},
+        {"annee", "2001", "--region", "bretagne"},
+        {"annee", "2001", "--region", "Alsace-Moselle"},
+        {"annee", "2001", "--region", "reunion", "--region", "mayotte"},
+        {"mois", "2026-12", "--region", "reunion"},
+        {"ecart", "2001-01-01", "2001-01-02", "--region", "reunion"},
     };
     for (const Args& args : cases) {
         std::string shown;
@@ -124,6 +130,53 @@ TEST(CalendrierCli, Messages)
         const CliRun run = RunCli(c.args);
         EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), c.message);
     }
+}
+
+// --region on the five commands that show holidays: a key of a region adds its holidays,
+// "metropole" is the same as no option, and any other key is refused with the list of the
+// keys.
+TEST(CalendrierCli, RegionOption)
+{
+    const struct {
+        Args args;
+        std::string_view regional;  // what Alsace-Moselle adds to the output
+    } cases[] = {
+        {{"annee", "2026", "--aujourdhui", "2026-12-13"}, "Vendredi 3 Avril 2026   VEND. SAINT\n"},
+        {{"annee", "2026", "--tsv", "--aujourdhui", "2026-12-13"}, "\tST ÉTIENNE\n"},  // its R line
+        {{"jour", "2026-12-26"}, "ST ÉTIENNE\nÉtienne\nMarques : jour de repos\n"},
+        {{"stats", "2026"}, "Jours fériés (non w-e)  10\n"},
+        {{"liste", "Jours fériés (non w-e)", "2026-04"}, "\tVEND. SAINT\t"},
+        {{"ics", "2026-12", "--quoi", "feries", "--aujourdhui", "2026-12-13"}, "SUMMARY:Saint-Étienne\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const CliRun mainland = RunCli(c.args);
+        Args withKey = c.args;
+        withKey.insert(withKey.end(), {"--region", "metropole"});
+        const CliRun named = RunCli(withKey);
+        EXPECT_EQ(named.status, ExitSuccess);
+        EXPECT_EQ(named.out, mainland.out);
+        EXPECT_EQ(mainland.out.find(c.regional), std::string::npos);
+
+        Args alsace = c.args;
+        alsace.insert(alsace.end(), {"--region", "alsace-moselle"});
+        const CliRun regional = RunCli(alsace);
+        EXPECT_EQ(regional.status, ExitSuccess);
+        EXPECT_EQ(regional.err, "");
+        EXPECT_NE(regional.out.find(c.regional), std::string::npos) << regional.out;
+
+        Args bad = c.args;
+        bad.insert(bad.end(), {"--region", "corse"});
+        const CliRun refused = RunCli(bad);
+        EXPECT_EQ(refused.status, ExitUsage);
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(refused.err.substr(0, refused.err.find('\n') + 1),
+                  "calendrier-cli : --region : région inconnue « corse » ; les régions sont : metropole, "
+                  "alsace-moselle, guadeloupe, martinique, guyane, reunion, mayotte.\n");
+    }
+    const CliRun help = RunCli({"stats", "--help"});
+    EXPECT_NE(help.out.find("[--region R]"), std::string::npos);
+    EXPECT_NE(help.out.find("--region R montre les jours fériés de la région R"), std::string::npos);
 }
 
 // Output that cannot be written is a failure, not a success.

@@ -57,9 +57,9 @@ TEST(HelpLink, EachAddressIsShownRunCancelledHandedOnOrRefused)
     }
 }
 
-TEST(HelpLink, KnownCommandsAreTheEightWindows)
+TEST(HelpLink, KnownCommandsAreTheWindows)
 {
-    for (const char* command : {"an", "mo", "jo", "pr", "st", "li", "ex", "au"})
+    for (const char* command : {"an", "mo", "jo", "pr", "st", "li", "ex", "au", "pf"})
         EXPECT_TRUE(IsKnownHelpCommand(command)) << command;
     for (const char* command : {"zz", "", "AN", "a", "ann"})
         EXPECT_FALSE(IsKnownHelpCommand(command)) << command;

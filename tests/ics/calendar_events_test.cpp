@@ -270,6 +270,50 @@ TEST(CalendarEvents, RestDaysAndSaintsCoverTheirDays)
     EXPECT_EQ(saints.back().summary, "Sylvestre");
 }
 
+// A region's own holidays are holiday events of their own, beside a mainland holiday of
+// the same day (Whit Monday 10 June 2019 in Guyane), and only in that region.
+TEST(CalendarEvents, TheRegionsHolidaysAreHolidayEvents)
+{
+    const struct {
+        Region region;
+        CivilDate date;
+        const char* summary;
+        const char* description;
+        const char* uid;
+    } cases[] = {
+        {Region::AlsaceMoselle, {3, 4, 2026}, "Vendredi saint", "VEND. SAINT/Richard",
+         "20260403-feries-vendredi-saint@calendrier-perpetuel"},
+        {Region::AlsaceMoselle, {26, 12, 2026}, "Saint-Étienne", "ST ÉTIENNE/Étienne",
+         "20261226-feries-saint-etienne@calendrier-perpetuel"},
+        {Region::Guyane, {10, 6, 2019}, "Abolition de l'esclavage", "ABOL. ESCLAV./Lun. Pentecôte/Landry",
+         "20190610-feries-abolition-esclavage@calendrier-perpetuel"},
+        {Region::Martinique, {21, 7, 2026}, "Fête de Victor Schœlcher", "V. SCHŒLCHER/Victor",
+         "20260721-feries-victor-schoelcher@calendrier-perpetuel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.uid);
+        const auto uidOf = [&](const std::vector<CalendarEvent>& events) {
+            std::set<std::string> uids;
+            for (const CalendarEvent& e : events)
+                if (e.day == DayNumberOf(c.date.day, c.date.month, c.date.year) && e.kind == EventKind::Holiday)
+                    uids.insert(e.uid);
+            return uids;
+        };
+        const std::set<std::string> mainland = uidOf(YearEvents(c.date.year, {EventKind::Holiday}));
+        SetShownRegion(c.region);
+        const std::vector<CalendarEvent> events = YearEvents(c.date.year, {EventKind::Holiday});
+        SetShownRegion(Region::Metropole);
+        std::set<std::string> added = uidOf(events);
+        for (const std::string& uid : mainland)
+            added.erase(uid);
+        ASSERT_EQ(added, std::set<std::string>{c.uid});
+        const auto event = std::find_if(events.begin(), events.end(), [&](const CalendarEvent& e) { return e.uid == c.uid; });
+        EXPECT_EQ(event->summary, c.summary);
+        EXPECT_EQ(event->description, c.description);
+        EXPECT_FALSE(event->instant.has_value());
+    }
+}
+
 TEST(CalendarEvents, KindWords)
 {
     for (const EventKindNames& names : EventKindTable) {

@@ -51,6 +51,36 @@ TEST_F(StatsTest, CountsTheYear2001)
                                                   "5", "7", "G", "22", "9"}));
 }
 
+TEST_F(StatsTest, CountsTheRegionsHolidaysAndBridges)
+{
+    // 2026 on the mainland: 9 holidays on weekdays (1 January, Easter Monday 6 April, 1 and
+    // 8 May, Ascension 14 May, Whit Monday 25 May, 14 July, 11 November, 25 December) and
+    // 3 bridges (2 January, 15 May, 13 July). Good Friday is 3 April.
+    const struct {
+        Region region;
+        const char* holidays;
+        const char* bridges;
+        const char* why;
+    } cases[] = {
+        {Region::Metropole, "9", "3", ""},
+        {Region::AlsaceMoselle, "10", "3", "Good Friday; 26 December is a Saturday"},
+        {Region::Guadeloupe, "12", "5", "Good Friday, Wednesday 27 May, Tuesday 21 July; "
+                                        "bridges 26 May and 20 July"},
+        {Region::Martinique, "12", "4", "Good Friday, Friday 22 May, Tuesday 21 July; bridge 20 July"},
+        {Region::Guyane, "11", "3", "Good Friday, Wednesday 10 June"},
+        {Region::Reunion, "9", "3", "20 December is a Sunday"},
+        {Region::Mayotte, "10", "3", "Monday 27 April"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(NamesOf(c.region).key) + ": " + c.why);
+        SetShownRegion(c.region);
+        const auto v = CountOf(DayNumberOf(1, 1, 2026), DayNumberOf(31, 12, 2026));
+        SetShownRegion(Region::Metropole);
+        EXPECT_EQ(v[SC_Holidays], c.holidays);
+        EXPECT_EQ(v[SC_Bridges], c.bridges);
+    }
+}
+
 TEST_F(StatsTest, CountsOneDay)
 {
     const struct {

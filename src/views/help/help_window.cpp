@@ -180,6 +180,8 @@ void Form8::runCommand(const std::string& command)
     } else if (command == "au") {
         hub.Display_Today();
         BringToFront(hub.TodayWindow());
+    } else if (command == "pf") {
+        hub.ShowPreferences();
     }
 }
 

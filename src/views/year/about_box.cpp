@@ -1,6 +1,8 @@
 #include "views/year/about_box.h"
 
+#include "engine/region.h"
 #include "ui/message_box.h"
+#include "ui/window_hub.h"
 #include "views/year/about_config.h"
 #include "program_version.h"
 
@@ -16,10 +18,12 @@ QString CopyrightText(const QString& contact, const QString& webAddress)
         QStringLiteral("Echap : Quitter     F1 : Aide"),
         QStringLiteral("F3 : Recherche    F6 : Statistiques"),
         QStringLiteral("F7 : Biorythmes   F11 : Export"),
-        QStringLiteral("F12 : Impression"),
+        QStringLiteral("F9 : Préférences  F12 : Impression"),
         QStringLiteral("Entrée : Jour     F4 : Mois"),
         QStringLiteral("Ctrl+W : Fermer la fenêtre"),
     };
+    if (ShownRegion() != Region::Metropole)
+        lines << QString() << QStringLiteral("Jours fériés : ") + QString::fromUtf8(NamesOf(ShownRegion()).name.data());
     if (!contact.isEmpty())
         lines << QString() << QStringLiteral("Suggestions bienvenues : ") << contact;
     if (!webAddress.isEmpty())
@@ -29,6 +33,7 @@ QString CopyrightText(const QString& contact, const QString& webAddress)
 
 void Show_Copyright(int icon)
 {
-    ShowStyledMessage(CopyrightText(QString::fromUtf8(MakerContact), QString::fromUtf8(MakerWebAddress)),
-                      icon);
+    const QString text = CopyrightText(QString::fromUtf8(MakerContact), QString::fromUtf8(MakerWebAddress));
+    if (ShowStyledMessageOr(text, icon, QStringLiteral("Préférences…")))
+        Windows().ShowPreferences();
 }

@@ -4,11 +4,11 @@
 
 // The about box of the year view, opened by a click on Image2.
 
-// Its text: the program's name and version, the copyright line, the main keys, then the
-// contact address and the web address, each with its heading, left out when empty. Lines
-// are separated by "\n".
+// Its text: the program's name and version, the copyright line, the main keys, the region
+// shown when it is not the mainland, then the contact address and the web address, each
+// with its heading, left out when empty. Lines are separated by "\n".
 QString CopyrightText(const QString& contact, const QString& webAddress);
 
 // Shows the about box with the build's addresses; `icon` is the message box's style value
-// (64: an information symbol and an OK button).
+// (64: an information symbol and an OK button). Its second button opens the preferences.
 void Show_Copyright(int icon);

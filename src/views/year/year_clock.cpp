@@ -11,6 +11,7 @@
 #include "ui/shared_state.h"
 #include "ui/temp_folder.h"
 #include "ui/window_hub.h"
+#include "views/stats/stat_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -100,12 +101,28 @@ void Form1::Timer1_Timer()
     if (Windows().TodayStripVisible())
         Windows().Display_Today();
 
+    redrawDayViews();  // so that today's mark moves
+}
+
+void Form1::redrawDayViews()
+{
     QWidget* active = QApplication::activeWindow();
-    Annee_Change();  // the same year again, so that today's mark moves
+    Annee_Change();  // the same year again
     if (Windows().MonthViewVisible())
         Windows().Mois_Display(-1, -1);
     if (Windows().DaySheetVisible())
         Windows().ShowOnDaySheet(Shared().ShownDay);
     if (active)
         active->activateWindow();
+}
+
+void Form1::RedrawViews()
+{
+    redrawDayViews();
+    if (Windows().TodayStripVisible())
+        Windows().Display_Today();
+    if (Windows().StatisticsVisible()) {
+        if (auto* statistics = qobject_cast<Form5*>(Windows().StatisticsWindow()))
+            statistics->Display_Stat(statistics->statKind(), statistics->statArg1(), statistics->statArg2());
+    }
 }

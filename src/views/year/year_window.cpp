@@ -152,6 +152,7 @@ void Form1::registerInHub()
     hub.ClockSync.connect(this, [this] { return int(m_clockSync); });
     hub.Print_Year.connect(this, [this] { Print_Year(); });
     hub.Show_Copyright.connect(this, [](int icon) { Show_Copyright(icon); });
+    hub.RedrawViews.connect(this, [this] { RedrawViews(); });
 }
 
 ClickableLabel* Form1::titleLabel(int c)
@@ -219,9 +220,14 @@ void Form1::Annee_Change()
 {
     fitYearBox();
     m_shownYear = yearBoxValue();
-    // The caption follows the box whenever it names a year the engine computes.
-    if (m_shownYear >= FirstComputableYear && m_shownYear <= LastComputableYear)
-        setWindowTitle(m_annee->text());
+    // The caption follows the box whenever it names a year the engine computes, and
+    // names the region when it is not the mainland.
+    if (m_shownYear >= FirstComputableYear && m_shownYear <= LastComputableYear) {
+        QString caption = m_annee->text();
+        if (ShownRegion() != Region::Metropole)
+            caption += QStringLiteral(" — ") + QString::fromUtf8(NamesOf(ShownRegion()).name.data());
+        setWindowTitle(caption);
+    }
     Draw_Year(m_pageIndex, surface());
 }
 
@@ -364,6 +370,9 @@ void Form1::Form_KeyUp(int keyCode)
     case KeyCodes::F6:
         Windows().Display_Stat(StatYear, m_shownYear, 0);
         BringToFront(Windows().StatisticsWindow());
+        break;
+    case KeyCodes::F9:
+        Windows().ShowPreferences();
         break;
     case KeyCodes::F12: Windows().Print_Year(); break;
     default: break;

@@ -60,6 +60,8 @@ public:
     // The window's icon: the moon picture of the eighth of the lunation at j.
     void SetWindowMoonIcon(JulianDay j);
     void Timer1_Timer();
+    // After a preference changed: the year drawn again, and every open view.
+    void RedrawViews();
     void RestartClock();
     void StopClock();
 
@@ -92,6 +94,7 @@ private:
     void createControls();
     void registerInHub();
     void Annee_Change();
+    void redrawDayViews();
     void Form_Resize();
     void placeYearBox();
     void fitYearBox();

@@ -96,7 +96,7 @@ TEST(Manual, OpensEveryWindowAndShowsItsPictures)
     std::set<std::string> commands;
     for (const QString& link : m.links)
         commands.insert(Navigation(m.url.resolved(QUrl(link))).command);
-    for (const char* command : {"an", "mo", "jo", "pr", "st", "li", "ex", "au"})
+    for (const char* command : {"an", "mo", "jo", "pr", "st", "li", "ex", "au", "pf"})
         EXPECT_TRUE(commands.count(command)) << command;
 
     ASSERT_FALSE(m.pictures.empty());

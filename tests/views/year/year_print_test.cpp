@@ -267,7 +267,7 @@ TEST(AboutBox, KeyLinesKeepTheirBlanksAndEmptyAddressesAreLeftOut)
         QStringLiteral("Echap : Quitter     F1 : Aide"),
         QStringLiteral("F3 : Recherche    F6 : Statistiques"),
         QStringLiteral("F7 : Biorythmes   F11 : Export"),
-        QStringLiteral("F12 : Impression"),
+        QStringLiteral("F9 : Préférences  F12 : Impression"),
         QStringLiteral("Entrée : Jour     F4 : Mois"),
         QStringLiteral("Ctrl+W : Fermer la fenêtre"),
     };

@@ -1,0 +1,101 @@
+#include "views/preferences/preferences_window.h"
+
+#include "engine/region.h"
+#include "ui/fixed_look.h"
+#include "ui/key_codes.h"
+#include "ui/key_preview.h"
+#include "ui/lazy_window.h"
+#include "ui/window_focus.h"
+#include "ui/window_hub.h"
+#include "views/preferences/region_setting.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+LazyWindow<PreferencesWindow> ThePreferences;
+
+QString NameOf(const RegionNames& region)
+{
+    return QString::fromUtf8(region.name.data(), static_cast<qsizetype>(region.name.size()));
+}
+
+}  // namespace
+
+PreferencesWindow::PreferencesWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    UseFixedLook(this);
+    setWindowTitle(QStringLiteral("Préférences"));
+
+    auto* label = new QLabel(QStringLiteral("Jours fériés de la région :"), this);
+    m_region = new QComboBox(this);
+    m_region->setObjectName(QStringLiteral("Region"));
+    m_region->setAccessibleName(QStringLiteral("Région des jours fériés"));
+    for (const RegionNames& region : RegionTable)
+        m_region->addItem(NameOf(region));
+    label->setBuddy(m_region);
+    auto* note = new QLabel(QStringLiteral("Les jours fériés propres à la région s'ajoutent à ceux\n"
+                                           "de la métropole dans toutes les fenêtres."),
+                            this);
+    m_close = new QPushButton(QStringLiteral("Fermer"), this);
+    m_close->setAccessibleName(QStringLiteral("Fermer les préférences"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(m_region);
+    layout->addWidget(note);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_region, &QComboBox::activated, this, [this](int index) { regionChosen(index); });
+    connect(m_close, &QPushButton::clicked, this, [this] { close(); });
+    new KeyPreview(this, {
+        [this](int& keyCode, int shift) { HandleCloseKey(this, keyCode, shift, [this] { close(); }); },
+        [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); },
+        [](int& keyCode, int) {
+            if (keyCode == KeyCodes::F1)
+                Windows().Show_Help(QStringLiteral("pref"));
+        },
+    });
+}
+
+void PreferencesWindow::showPreferences()
+{
+    const Region shown = ShownRegion();
+    for (int i = 0; i < static_cast<int>(RegionTable.size()); ++i) {
+        if (RegionTable[static_cast<std::size_t>(i)].region == shown)
+            m_region->setCurrentIndex(i);
+    }
+    BringToFront(this);
+}
+
+void PreferencesWindow::regionChosen(int index)
+{
+    if (index < 0 || index >= static_cast<int>(RegionTable.size()))
+        return;
+    const Region region = RegionTable[static_cast<std::size_t>(index)].region;
+    if (region == ShownRegion())
+        return;
+    ChooseRegion(region);
+    Windows().RedrawViews();
+}
+
+PreferencesWindow& Preferences()
+{
+    return ThePreferences.get();
+}
+
+void ConnectPreferences()
+{
+    WindowHub& hub = Windows();
+    hub.ShowPreferences = [] { Preferences().showPreferences(); };
+    hub.PreferencesWindow = []() -> QWidget* { return &Preferences(); };
+}

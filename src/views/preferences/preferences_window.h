@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QPushButton;
+
+// The "Préférences" window: the region whose holidays every view shows. A choice takes
+// effect at once (every open view draws again) and is kept for the next runs. Made on
+// first use (F9 in the year view, the about box, the manual), then shown and hidden.
+class PreferencesWindow : public QWidget {
+public:
+    explicit PreferencesWindow(QWidget* parent = nullptr);
+
+    // Shows the window, its list on the region shown, in front of the others.
+    void showPreferences();
+
+    QComboBox* regionBox() const { return m_region; }
+
+private:
+    void regionChosen(int index);
+
+    QComboBox* m_region = nullptr;
+    QPushButton* m_close = nullptr;
+};
+
+PreferencesWindow& Preferences();
+
+// Puts the window's entries in the window hub.
+void ConnectPreferences();
