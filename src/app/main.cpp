@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     const QString argument = QApplication::arguments().mid(1).join(u' ');
 
     Form1 window;
-    ConnectWindows();
+    ConnectWindows(&window);
     window.Form_Load(ReferenceDateArgument(argument));
     return QApplication::exec();
 }
