@@ -1,5 +1,6 @@
 #include "app/connect_windows.h"
 
+#include "ui/icon_service.h"
 #include "views/day/day_sheet.h"
 #include "views/help/help_window.h"
 #include "views/month/month_window.h"
@@ -8,13 +9,14 @@
 #include "views/stats/stat_windows.h"
 #include "views/today/today_strip.h"
 
-void ConnectWindows()
+void ConnectWindows(QObject* mainWindow)
 {
-    ConnectDaySheet();
-    ConnectMonthView();
-    ConnectFirstNames();
-    ConnectStatistics();
-    ConnectTodayStrip();
-    ConnectHelp();
-    ConnectPreferences();
+    StartIconService(mainWindow);
+    ConnectDaySheet(mainWindow);
+    ConnectMonthView(mainWindow);
+    ConnectFirstNames(mainWindow);
+    ConnectStatistics(mainWindow);
+    ConnectTodayStrip(mainWindow);
+    ConnectHelp(mainWindow);
+    ConnectPreferences(mainWindow);
 }

@@ -7,8 +7,8 @@
 
 #include "app/connect_windows.h"
 #include "engine/clock.h"
+#include "stats/statistics.h"
 #include "ui/change_day.h"
-#include "ui/shared_state.h"
 #include "ui/temp_folder.h"
 #include "ui/window_hub.h"
 #include "views/help/help_window.h"
@@ -94,7 +94,7 @@ int main(int argc, char** argv)
     SetClock(FixedClock(2001, 4, 12));
 
     Form1 main;
-    ConnectWindows();
+    ConnectWindows(&main);
     main.Form_Load(std::nullopt);
     main.StopClock();  // no today strip opening by itself in the middle of the pictures
     QApplication::processEvents();
@@ -112,10 +112,8 @@ int main(int argc, char** argv)
     }, folder, QStringLiteral("prenoms.png")) && ok;
     ok = SaveWindow(hub.StatisticsWindow, [&hub] { hub.Display_Stat(StatYear, 2001, 0); }, folder,
                     QStringLiteral("stats.png")) && ok;
-    // The row "Ponts" of the statistics.
-    ok = SaveWindow(hub.DayListWindow, [&hub] {
-        hub.Form5_MouseDown(1, 100, GridMetrics()(0, 10) + 5 * GridMetrics()(1, 10) + 1);
-    }, folder, QStringLiteral("liste.png")) && ok;
+    ok = SaveWindow(hub.DayListWindow, [&hub] { hub.ListStatisticsRow(SC_Bridges); }, folder,
+                    QStringLiteral("liste.png")) && ok;
     ok = SaveWindow(hub.TodayWindow, [&hub] { hub.Display_Today(); }, folder,
                     QStringLiteral("aujourdhui.png")) && ok;
     Form8::Show_Help(QStringLiteral("home"));

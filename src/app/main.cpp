@@ -27,7 +27,7 @@ int main(int argc, char** argv)
 
     LoadRegionSetting();
     Form1 window;
-    ConnectWindows();
+    ConnectWindows(&window);
     window.Form_Load(ReferenceDateArgument(argument));
     return QApplication::exec();
 }

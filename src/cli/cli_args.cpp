@@ -174,10 +174,14 @@ std::optional<int> ParseYear(std::string_view text, int min, int max, std::strin
     return static_cast<int>(*year);
 }
 
+std::size_t YearMonthDash(std::string_view text)
+{
+    return text.find('-', 1);
+}
+
 std::optional<YearMonth> ParseYearOrMonth(std::string_view text, std::string& error)
 {
-    // A dash in front is a year's sign ("-1"), not the one before a month.
-    const std::size_t dash = text.find('-', 1);
+    const std::size_t dash = YearMonthDash(text);
     const std::optional<int> year =
         ParseYear(text.substr(0, dash), FirstWorkingYear, LastWorkingYear, error);
     if (!year)

@@ -66,6 +66,9 @@ std::optional<int> ParseYear(std::string_view text, int min, int max, std::strin
 
 // A year AAAA (month 0) or a month AAAA-MM (month 1..12) of 1583..5000.
 std::optional<YearMonth> ParseYearOrMonth(std::string_view text, std::string& error);
+// Where the dash between the year and the month of AAAA-MM is; npos when there is none.
+// A dash in front is a year's sign ("-1"), not the one before a month.
+std::size_t YearMonthDash(std::string_view text);
 
 // A date written AAAA-MM-JJ or JJ/MM/AAAA (day and month of one or two digits, the year of
 // four), which must exist and lie in 1 January 1583 .. 31 December 5000.

@@ -6,8 +6,7 @@ namespace {
 
 std::optional<StatRequest> ParseYearOrMonthPeriod(std::string_view word, std::string& error)
 {
-    // A dash in front is a year's sign ("-1"), not the one before a month.
-    const std::size_t dash = word.find('-', 1);
+    const std::size_t dash = YearMonthDash(word);
     if (dash != std::string_view::npos && word.find_first_of("-/", dash + 1) != std::string_view::npos) {
         error = "une seule date " + Quoted(word) +
                 " ne fait pas une période : donnez la première et la dernière.";

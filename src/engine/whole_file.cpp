@@ -66,10 +66,12 @@ bool IsReplaceableFile(const fs::path& target)
 
 std::string WriteWholeFile(const fs::path& target, std::string_view bytes)
 {
-    if (!IsReplaceableFile(target))
-        return Failure("de créer", target, "ce n'est pas un fichier ordinaire");
+    // lstat: a link is not followed, so that its own target is never reached.
     struct stat existing {};
-    const mode_t mode = lstat(target.c_str(), &existing) == 0 ? existing.st_mode & 07777 : NewFileMode();
+    const bool exists = lstat(target.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode))
+        return Failure("de créer", target, "ce n'est pas un fichier ordinaire");
+    const mode_t mode = exists ? existing.st_mode & 07777 : NewFileMode();
 
     std::string temporary = target.string() + ".XXXXXX";
     const int fd = mkstemp(temporary.data());

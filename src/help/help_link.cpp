@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -47,28 +49,40 @@ HelpNavigation ClassifyHelpAddress(std::string_view address, bool inManualFolder
     const std::string_view fileName =
         std::string_view(lower).substr(separator == std::string::npos ? 0 : separator + 1);
     const bool commandFile = separator != std::string::npos && fileName.starts_with("bx_");
-    const HelpNavigation cancelled{HelpLinkAction::Cancel, {}};
+    const HelpNavigation cancelled{HelpLinkAction::Cancel, std::nullopt};
 
     if (commandFile || lower.find("dnserror") != std::string::npos) {
         // The address ends with "g" (".png", ".jpg"), or names a GIF picture.
         const bool picture = lower.ends_with('g') || lower.ends_with(".gif");
         if (!commandFile || !picture || fileName.size() < 5 || !local || !inManualFolder)
             return cancelled;
-        std::string command(fileName.substr(3, 2));
-        if (!IsKnownHelpCommand(command))
+        const std::optional<HelpCommand> command = HelpCommandNamed(fileName.substr(3, 2));
+        if (!command)
             return cancelled;
-        return {HelpLinkAction::Command, std::move(command)};
+        return {HelpLinkAction::Command, command};
     }
     if (local)
-        return {HelpLinkAction::Show, {}};
+        return {HelpLinkAction::Show, std::nullopt};
     if (scheme == "http" || scheme == "https" || scheme == "mailto")
-        return {HelpLinkAction::Desktop, {}};
-    return {HelpLinkAction::Refuse, {}};
+        return {HelpLinkAction::Desktop, std::nullopt};
+    return {HelpLinkAction::Refuse, std::nullopt};
 }
 
-bool IsKnownHelpCommand(std::string_view command)
+std::optional<HelpCommand> HelpCommandNamed(std::string_view letters)
 {
-    static constexpr std::array<std::string_view, 9> Known{"an", "mo", "jo", "pr", "st",
-                                                           "li", "ex", "au", "pf"};
-    return std::find(Known.begin(), Known.end(), command) != Known.end();
+    using enum HelpCommand;
+    static constexpr std::array<std::pair<std::string_view, HelpCommand>, 9> Named{{
+        {"an", YearView},
+        {"mo", MonthView},
+        {"jo", DaySheet},
+        {"pr", FirstNames},
+        {"st", Statistics},
+        {"li", DayList},
+        {"ex", ExportPanel},
+        {"au", TodayStrip},
+        {"pf", Preferences},
+    }};
+    const auto named = std::find_if(Named.begin(), Named.end(),
+                                    [letters](const auto& entry) { return entry.first == letters; });
+    return named == Named.end() ? std::nullopt : std::optional<HelpCommand>(named->second);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <optional>
 #include <string_view>
 
 // What the help window does with a link of the manual before following it.
@@ -29,15 +29,27 @@ enum class HelpLinkAction {
     Refuse,
 };
 
+// The windows that the manual's command links open; the link names each by two letters.
+enum class HelpCommand {
+    YearView,     // "an"
+    MonthView,    // "mo"
+    DaySheet,     // "jo"
+    FirstNames,   // "pr"
+    Statistics,   // "st"
+    DayList,      // "li"
+    ExportPanel,  // "ex"
+    TodayStrip,   // "au"
+    Preferences,  // "pf"
+};
+
 struct HelpNavigation {
     HelpLinkAction action = HelpLinkAction::Show;
-    std::string command;  // for Command: lower case, two characters
+    std::optional<HelpCommand> command;  // for Command alone
 };
 
 // address: the link made absolute against the page shown. inManualFolder: it is a local
 // file inside the manual's folder, links followed (which only the caller can tell).
 HelpNavigation ClassifyHelpAddress(std::string_view address, bool inManualFolder);
 
-// The commands that open a window: "an" year view, "mo" month view, "jo" day sheet,
-// "pr" first names, "st" statistics, "li" day list, "ex" export panel, "au" today strip.
-bool IsKnownHelpCommand(std::string_view command);
+// The command of the two letters of a link ("st"), in lower case; none when unknown.
+std::optional<HelpCommand> HelpCommandNamed(std::string_view letters);

@@ -6,7 +6,7 @@
 #include <functional>
 
 // One entry point of a window in the window hub: a call that does nothing (or answers
-// R{}) while no window has put its function there, or once the window that put it is
+// R{}) while no window has put its function there, or once the owner it was put with is
 // destroyed. A window registers with one line,
 //     Windows().SelectInMonth.connect(this, [this](DayNumber dd, int s) { Select_Day2(dd, s); });
 // and the others call it as a function: Windows().SelectInMonth(dd, -1).
@@ -26,8 +26,7 @@ public:
         m_function = std::move(function);
     }
 
-    // The entry calls `function` until it is replaced: for windows made on demand, which
-    // reach their window through its LazyWindow, and for the fakes of tests.
+    // The entry calls `function` until it is replaced: for the fakes of tests.
     HubEntry& operator=(Function function)
     {
         connect(nullptr, std::move(function));

@@ -1,6 +1,5 @@
 #include "ui/icon_pictures.h"
 
-#include "engine/data_files.h"
 #include "engine/file_bytes.h"
 #include "engine/windows1252.h"
 #include "icons/icon_cache.h"
@@ -13,36 +12,6 @@
 #include <filesystem>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-fs::path WorkingFolder()
-{
-    std::error_code error;
-    return fs::current_path(error);
-}
-
-} // namespace
-
-void Extract_Icons(int mode)
-{
-    if (TempFolder().empty() && !MakeTempFolder())
-        return;
-    const std::optional<fs::path> store = FindDataFile("tirvicon.dat");
-    if (ExtractIconStore(mode, store, TempFolder()) == ExtractResult::FolderMissing && MakeTempFolder())
-        ExtractIconStore(mode, store, TempFolder());
-}
-
-void Build_Icon_Store()
-{
-    const fs::path folder = WorkingFolder();
-    BuildIconStore(folder, folder / "tirvicon.dat");  // no message, as the commands show none
-}
-
-bool Marker_Present()
-{
-    return MarkerPresent(WorkingFolder());
-}
 
 QImage UnpackedIconPicture(const std::string& labelCell)
 {

@@ -8,22 +8,9 @@
 
 class QLabel;
 
-// The icons on the windows: the icon store unpacked into the program's temporary folder
-// (ui/temp_folder.h) and a day's picture and tool tip put on an image control. None of
-// these shows a message.
-
-// Extract_Icons(mode): 0 unpacks the store (FindDataFile("tirvicon.dat")) unless that was
-// done in this run; -1 writes the unpacked pictures and tips as loose files. A temporary
-// folder that has gone is made again.
-void Extract_Icons(int mode);
-
-// Build_Icon_Store(): "tirvicon.dat" of the working folder made from the key.gif and
-// key.txt files there; the old store stays when the new one cannot be written.
-void Build_Icon_Store();
-
-// Marker_Present(): "qdmarku4.bmp" in the working folder enables the two commands above
-// on the day sheet's Insert and Delete keys.
-bool Marker_Present();
+// The icons on the windows: a day's picture and tool tip read from the icon store
+// unpacked into the program's temporary folder (ui/temp_folder.h) by the icon service
+// (ui/icon_service.h), and put on an image control. None of these shows a message.
 
 // The unpacked picture of a label cell's icon; a null image when there is none.
 QImage UnpackedIconPicture(const std::string& labelCell);

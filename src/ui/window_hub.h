@@ -12,11 +12,13 @@ class QIcon;
 class QWidget;
 
 // How the windows reach each other without including each other. Each window connects
-// its entry points when it is made, one line each, owned by the window: a destroyed
-// window's entries fall silent by themselves. Calling an entry that no window has
-// connected does nothing and answers false, 0 or nothing. Adding a window: an entry
-// here, one connect in the window, and callers call Windows().Entry(...).
-// Everything runs on the user-interface thread.
+// its entry points, one line each, with their owner: the year view connects its own when
+// it is made, owned by itself; a window made on first use connects its entries at
+// start-up (app/connect_windows.h), owned by the main window that it serves, since the
+// entries must reach it before it exists. A destroyed owner's entries fall silent by
+// themselves, and calling an entry that nothing has connected does nothing and answers
+// false, 0 or nothing. Adding a window: an entry here, one connect in the window, and
+// callers call Windows().Entry(...). Everything runs on the user-interface thread.
 struct WindowHub {
     // The main window, the year view (Form1).
     QPointer<QWidget> mainWindow;
@@ -25,6 +27,8 @@ struct WindowHub {
     HubEntry<void(int keyAscii)> Form1_KeyPress;  // Esc quits
     HubEntry<void(int keyCode)> Form_KeyUp;       // F1, F3, F6, F12, Page Up/Down
     HubEntry<void(int keyAscii)> Annee_KeyPress;  // 32: go to today
+    HubEntry<void()> OpenFirstNames;              // as F3: the first names and the year's feasts
+    HubEntry<void()> OpenYearStatistics;          // as F6: the statistics of the shown year
     HubEntry<void()> RestartClock;                // Timer1 at 1 s, ClockSync -1
     HubEntry<void()> StopClock;                   // Timer1 stopped, ClockSync -1
     HubEntry<int()> ClockSync;  // -1 restarted, 1..59 ticking each second, 0 each 30 s
@@ -52,8 +56,8 @@ struct WindowHub {
     // The statistics (Form5).
     HubEntry<void(StatKindCode typ, int d1, int d2)> Display_Stat;  // as Get_all_dd reads them
     HubEntry<bool()> StatisticsVisible;
-    // A mouse button (1 left, 2 right) pressed at (x, y), in the window's own units.
-    HubEntry<void(int button, double x, double y)> Form5_MouseDown;
+    // The day list of a row (a StatCategory) of the statistics shown, as a click on it.
+    HubEntry<void(int category)> ListStatisticsRow;
     HubEntry<QWidget*()> StatisticsWindow;
 
     // The day list (Form6).
@@ -81,6 +85,11 @@ struct WindowHub {
     HubEntry<QWidget*()> PreferencesWindow;
     // Every open view draws again, after a preference changed.
     HubEntry<void()> RedrawViews;
+
+    // The icon service (ui/icon_service.h), which app/ starts.
+    HubEntry<void(int mode)> Extract_Icons;  // ExtractUnpack or ExtractFlatten
+    HubEntry<void()> Build_Icon_Store;
+    HubEntry<bool()> Marker_Present;
 
     // Printing and the about box of the year view.
     HubEntry<void()> Print_Year;

@@ -5,6 +5,7 @@
 #include "views/help/help_window.h"
 #include "engine/clock.h"
 #include "engine/day_numbers.h"
+#include "stats/statistics.h"
 #include "ui/shared_state.h"
 #include "ui/temp_folder.h"
 #include "ui/window_hub.h"
@@ -35,7 +36,7 @@ struct AllWindowsTest : ::testing::Test {
         SetClock(FixedClock(2026, 12, 12));
         Shared() = SharedState{};
         main = std::make_unique<Form1>();
-        ConnectWindows();
+        ConnectWindows(main.get());
         main->Form_Load(ReferenceDateArgument(QStringLiteral("15/04/2001")));
         Windows().Form1_KeyPress = [this](int keyAscii) { keyPresses.push_back(keyAscii); };
         main->show();
@@ -80,7 +81,7 @@ struct AllWindowsTest : ::testing::Test {
         hub.ShowFirstNames(QIcon());
         hub.Display_fete_list(QStringLiteral("JEAN*"), 0, -1, -1, -1);
         hub.Display_Stat(StatYear, 2001, 0);
-        hub.Form5_MouseDown(1, 100, GridMetrics()[GM_StatFirstRowTop] + 1);
+        hub.ListStatisticsRow(SC_Days);
         hub.Display_Today();
         hub.Show_Help(QStringLiteral("an"));
         hub.ShowPreferences();

@@ -12,6 +12,7 @@
 #include "engine/tables.h"
 #include "icons/icon_cache.h"
 #include "ui/icon_pictures.h"
+#include "ui/icon_service.h"
 #include "ui/change_day.h"
 #include "ui/shared_state.h"
 #include "ui/temp_folder.h"
@@ -95,6 +96,7 @@ protected:
         Shared() = SharedState{};
         Shared().RefDay = D(15, 4, 2001);
         Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.Select_Day3(dd); };
+        StartIconService(qApp);
         MakeTempFolder();
     }
     ~IconWindowsTest() override
@@ -234,7 +236,7 @@ TEST_F(IconWindowsTest, MaintenanceKeysAskThenBuildOrFlatten)
 
 TEST_F(IconWindowsTest, TheMonthViewShowsTheIconsInItsCells)
 {
-    ConnectMonthView();
+    ConnectMonthView(qApp);
     Form2& month = MonthWindow();
     Shared().IllustrationMode = IllustrationIcons;
     month.Mois_Display(2001, 3);  // April 2001: Pâques on Sunday 15, third row
@@ -266,7 +268,7 @@ TEST_F(IconWindowsTest, TheMonthViewShowsTheIconsInItsCells)
 
 TEST_F(IconWindowsTest, TheTodayStripShowsTodaysIconAndTip)
 {
-    ConnectTodayStrip();
+    ConnectTodayStrip(qApp);
     Form7& strip = TodayStrip();
     Shared().TodayDay = D(15, 4, 2001);
     strip.Display_Today();

@@ -121,12 +121,12 @@ bool DaySheetExists()
     return TheDaySheet.exists();
 }
 
-void ConnectDaySheet()
+void ConnectDaySheet(QObject* owner)
 {
     WindowHub& hub = Windows();
-    hub.ShowOnDaySheet = [](DayNumber dd) { DaySheet().Select_Day3(dd); };
-    hub.DaySheetVisible = [] { return TheDaySheet.isVisible(); };
-    hub.DaySheetWindow = []() -> QWidget* { return DaySheetExists() ? &DaySheet() : nullptr; };
+    hub.ShowOnDaySheet.connect(owner, [](DayNumber dd) { DaySheet().Select_Day3(dd); });
+    hub.DaySheetVisible.connect(owner, [] { return TheDaySheet.isVisible(); });
+    hub.DaySheetWindow.connect(owner, []() -> QWidget* { return DaySheetExists() ? &DaySheet() : nullptr; });
 }
 
 QLabel* Form3::addLabel(QWidget* container, const char* name, double left, double top,
@@ -265,7 +265,7 @@ void Form3::createControls()
 void Form3::Select_Day3(DayNumber dd)
 {
     if (Shared().IllustrationMode == IllustrationIcons)
-        Extract_Icons(ExtractUnpack);
+        Windows().Extract_Icons(ExtractUnpack);
     LabelIconSlot corner(m_ikon[0]);
     DayInfo info;
     info.IconTarget = &corner;
@@ -655,13 +655,13 @@ void Form3::keyUp(int& keyCode)
         Windows().Show_Help(QStringLiteral("jour"));
         break;
     case KeyCodes::Insert:
-        if (Marker_Present() && AskOkCancel(QStringLiteral("Chargement icônes ?"), this))
-            Build_Icon_Store();
+        if (Windows().Marker_Present() && AskOkCancel(QStringLiteral("Chargement icônes ?"), this))
+            Windows().Build_Icon_Store();
         break;
     case KeyCodes::Delete:
     case KeyCodes::KeypadDecimal:
-        if (Marker_Present() && AskOkCancel(QStringLiteral("Mise à plat icônes ?"), this))
-            Extract_Icons(ExtractFlatten);
+        if (Windows().Marker_Present() && AskOkCancel(QStringLiteral("Mise à plat icônes ?"), this))
+            Windows().Extract_Icons(ExtractFlatten);
         break;
     default:
         break;

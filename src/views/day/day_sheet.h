@@ -111,4 +111,5 @@ bool DaySheetExists();
 
 // Puts the day sheet's entry points in the window hub: Select_Day3, which creates the
 // sheet on first use, and DaySheetVisible.
-void ConnectDaySheet();
+// The entries are owned by `owner`, the main window.
+void ConnectDaySheet(QObject* owner);

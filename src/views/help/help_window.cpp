@@ -4,6 +4,7 @@
 #include "engine/data_files.h"
 #include "help/help_link.h"
 #include "help/manual_file.h"
+#include "stats/statistics.h"
 #include "ui/change_day.h"
 #include "ui/fixed_look.h"
 #include "ui/key_codes.h"
@@ -115,7 +116,7 @@ bool Form8::Wb_BeforeNavigate(const QUrl& target)
             break;  // no scheme, and no page to resolve it against
         return readable(target, m_wb->manualFolder());
     case HelpLinkAction::Command:
-        runCommand(navigation.command);
+        runCommand(*navigation.command);
         return false;
     case HelpLinkAction::Cancel:
         return false;
@@ -140,48 +141,59 @@ bool Form8::readable(const QUrl& page, const std::filesystem::path& folder)
     return false;
 }
 
-void Form8::runCommand(const std::string& command)
+void Form8::runCommand(HelpCommand command)
 {
     WindowHub& hub = Windows();
     // The statistics of the year view's year, then the day list of their first row.
     auto openDayList = [&hub] {
         if (!hub.StatisticsVisible())
-            hub.Form_KeyUp(KeyCodes::F6);
-        hub.Form5_MouseDown(1, 100, GridMetrics()(0, 10) + 1);  // the row "Jours"
+            hub.OpenYearStatistics();
+        hub.ListStatisticsRow(SC_Days);
     };
 
-    if (command == "an") {
+    switch (command) {
+    case HelpCommand::YearView:
         BringToFront(hub.mainWindow);
-    } else if (command == "mo") {
+        break;
+    case HelpCommand::MonthView:
         hub.Mois_Display(-1, -1);
         BringToFront(hub.MonthWindow());
-    } else if (command == "jo") {
+        break;
+    case HelpCommand::DaySheet: {
         const SharedState& shared = Shared();
         const DayNumber day = shared.ShownDay != 0 ? shared.ShownDay : shared.RefDay;
         Change_Day(day);
         if (shared.SelDay == NoDay)  // it was the selected day: selected again
             Change_Day(day);
         BringToFront(hub.DaySheetWindow());
-    } else if (command == "pr") {
-        hub.Form_KeyUp(KeyCodes::F3);
+        break;
+    }
+    case HelpCommand::FirstNames:
+        hub.OpenFirstNames();
         BringToFront(hub.FirstNamesWindow());
-    } else if (command == "st") {
-        hub.Form_KeyUp(KeyCodes::F6);
+        break;
+    case HelpCommand::Statistics:
+        hub.OpenYearStatistics();
         BringToFront(hub.StatisticsWindow());
-    } else if (command == "li") {
+        break;
+    case HelpCommand::DayList:
         openDayList();
         hub.ShowExportPanel(false);
         BringToFront(hub.DayListWindow());
-    } else if (command == "ex") {
+        break;
+    case HelpCommand::ExportPanel:
         if (!hub.DayListVisible())
             openDayList();
         hub.ShowExportPanel(true);
         BringToFront(hub.DayListWindow());
-    } else if (command == "au") {
+        break;
+    case HelpCommand::TodayStrip:
         hub.Display_Today();
         BringToFront(hub.TodayWindow());
-    } else if (command == "pf") {
+        break;
+    case HelpCommand::Preferences:
         hub.ShowPreferences();
+        break;
     }
 }
 
@@ -246,7 +258,7 @@ bool HelpWindowExists()
     return TheHelpWindow.exists();
 }
 
-void ConnectHelp()
+void ConnectHelp(QObject* owner)
 {
-    Windows().Show_Help = [](const QString& topic) { Form8::Show_Help(topic); };
+    Windows().Show_Help.connect(owner, [](const QString& topic) { Form8::Show_Help(topic); });
 }

@@ -2,6 +2,8 @@
 
 #include "views/help/help_browser.h"
 
+#include "help/help_link.h"
+
 #include <QUrl>
 #include <QWidget>
 
@@ -44,7 +46,7 @@ private:
     void linkClicked(const QUrl& link);
     void keyDown(int& keyCode, int shift);
     void keyUp(int& keyCode);
-    void runCommand(const std::string& command);
+    void runCommand(HelpCommand command);
     // Whether the manual's reader accepts the local page, in the folder given; a French
     // message otherwise.
     static bool readable(const QUrl& page, const std::filesystem::path& folder);
@@ -62,4 +64,5 @@ Form8& HelpWindow();
 bool HelpWindowExists();
 
 // Puts Form8::Show_Help in the window hub, so that F1 of every window reaches it.
-void ConnectHelp();
+// The entries are owned by `owner`, the main window.
+void ConnectHelp(QObject* owner);

@@ -62,7 +62,7 @@ void Form2::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
     show();
     surface().clear();
     if (Shared().IllustrationMode == IllustrationIcons)
-        Extract_Icons(ExtractUnpack);
+        Windows().Extract_Icons(ExtractUnpack);
     m_firstWeek = semaine;
     m_monthMode = voirmois != 0 ? -1 : 0;
     const MonthGridGeometry g = grid();

@@ -320,14 +320,14 @@ bool MonthWindowExists()
     return TheMonthWindow.exists();
 }
 
-void ConnectMonthView()
+void ConnectMonthView(QObject* owner)
 {
     WindowHub& hub = Windows();
-    hub.SelectInMonth = [](DayNumber dd, int selectit) {
+    hub.SelectInMonth.connect(owner, [](DayNumber dd, int selectit) {
         if (MonthWindowExists())
             MonthWindow().Select_Day2(dd, selectit);
-    };
-    hub.Mois_Display = [](int ac, int mth) { MonthWindow().Mois_Display(ac, mth); };
-    hub.MonthViewVisible = [] { return TheMonthWindow.isVisible(); };
-    hub.MonthWindow = []() -> QWidget* { return MonthWindowExists() ? &MonthWindow() : nullptr; };
+    });
+    hub.Mois_Display.connect(owner, [](int ac, int mth) { MonthWindow().Mois_Display(ac, mth); });
+    hub.MonthViewVisible.connect(owner, [] { return TheMonthWindow.isVisible(); });
+    hub.MonthWindow.connect(owner, []() -> QWidget* { return MonthWindowExists() ? &MonthWindow() : nullptr; });
 }

@@ -119,4 +119,5 @@ bool MonthWindowExists();
 // Puts the month view's entry points in the window hub (Select_Day2, Mois_Display and
 // whether it is visible), so that the year view's month titles, Change_Day and the day
 // sheet reach it.
-void ConnectMonthView();
+// The entries are owned by `owner`, the main window.
+void ConnectMonthView(QObject* owner);

@@ -346,27 +346,27 @@ bool FirstNamesWindowExists()
     return TheFirstNamesWindow.exists();
 }
 
-void ConnectFirstNames()
+void ConnectFirstNames(QObject* owner)
 {
     WindowHub& hub = Windows();
-    hub.ShowFirstNames = [](const QIcon& icon) {
+    hub.ShowFirstNames.connect(owner, [](const QIcon& icon) {
         Form4& window = FirstNamesWindow();
         window.followYearView();
         window.setWindowIcon(icon);
         window.showNormal();
-    };
-    hub.Display_fete_list = [](const QString& fete, int sex, int jour, int mois, int annee) {
+    });
+    hub.Display_fete_list.connect(owner, [](const QString& fete, int sex, int jour, int mois, int annee) {
         FirstNamesWindow().Display_fete_list(fete, sex, jour, mois, annee);
-    };
-    hub.FirstNamesWindow = []() -> QWidget* {
+    });
+    hub.FirstNamesWindow.connect(owner, []() -> QWidget* {
         return FirstNamesWindowExists() ? &FirstNamesWindow() : nullptr;
-    };
-    hub.FirstNamesVisible = [] {
+    });
+    hub.FirstNamesVisible.connect(owner, [] {
         return FirstNamesWindowExists() && FirstNamesWindow().isVisible();
-    };
-    hub.ShowFirstNamesForDate = [](const QString& date) {
+    });
+    hub.ShowFirstNamesForDate.connect(owner, [](const QString& date) {
         Form4& window = FirstNamesWindow();
         window.showNormal();
         window.setSearchDate(date);
-    };
+    });
 }

@@ -87,4 +87,5 @@ private:
 Form4& FirstNamesWindow();
 bool FirstNamesWindowExists();
 // Puts the window's entry points into the window hub.
-void ConnectFirstNames();
+// The entries are owned by `owner`, the main window.
+void ConnectFirstNames(QObject* owner);

@@ -93,9 +93,9 @@ PreferencesWindow& Preferences()
     return ThePreferences.get();
 }
 
-void ConnectPreferences()
+void ConnectPreferences(QObject* owner)
 {
     WindowHub& hub = Windows();
-    hub.ShowPreferences = [] { Preferences().showPreferences(); };
-    hub.PreferencesWindow = []() -> QWidget* { return &Preferences(); };
+    hub.ShowPreferences.connect(owner, [] { Preferences().showPreferences(); });
+    hub.PreferencesWindow.connect(owner, []() -> QWidget* { return &Preferences(); });
 }

@@ -27,4 +27,4 @@ private:
 PreferencesWindow& Preferences();
 
 // Puts the window's entries in the window hub.
-void ConnectPreferences();
+void ConnectPreferences(QObject* owner);

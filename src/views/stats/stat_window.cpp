@@ -210,15 +210,19 @@ void Form5::Form_MouseDown(int button, double, double y)
 {
     const double firstRowTop = GridMetrics()[GM_StatFirstRowTop];
     if (y >= firstRowTop) {
-        const int row = int(std::floor((std::round(y) - firstRowTop) / GridMetrics()[GM_StatRowHeight]));
-        if (row > LastRowOf(m_kind))
-            return;
-        m_category = row;
-        emit categoryChosen(QString::fromStdString(StatTable[0][row]), m_title, m_kind, row,
-                            m_arg1, m_arg2);
+        listRow(int(std::floor((std::round(y) - firstRowTop) / GridMetrics()[GM_StatRowHeight])));
         return;
     }
     stepTitle(button == 1 ? 1 : -1, y);
+}
+
+void Form5::listRow(int category)
+{
+    if (category < 0 || category > LastRowOf(m_kind))
+        return;
+    m_category = category;
+    emit categoryChosen(QString::fromStdString(StatTable[0][category]), m_title, m_kind,
+                        category, m_arg1, m_arg2);
 }
 
 // The title area: the next (step 1) or previous (-1) year or month, or a period with its

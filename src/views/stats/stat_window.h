@@ -27,6 +27,9 @@ public:
     // A mouse button down at (x, y) in the window's units (button 1 left, 2 right, 4
     // middle): a row opens its day list, the title area steps the statistics.
     void Form_MouseDown(int button, double x, double y);
+    // The day list of row `category` (a StatCategory), as a click on it; a row that the
+    // statistics shown do not have does nothing.
+    void listRow(int category);
 
     int statKind() const { return m_kind; }
     int statArg1() const { return m_arg1; }

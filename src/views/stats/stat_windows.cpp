@@ -65,14 +65,14 @@ bool DayListWindowExists()
     return TheDayListWindow.exists();
 }
 
-void ConnectStatistics()
+void ConnectStatistics(QObject* owner)
 {
     WindowHub& hub = Windows();
-    hub.Display_Stat = [](StatKindCode typ, int d1, int d2) { StatWindow().Display_Stat(typ, d1, d2); };
-    hub.StatisticsVisible = [] { return TheStatWindow.isVisible(); };
-    hub.Form5_MouseDown = [](int button, double x, double y) { StatWindow().Form_MouseDown(button, x, y); };
-    hub.StatisticsWindow = []() -> QWidget* { return &StatWindow(); };
-    hub.DayListVisible = [] { return DayListWindowExists() && DayListWindow().isVisible(); };
-    hub.ShowExportPanel = [](bool shown) { DayListWindow().showExportPanel(shown); };
-    hub.DayListWindow = []() -> QWidget* { return &DayListWindow(); };
+    hub.Display_Stat.connect(owner, [](StatKindCode typ, int d1, int d2) { StatWindow().Display_Stat(typ, d1, d2); });
+    hub.StatisticsVisible.connect(owner, [] { return TheStatWindow.isVisible(); });
+    hub.ListStatisticsRow.connect(owner, [](int category) { StatWindow().listRow(category); });
+    hub.StatisticsWindow.connect(owner, []() -> QWidget* { return &StatWindow(); });
+    hub.DayListVisible.connect(owner, [] { return DayListWindowExists() && DayListWindow().isVisible(); });
+    hub.ShowExportPanel.connect(owner, [](bool shown) { DayListWindow().showExportPanel(shown); });
+    hub.DayListWindow.connect(owner, []() -> QWidget* { return &DayListWindow(); });
 }

@@ -2,6 +2,7 @@
 
 class Form5;
 class Form6;
+class QObject;
 
 // The two statistics windows, each made on first use, and what passes between them: the
 // day list follows the statistics window's title and rows, and the statistics window's
@@ -13,5 +14,5 @@ bool StatWindowExists();
 Form6& DayListWindow();
 bool DayListWindowExists();
 
-// Puts the two windows' entry points in the window hub.
-void ConnectStatistics();
+// Puts the two windows' entry points in the window hub, owned by `owner`, the main window.
+void ConnectStatistics(QObject* owner);

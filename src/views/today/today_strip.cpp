@@ -111,18 +111,18 @@ bool TodayStripExists()
     return TheTodayStrip.exists();
 }
 
-void ConnectTodayStrip()
+void ConnectTodayStrip(QObject* owner)
 {
     WindowHub& hub = Windows();
-    hub.Display_Today = [] { TodayStrip().Display_Today(); };
-    hub.Display_Time = [] {
+    hub.Display_Today.connect(owner, [] { TodayStrip().Display_Today(); });
+    hub.Display_Time.connect(owner, [] {
         if (TodayStripExists())
             TodayStrip().Display_Time();
-    };
-    hub.Toggle_Today = [] { TodayStrip().Toggle_Today(); };
-    hub.Form7_KeyDown = [](int keyCode) { TodayStrip().Form_KeyDown(keyCode); };
-    hub.TodayStripVisible = [] { return TodayStripExists() && TodayStrip().isVisible(); };
-    hub.TodayWindow = []() -> QWidget* { return &TodayStrip(); };
+    });
+    hub.Toggle_Today.connect(owner, [] { TodayStrip().Toggle_Today(); });
+    hub.Form7_KeyDown.connect(owner, [](int keyCode) { TodayStrip().Form_KeyDown(keyCode); });
+    hub.TodayStripVisible.connect(owner, [] { return TodayStripExists() && TodayStrip().isVisible(); });
+    hub.TodayWindow.connect(owner, []() -> QWidget* { return &TodayStrip(); });
 }
 
 QLabel* Form7::addLabel(const QString& name, double left, double top, double width,
@@ -194,7 +194,7 @@ void Form7::Display_Today()
 
     // The strip shows first, one second after start-up: the icon store is unpacked here,
     // and later calls return at once.
-    Extract_Icons(ExtractUnpack);
+    Windows().Extract_Icons(ExtractUnpack);
     LabelIconSlot icon(m_ikon7);
     DayInfo today;
     today.IconTarget = &icon;

@@ -56,4 +56,5 @@ bool TodayStripExists();
 
 // Puts the strip's entry points in the window hub: Display_Today, which creates the strip
 // on first use, Display_Time, Toggle_Today, Form7_KeyDown and TodayStripVisible.
-void ConnectTodayStrip();
+// The entries are owned by `owner`, the main window.
+void ConnectTodayStrip(QObject* owner);

@@ -147,6 +147,8 @@ void Form1::registerInHub()
     hub.Form1_KeyPress.connect(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
     hub.Form_KeyUp.connect(this, [this](int keyCode) { Form_KeyUp(keyCode); });
     hub.Annee_KeyPress.connect(this, [this](int keyAscii) { Annee_KeyPress(keyAscii); });
+    hub.OpenFirstNames.connect(this, [this] { openFirstNames(); });
+    hub.OpenYearStatistics.connect(this, [this] { openYearStatistics(); });
     hub.RestartClock.connect(this, [this] { RestartClock(); });
     hub.StopClock.connect(this, [this] { StopClock(); });
     hub.ClockSync.connect(this, [this] { return int(m_clockSync); });
@@ -354,29 +356,35 @@ void Form1::Form_KeyUp(int keyCode)
     case KeyCodes::PageUp: Page_Suivante_Click(); break;
     case KeyCodes::PageDown: Page_Precedente_Click(); break;
     case KeyCodes::F1: Windows().Show_Help(QStringLiteral("an")); break;
-    case KeyCodes::F3:
-        Windows().ShowFirstNames(windowIcon());
-        Windows().Display_fete_list(QString(), 0, -1, -1, -1);
-        // A names file that cannot be read has hidden the window again.
-        if (Windows().FirstNamesVisible())
-            BringToFront(Windows().FirstNamesWindow());
-        break;
+    case KeyCodes::F3: openFirstNames(); break;
     case KeyCodes::F4: {
         const CivilDate day = DateOfDayNumber(dayToOpen());
         Windows().Mois_Display(day.year, day.month - 1);
         BringToFront(Windows().MonthWindow());
         break;
     }
-    case KeyCodes::F6:
-        Windows().Display_Stat(StatYear, m_shownYear, 0);
-        BringToFront(Windows().StatisticsWindow());
-        break;
+    case KeyCodes::F6: openYearStatistics(); break;
     case KeyCodes::F9:
         Windows().ShowPreferences();
         break;
     case KeyCodes::F12: Windows().Print_Year(); break;
     default: break;
     }
+}
+
+void Form1::openFirstNames()
+{
+    Windows().ShowFirstNames(windowIcon());
+    Windows().Display_fete_list(QString(), 0, -1, -1, -1);
+    // A names file that cannot be read has hidden the window again.
+    if (Windows().FirstNamesVisible())
+        BringToFront(Windows().FirstNamesWindow());
+}
+
+void Form1::openYearStatistics()
+{
+    Windows().Display_Stat(StatYear, m_shownYear, 0);
+    BringToFront(Windows().StatisticsWindow());
 }
 
 void Form1::Annee_KeyPress(int& keyAscii)

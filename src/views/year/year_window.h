@@ -101,6 +101,9 @@ private:
     void setYearText(int year);
     int yearBoxValue() const;
     DayNumber dayToOpen() const;
+    // F3 and F6, which the manual's links ask for too.
+    void openFirstNames();
+    void openYearStatistics();
     void Affmois_Click(int index);
     ClickableLabel* titleLabel(int c);
     void hideTitlesFrom(int first);

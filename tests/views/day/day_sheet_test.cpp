@@ -9,6 +9,7 @@
 #include "engine/tables.h"
 #include "engine/year.h"
 #include "ui/change_day.h"
+#include "ui/icon_service.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
 
@@ -48,6 +49,7 @@ protected:
         Shared() = SharedState{};
         Shared().RefDay = D(15, 4, 2001);
         Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.Select_Day3(dd); };
+        StartIconService(qApp);  // the search for a day with an icon reads the unpacked store
     }
     ~DaySheetTest() override
     {
@@ -681,7 +683,7 @@ TEST(DaySheetHub, ChangeDayOpensTheSheet)
     LoadBuiltInTables();
     Shared() = SharedState{};
     Shared().RefDay = D(15, 4, 2001);
-    ConnectDaySheet();
+    ConnectDaySheet(qApp);
     EXPECT_FALSE(Windows().DaySheetVisible());
     Change_Day(D(14, 7, 2001));
     ASSERT_TRUE(DaySheetExists());

@@ -75,10 +75,10 @@ struct HelpWindowTest : ::testing::Test {
         SetClock(FixedClock(2026, 12, 12));
         Shared() = SharedState{};
         main = std::make_unique<Form1>();
-        ConnectMonthView();
-        ConnectDaySheet();
-        ConnectFirstNames();
-        ConnectHelp();
+        ConnectMonthView(main.get());
+        ConnectDaySheet(main.get());
+        ConnectFirstNames(main.get());
+        ConnectHelp(main.get());
         WindowHub& hub = Windows();
         hub.Display_Stat = [this](int typ, int d1, int d2) {
             calls.push_back("Display_Stat " + std::to_string(typ) + " " + std::to_string(d1) + " " +
@@ -86,9 +86,8 @@ struct HelpWindowTest : ::testing::Test {
             statisticsVisible = true;
         };
         hub.StatisticsVisible = [this] { return statisticsVisible; };
-        hub.Form5_MouseDown = [this](int button, double x, double y) {
-            calls.push_back("Form5_MouseDown " + std::to_string(button) + " " + std::to_string(int(x)) +
-                            " " + std::to_string(int(y)));
+        hub.ListStatisticsRow = [this](int category) {
+            calls.push_back("ListStatisticsRow " + std::to_string(category));
             dayListVisible = true;
         };
         hub.DayListVisible = [this] { return dayListVisible; };
@@ -270,7 +269,7 @@ TEST_F(HelpWindowTest, DayListAndExportPanelCommands)
 {
     Form8::Show_Help(QStringLiteral("lis"));
     follow("bx_ex.gif");
-    EXPECT_EQ(calls, (std::vector<std::string>{"Display_Stat 0 2026 0", "Form5_MouseDown 1 100 401"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Display_Stat 0 2026 0", "ListStatisticsRow 0"}));
     EXPECT_TRUE(exportPanelShown);
 
     // Twice in a row: the panel stays shown, the statistics and the list are not redone.
@@ -281,7 +280,7 @@ TEST_F(HelpWindowTest, DayListAndExportPanelCommands)
 
     // The list again: the statistics are open, the row "Jours" is clicked once more.
     follow("bx_li.gif");
-    EXPECT_EQ(calls, std::vector<std::string>{"Form5_MouseDown 1 100 401"});
+    EXPECT_EQ(calls, std::vector<std::string>{"ListStatisticsRow 0"});
     EXPECT_FALSE(exportPanelShown);
 }
 

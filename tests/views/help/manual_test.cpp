@@ -93,11 +93,12 @@ TEST(Manual, EveryLinkLeadsToAnAnchorAFileOrACommand)
 TEST(Manual, OpensEveryWindowAndShowsItsPictures)
 {
     const Manual& m = TheManual();
-    std::set<std::string> commands;
+    std::set<HelpCommand> commands;
     for (const QString& link : m.links)
-        commands.insert(Navigation(m.url.resolved(QUrl(link))).command);
-    for (const char* command : {"an", "mo", "jo", "pr", "st", "li", "ex", "au", "pf"})
-        EXPECT_TRUE(commands.count(command)) << command;
+        if (const auto command = Navigation(m.url.resolved(QUrl(link))).command)
+            commands.insert(*command);
+    for (const char* letters : {"an", "mo", "jo", "pr", "st", "li", "ex", "au", "pf"})
+        EXPECT_TRUE(commands.count(*HelpCommandNamed(letters))) << letters;
 
     ASSERT_FALSE(m.pictures.empty());
     for (const QString& picture : m.pictures)

@@ -7,6 +7,7 @@
 #include "ui/key_codes.h"
 #include "ui/shared_state.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -25,7 +26,7 @@ struct MonthPrintTest : ::testing::Test {
     {
         LoadBuiltInTables();
         SetClock(FixedClock(2026, 12, 12));
-        ConnectMonthView();
+        ConnectMonthView(qApp);
     }
     void SetUp() override
     {

@@ -8,6 +8,7 @@
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -32,7 +33,7 @@ struct MonthWindowTest : ::testing::Test {
     {
         LoadBuiltInTables();
         SetClock(FixedClock(2026, 12, 12));  // today is on no sheet below
-        ConnectMonthView();
+        ConnectMonthView(qApp);
     }
     void SetUp() override
     {

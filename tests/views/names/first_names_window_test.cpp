@@ -427,7 +427,7 @@ TEST_F(FirstNamesWindowTest, MissingFileMessageAtEachSearchThenTheHelp)
 TEST(FirstNamesHub, ShowsSearchesAndAnswersVisible)
 {
     LoadBuiltInTables();
-    ConnectFirstNames();
+    ConnectFirstNames(qApp);
     EXPECT_FALSE(Windows().FirstNamesVisible());
     FirstNamesWindow().setNamesFileFinder([] { return FindDataFile("prenoms.txt"); });
     Windows().ShowFirstNames(Image1(4));
@@ -465,7 +465,7 @@ TEST(FirstNamesHub, BuiltInFeastsFollowTheYearLookedAt)
 {
     LoadBuiltInTables();
     SetClock(FixedClock(2026, 12, 13));
-    ConnectFirstNames();
+    ConnectFirstNames(qApp);
     FirstNamesWindow().setNamesFileFinder([] { return FindDataFile("prenoms.txt"); });
     int shownYear = 1789;
     Windows().ShownYear = [&] { return shownYear; };

@@ -44,7 +44,7 @@ struct StatWindowsTest : ::testing::Test {
     {
         LoadBuiltInTables();
         SetClock(FixedClock(2026, 12, 12));
-        ConnectStatistics();
+        ConnectStatistics(qApp);
     }
     void SetUp() override
     {

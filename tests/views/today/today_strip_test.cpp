@@ -48,7 +48,7 @@ struct TodayStripTest : ::testing::Test {
         SetClock([this] { return now; });
         LoadBuiltInTables();
         Shared() = SharedState{};
-        ConnectTodayStrip();
+        ConnectTodayStrip(qApp);
         if (TodayStripExists())
             TodayStrip().hide();
     }

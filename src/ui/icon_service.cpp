@@ -1,0 +1,43 @@
+#include "ui/icon_service.h"
+
+#include "engine/data_files.h"
+#include "icons/icon_cache.h"
+#include "ui/temp_folder.h"
+#include "ui/window_hub.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path WorkingFolder()
+{
+    std::error_code error;
+    return fs::current_path(error);
+}
+
+void ExtractIcons(int mode)
+{
+    if (TempFolder().empty() && !MakeTempFolder())
+        return;
+    const std::optional<fs::path> store = FindDataFile("tirvicon.dat");
+    if (ExtractIconStore(mode, store, TempFolder()) == ExtractResult::FolderMissing && MakeTempFolder())
+        ExtractIconStore(mode, store, TempFolder());
+}
+
+void BuildStore()
+{
+    const fs::path folder = WorkingFolder();
+    BuildIconStore(folder, folder / "tirvicon.dat");  // no message, as the commands show none
+}
+
+}  // namespace
+
+void StartIconService(QObject* owner)
+{
+    WindowHub& hub = Windows();
+    hub.Extract_Icons.connect(owner, [](int mode) { ExtractIcons(mode); });
+    hub.Build_Icon_Store.connect(owner, [] { BuildStore(); });
+    hub.Marker_Present.connect(owner, [] { return MarkerPresent(WorkingFolder()); });
+}

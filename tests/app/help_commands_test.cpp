@@ -1,0 +1,87 @@
+// The manual's command links with every window of the program: each link opens its
+// window in the state it names, through the same entries as the keys of the year view.
+
+#include "app/all_windows_fixture.h"
+
+#include "views/stats/stat_window.h"
+#include "views/stats/stat_windows.h"
+
+#include <QFrame>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+QUrl CommandLink(const char* letters)
+{
+    return HelpWindow().Wb()->source().resolved(QUrl(QStringLiteral("bx_%1.gif").arg(QLatin1String(letters))));
+}
+
+bool Shown(QWidget* window, const char* child)
+{
+    const auto* found = window->findChild<QWidget*>(QString::fromLatin1(child));
+    return found && found->isVisible();
+}
+
+TEST_F(AllWindowsTest, EachCommandLinkOpensItsWindow)
+{
+    WindowHub& hub = Windows();
+    hub.Show_Help(QStringLiteral("an"));
+    const QUrl manual = HelpWindow().Wb()->source();
+    const DayNumber referenceDay = DayNumberOf(15, 4, 2001);
+
+    const struct {
+        const char* letters;
+        std::function<QWidget*()> window;
+        std::function<void()> check;  // the state the link asks for
+    } cases[] = {
+        {"an", [] { return Windows().mainWindow.data(); }, [] {}},
+        {"mo", [] { return Windows().MonthWindow(); }, [] {}},
+        // No day shown yet: the reference day, selected.
+        {"jo", [] { return Windows().DaySheetWindow(); },
+         [&] {
+             EXPECT_EQ(Shared().ShownDay, referenceDay);
+             EXPECT_EQ(Shared().SelDay, referenceDay);
+         }},
+        {"pr", [] { return Windows().FirstNamesWindow(); }, [] {}},
+        // The statistics of the year view's year.
+        {"st", [] { return Windows().StatisticsWindow(); },
+         [] {
+             EXPECT_EQ(StatWindow().statKind(), StatYear);
+             EXPECT_EQ(StatWindow().statArg1(), 2001);
+         }},
+        // The statistics first, then the days of their first row, as a list.
+        {"li", [] { return Windows().DayListWindow(); },
+         [] {
+             EXPECT_TRUE(Windows().StatisticsVisible());
+             EXPECT_EQ(StatWindow().statCategory(), SC_Days);
+             EXPECT_TRUE(Shown(Windows().DayListWindow(), "ListView6"));
+             EXPECT_FALSE(Shown(Windows().DayListWindow(), "Frame1"));
+         }},
+        {"ex", [] { return Windows().DayListWindow(); },
+         [] {
+             EXPECT_EQ(StatWindow().statCategory(), SC_Days);
+             EXPECT_FALSE(Shown(Windows().DayListWindow(), "ListView6"));
+             EXPECT_TRUE(Shown(Windows().DayListWindow(), "Frame1"));
+         }},
+        {"au", [] { return Windows().TodayWindow(); }, [] {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.letters);
+        for (QWidget* w : secondaryWindows())
+            if (w && w != &HelpWindow())
+                w->hide();
+        Shared().ShownDay = 0;
+        Shared().SelDay = NoDay;
+        EXPECT_FALSE(HelpWindow().Wb_BeforeNavigate(CommandLink(c.letters)));
+        QApplication::processEvents();
+        QWidget* window = c.window();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        c.check();
+        EXPECT_EQ(HelpWindow().Wb()->source(), manual);  // the manual stays where it was
+    }
+}
+
+}  // namespace
