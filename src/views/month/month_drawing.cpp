@@ -15,35 +15,16 @@
 #include "ui/icon_pictures.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
-#include "views/day/bior_drawing.h"
+#include "views/month/month_cell_painter.h"
 
 #include <QLabel>
 #include <QPixmap>
 
 namespace {
 
-const QString NarrowFontName = QStringLiteral("Arial Narrow");
-constexpr double DayNumberSize = 20;
-
-// A cell's box starts 50 twips above and left of its text origin and leaves 40 twips of
-// background across and 80 down between cells.
-constexpr int BoxOffset = 50;
-constexpr int GapAcross = 40;
-constexpr int GapDown = 80;
-// The frame line inside the box's right side: one pixel on the window at 96 dpi.
-constexpr int FrameLineWidth = 15;
-// Where the parts of a cell stand, from its text origin.
-constexpr int NameTop = 430;
-constexpr int DayOfYearTop = 630;
-constexpr int MoonX = 860;
-constexpr int MoonY = 710;
-constexpr int MoonRadius = 80;
 // The icon's top-left corner in illustration mode 1.
 constexpr int IconX = 610;
 constexpr int IconY = -20;
-
-const QColor White(255, 255, 255);
-const QColor LightGrey(225, 225, 225);
 
 bool IsWhite(const QColor& c)
 {
@@ -80,19 +61,18 @@ void Form2::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
 
     dest.setFontName(WindowFontName);
     dest.setFontBold(true);
-    int titleMonth = 0;
+    const MonthCellsLayout layout = LayOutMonthCells(semaine, voirmois, g, TablesFor);
+    const bool biorhythms = Shared().IllustrationMode == IllustrationBiorhythms;
+    const bool icons = Shared().IllustrationMode == IllustrationIcons;
+    auto cell = layout.cells.begin();
     for (int r = 0; r < MonthGridRows; ++r) {
-        for (int c = 0; c < MonthGridColumns; ++c) {
-            const DayNumber n = DayOfCell(semaine, {c, r});
-            const CivilDate date = DateOfDayNumber(n);
-            // The first and last rows may reach into 1582 or 5001.
-            const auto year = TablesFor(date.year);
-            if (r == 0 && c == 0)
-                titleMonth = setTitles(semaine, voirmois, dest);
-            if (c == 0)
-                drawWeekNumber(*year, r, n, voirmois, dest);
-            if (voirmois == 0 || date.month == voirmois)
-                drawCell(dest, *year, CellOrigin(g, {c, r}), n, date, titleMonth);
+        if (r == 0)
+            setTitles(layout.title, voirmois, dest);
+        drawWeekNumber(r, layout.rows[std::size_t(r)].weekNumber, dest);
+        for (; cell != layout.cells.end() && cell->row == r; ++cell) {
+            PaintMonthCell(dest, surface(), *cell, g, biorhythms);
+            if (icons)
+                drawCellIcon(dest, cell->origin, cell->feasts);
         }
     }
 
@@ -102,9 +82,8 @@ void Form2::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
     update();
 }
 
-int Form2::setTitles(WeekIndex semaine, int voirmois, Surface& dest)
+void Form2::setTitles(const MonthTitle& title, int voirmois, Surface& dest)
 {
-    const MonthTitle title = TitleOf(semaine, voirmois);
     QFont font = m_label1->font();
     font.setBold(voirmois == 0);
     font.setPointSizeF(voirmois == 0 ? 12 : 18);
@@ -119,71 +98,16 @@ int Form2::setTitles(WeekIndex semaine, int voirmois, Surface& dest)
         Print_Label(m_label2, dest);
         Print_Label(m_label3, dest);
     }
-    return title.month;
 }
 
-// year: the tables of the Monday's year.
-void Form2::drawWeekNumber(const YearTables& year, int row, DayNumber monday, int voirmois,
-                           Surface& dest)
+// weekNumber: 0 when the row shows none.
+void Form2::drawWeekNumber(int row, int weekNumber, Surface& dest)
 {
-    if (!RowShowsWeekNumber(row, monday, voirmois))
+    if (weekNumber == 0)
         return;
-    m_affSem[row]->setText(u' ' + QString::number(WeekNumberOf(year, year.dayOfYear(monday))));
+    m_affSem[std::size_t(row)]->setText(u' ' + QString::number(weekNumber));
     if (dest.isPrinter())
-        Print_Label(m_affSem[row], dest);
-}
-
-void Form2::drawCell(Surface& dest, const YearTables& year, TwipsPoint at, DayNumber n,
-                     const CivilDate& date, int titleMonth)
-{
-    const MonthGridGeometry g = grid();
-    const int flags = year.flags(date.day, date.month);
-
-    // All of the cell's text and its frame take the day's colour; the crescents of the
-    // moon symbol cut out with the fill colour, the cell's ground.
-    dest.setPosition(at.x, at.y);
-    dest.setForeColor(ColorOf(Day_Color(flags)));
-    const QColor ground = date.month == titleMonth ? White : LightGrey;
-    dest.setFillColor(ground);
-    const double left = at.x - BoxOffset;
-    const double top = at.y - BoxOffset;
-    const double right = left + g.w - GapAcross;
-    const double bottom = top + g.h - GapDown;
-    dest.filledBox(left, top, right, bottom, ground);
-    dest.setPosition(at.x, at.y);
-    {
-        const SurfaceStateGuard guard(dest);
-        if (dest.isPrinter())
-            dest.setDrawWidth(2);
-        dest.box(left, top, right, bottom);
-    }
-
-    dest.setPosition(at.x, at.y);
-    dest.setFontSize(DayNumberSize);
-    dest.printNumber(date.day);
-    dest.setFontSize(WindowFontSize);
-
-    if (const int phase = year.phase(date.day, date.month); phase != 0)
-        Moon_Glyph(dest, at.x + MoonX, at.y + MoonY, MoonRadius, phase, 0, 0);
-    if (Shared().IllustrationMode == IllustrationBiorhythms)
-        Draw_Bior_Bars(dest, at.x, at.y, n);
-
-    dest.setPosition(at.x, at.y + NameTop);
-    dest.setFontItalic((flags & DF_FEAST) != 0);
-    printName(dest, QString::fromStdString(Day_Label(year.DayNames[date.day][date.month], 1)));
-    dest.setFontItalic(false);
-    dest.setFontSize(WindowFontSize);
-    dest.setFontBold(false);
-
-    dest.setPosition(at.x, at.y + DayOfYearTop);
-    const int dayOfYear = year.dayOfYear(n);
-    dest.printNumber(dayOfYear);
-    dest.print(QStringLiteral("-"));
-    dest.printNumber(year.daysLeft(dayOfYear));
-    dest.setFontBold(true);
-
-    if (Shared().IllustrationMode == IllustrationIcons)
-        drawCellIcon(dest, at, year.DayNames[date.day][date.month]);
+        Print_Label(m_affSem[std::size_t(row)], dest);
 }
 
 void Form2::drawCellIcon(Surface& dest, TwipsPoint at, const std::string& labelCell)
@@ -205,32 +129,13 @@ void Form2::drawCellIcon(Surface& dest, TwipsPoint at, const std::string& labelC
     slot->show();
 }
 
-void Form2::printName(Surface& dest, const QString& name)
-{
-    // Measured in the window's font, so that the printer sets the same names narrow.
-    Surface& window = surface();
-    window.setFontName(dest.fontName());
-    window.setFontSize(dest.fontSize());
-    window.setFontBold(dest.fontBold());
-    window.setFontItalic(dest.fontItalic());
-    // The name starts at the cell's text origin; wider than the room left of the box's
-    // frame line, it would be printed over the line, so it is set narrow.
-    if (window.textWidth(name) <= grid().w - GapAcross - BoxOffset - FrameLineWidth) {
-        dest.print(name);
-        return;
-    }
-    const SurfaceStateGuard guard(dest);
-    dest.setFontName(NarrowFontName);
-    dest.print(name);
-}
-
 bool Form2::isCellDrawn(TwipsPoint at) const
 {
     // Left of a cell's origin lies its frame, in the day's colour; an empty cell and the
     // margins keep the white background there.
     const Surface& s = surface();
-    return !(IsWhite(s.pointColor(at.x - GapAcross, at.y))
-             && IsWhite(s.pointColor(at.x - BoxOffset, at.y)));
+    return !(IsWhite(s.pointColor(at.x - MonthCellGapAcross, at.y))
+             && IsWhite(s.pointColor(at.x - MonthCellBoxOffset, at.y)));
 }
 
 void Form2::Select_Day2(DayNumber dd, int selectit)
@@ -250,9 +155,9 @@ void Form2::Select_Day2(DayNumber dd, int selectit)
     // gives the cell back its colours.
     const SurfaceStateGuard guard(s);
     s.setDrawMode(Surface::DrawMode::Xor);
-    const double left = at.x - BoxOffset;
-    const double top = at.y - BoxOffset;
-    s.filledBox(left, top, left + g.w - GapAcross, top + g.h - GapDown, QBColor(Palette::DarkRed));
+    const double left = at.x - MonthCellBoxOffset;
+    const double top = at.y - MonthCellBoxOffset;
+    s.filledBox(left, top, left + g.w - MonthCellGapAcross, top + g.h - MonthCellGapDown, QBColor(Palette::DarkRed));
     update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "drawing/surface_widget.h"
 #include "month/month_grid.h"
+#include "views/month/month_cell_painter.h"
 
 #include <QString>
 
@@ -68,19 +69,15 @@ protected:
 private:
     // The window's own font; the cells' names and day-of-year lines come back to it.
     static inline const QString WindowFontName = QStringLiteral("Arial");
-    static constexpr double WindowFontSize = 8.25;
+    static constexpr double WindowFontSize = MonthWindowFontSize;
 
     void createControls();
     void handleKeys();
     void keyUp(int keyCode);
     void showPage(const std::optional<MonthPage>& page);
     MonthGridGeometry grid() const;
-    int setTitles(WeekIndex semaine, int voirmois, Surface& dest);
-    void drawWeekNumber(const YearTables& year, int row, DayNumber monday, int voirmois,
-                        Surface& dest);
-    void drawCell(Surface& dest, const YearTables& year, TwipsPoint at, DayNumber n,
-                  const CivilDate& date, int titleMonth);
-    void printName(Surface& dest, const QString& name);
+    void setTitles(const MonthTitle& title, int voirmois, Surface& dest);
+    void drawWeekNumber(int row, int weekNumber, Surface& dest);
     void drawCellIcon(Surface& dest, TwipsPoint at, const std::string& labelCell);
     bool isCellDrawn(TwipsPoint at) const;
     void switchIllustration(int mode);

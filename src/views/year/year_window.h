@@ -108,7 +108,6 @@ private:
     ClickableLabel* titleLabel(int c);
     void hideTitlesFrom(int first);
     void drawOutOfRange();
-    void Semaines_Display(Surface& dest, const YearTables& year, int mm);
 
     QLineEdit* m_annee = nullptr;
     QPushButton* m_pagePrecedente = nullptr;
@@ -122,7 +121,6 @@ private:
     int m_monthsPerPage = 3;  // n; -1 while minimised
     int m_pageIndex = 0;      // p
     int m_shownYear = 0;
-    int m_columnIndex = 0;    // the column being drawn
     int m_rowOffset = 0;      // rows scrolled away at the top
     int m_rowOffsetMax = 0;
     int m_anchorMonth = 1;    // the month that paging follows

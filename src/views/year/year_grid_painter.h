@@ -1,0 +1,15 @@
+#pragma once
+
+#include "year/year_grid_layout.h"
+
+class Surface;
+
+// Draws a laid-out year grid on the window or on paper (thicker black lines there, the
+// restful days in bold). `window` is the window's surface, whose font measures the labels:
+// a label too long for its column is printed in Arial Narrow, on paper as on screen.
+
+// A column's week numbers and frame, as the display options ask.
+void PaintYearColumn(Surface& target, const YearGridLayout& layout, const YearGridColumn& column);
+
+// The days: moon glyph, week-day, number and label, and the line under each Sunday.
+void PaintYearDays(Surface& target, Surface& window, const YearGridLayout& layout);
