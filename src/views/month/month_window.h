@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 struct YearTables;
 
@@ -44,6 +45,11 @@ public:
     // font and text colour (white text printing black).
     void Print_Label(const QLabel* label, Surface& printer);
 
+    // The cells' layout in twips, and the day of a cell that is drawn (a click on it
+    // selects it); none for an empty cell or one off the grid.
+    MonthGridGeometry grid() const;
+    std::optional<DayNumber> drawnDayOfCell(GridCell cell) const;
+
     // The shown weeks and the month named in the titles.
     WeekIndex firstWeek() const { return m_firstWeek; }
     bool inMonthMode() const { return m_monthMode != 0; }
@@ -74,7 +80,6 @@ private:
     void handleKeys();
     void keyUp(int keyCode);
     void showPage(const std::optional<MonthPage>& page);
-    MonthGridGeometry grid() const;
     int setTitles(WeekIndex semaine, int voirmois, Surface& dest);
     void drawWeekNumber(const YearTables& year, int row, DayNumber monday, int voirmois,
                         Surface& dest);
