@@ -5,26 +5,12 @@
 #include "cli/cli_format.h"
 #include "day/sheet_navigation.h"
 #include "engine/day_info.h"
+#include "engine/spoken_day.h"
 #include "engine/year.h"
 
 namespace {
 
 constexpr OptionSpec JourOptions[] = {TodayOption, RegionOption};
-
-std::string flagWords(int flags)
-{
-    static constexpr struct {
-        int flag;
-        std::string_view words;
-    } names[] = {{DF_REST, "jour de repos"}, {DF_FEAST, "fête"}, {DF_BRIDGE, "pont"},
-                 {DF_TODAY, "aujourd'hui"}};
-    std::string text;
-    for (const auto& name : names) {
-        if (flags & name.flag)
-            text += (text.empty() ? "" : ", ") + std::string(name.words);
-    }
-    return text;
-}
 
 int runJour(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
 {
@@ -46,7 +32,7 @@ int runJour(std::span<const std::string_view> args, std::ostream& out, std::ostr
     FillDayInfo(*n, info);
     out << LongDate(*n) << "\n" << info.Label << "\n";
     if (info.Flags != 0)
-        out << "Marques : " << flagWords(info.Flags) << "\n";
+        out << "Marques : " << DayFlagWords(info.Flags) << "\n";
     if (info.PhaseCode != 0) {
         out << "Lune : " << PhaseName(info.PhaseCode) << " à " << info.PhaseTime
             << " (TU+1)\n";

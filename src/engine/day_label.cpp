@@ -21,6 +21,12 @@ std::string Day_Label(std::string_view text, int mode)
     return label;
 }
 
+std::string_view SaintOf(std::string_view cell)
+{
+    const std::size_t slash = cell.rfind('/');
+    return slash == std::string_view::npos ? cell : cell.substr(slash + 1);
+}
+
 Rgb Day_Color(int flags)
 {
     if ((flags & DF_REST_OR_TODAY) == 0)

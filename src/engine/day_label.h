@@ -11,6 +11,9 @@
 // returned unchanged in both modes.
 std::string Day_Label(std::string_view text, int mode);
 
+// The last component of a label cell: the saint's name of the day.
+std::string_view SaintOf(std::string_view cell);
+
 // An RGB colour, 0xRRGGBB.
 using Rgb = std::uint32_t;
 inline constexpr Rgb RgbOf(int r, int g, int b)

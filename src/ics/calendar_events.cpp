@@ -1,9 +1,11 @@
 #include "ics/calendar_events.h"
 
 #include "engine/day_info.h"
+#include "engine/day_label.h"
 #include "engine/delta_t.h"
 #include "engine/moon.h"
 #include "engine/seasons.h"
+#include "engine/special_day_names.h"
 #include "engine/tables.h"
 #include "engine/year.h"
 
@@ -27,46 +29,45 @@ namespace {
 
 constexpr std::string_view UidDomain = "@calendrier-perpetuel";
 
-// What the export makes of each SpecialDays slot: the kind of its event, the word of its
-// identifier and its summary. The calendar's own labels are abbreviated for its grid
-// ("ARMIST. 18"); other calendars have room for the full names.
+// What the export makes of each SpecialDays slot: the kind of its event and the word of
+// its identifier. Its summary is the slot's full name (SpecialDayName): other calendars
+// have room for it.
 struct SlotEvent {
     EventKind kind;
     std::string_view key;
-    std::string_view summary;
 };
 
 // clang-format off
 constexpr std::array<SlotEvent, SpecialDayCount> SlotEvents = {{
-    {EventKind::Feast,   "avent",              "Premier dimanche de l'Avent"},   // SD_Advent
-    {EventKind::Feast,   "trinite",            "Trinité"},
-    {EventKind::Feast,   "souvenir",           "Journée du Souvenir de la Déportation"},
-    {EventKind::Feast,   "jeanne-d-arc",       "Fête de Jeanne d'Arc"},
-    {EventKind::Feast,   "fete-dieu",          "Fête-Dieu"},
-    {EventKind::Feast,   "epiphanie",          "Épiphanie"},
-    {EventKind::Feast,   "fete-des-meres",     "Fête des Mères"},
-    {EventKind::Feast,   "fete-des-peres",     "Fête des Pères"},
-    {EventKind::Feast,   "mardi-gras",         "Mardi gras"},                    // SD_EasterFirst
-    {EventKind::Feast,   "cendres",            "Mercredi des Cendres"},
-    {EventKind::Feast,   "careme",             "Premier dimanche de Carême"},
-    {EventKind::Holiday, "ascension",          "Ascension"},
-    {EventKind::Holiday, "pentecote",          "Pentecôte"},
-    {EventKind::Feast,   "rameaux",            "Rameaux"},
-    {EventKind::Holiday, "paques",             "Pâques"},
-    {EventKind::Holiday, "lundi-de-paques",    "Lundi de Pâques"},
-    {EventKind::Holiday, "lundi-de-pentecote", "Lundi de Pentecôte"},
-    {EventKind::Season,  "printemps",          "Printemps"},                     // SD_SeasonFirst
-    {EventKind::Season,  "ete",                "Été"},
-    {EventKind::Season,  "automne",            "Automne"},
-    {EventKind::Season,  "hiver",              "Hiver"},
-    {EventKind::Holiday, "jour-de-l-an",       "Jour de l'an"},                  // SD_NewYear
-    {EventKind::Holiday, "fete-du-travail",    "Fête du Travail"},
-    {EventKind::Holiday, "victoire-1945",      "Victoire 1945"},
-    {EventKind::Holiday, "fete-nationale",     "Fête nationale"},
-    {EventKind::Holiday, "armistice-1918",     "Armistice 1918"},
-    {EventKind::Holiday, "noel",               "Noël"},
-    {EventKind::Holiday, "assomption",         "Assomption"},
-    {EventKind::Holiday, "toussaint",          "Toussaint"},
+    {EventKind::Feast,   "avent"},                // SD_Advent
+    {EventKind::Feast,   "trinite"},
+    {EventKind::Feast,   "souvenir"},
+    {EventKind::Feast,   "jeanne-d-arc"},
+    {EventKind::Feast,   "fete-dieu"},
+    {EventKind::Feast,   "epiphanie"},
+    {EventKind::Feast,   "fete-des-meres"},
+    {EventKind::Feast,   "fete-des-peres"},
+    {EventKind::Feast,   "mardi-gras"},           // SD_EasterFirst
+    {EventKind::Feast,   "cendres"},
+    {EventKind::Feast,   "careme"},
+    {EventKind::Holiday, "ascension"},
+    {EventKind::Holiday, "pentecote"},
+    {EventKind::Feast,   "rameaux"},
+    {EventKind::Holiday, "paques"},
+    {EventKind::Holiday, "lundi-de-paques"},
+    {EventKind::Holiday, "lundi-de-pentecote"},
+    {EventKind::Season,  "printemps"},            // SD_SeasonFirst
+    {EventKind::Season,  "ete"},
+    {EventKind::Season,  "automne"},
+    {EventKind::Season,  "hiver"},
+    {EventKind::Holiday, "jour-de-l-an"},         // SD_NewYear
+    {EventKind::Holiday, "fete-du-travail"},
+    {EventKind::Holiday, "victoire-1945"},
+    {EventKind::Holiday, "fete-nationale"},
+    {EventKind::Holiday, "armistice-1918"},
+    {EventKind::Holiday, "noel"},
+    {EventKind::Holiday, "assomption"},
+    {EventKind::Holiday, "toussaint"},
 }};
 
 // The region's own holidays, by RegionalFeast.
@@ -104,13 +105,6 @@ std::string Uid(DayNumber day, EventKind kind, std::string_view key = {})
     if (!key.empty())
         uid += "-" + std::string(key);
     return uid + std::string(UidDomain);
-}
-
-// The last component of a label cell: the saint's name of the day.
-std::string_view SaintOf(std::string_view cell)
-{
-    const std::size_t slash = cell.rfind('/');
-    return slash == std::string_view::npos ? cell : cell.substr(slash + 1);
 }
 
 // An instant rounded to the minute, in minutes from 0h of day number 0.
@@ -188,7 +182,7 @@ private:
             if (slot.kind == EventKind::Season || !m_kinds.has(slot.kind) || !window.holds(n))
                 continue;
             const CivilDate date = DateOfDayNumber(n);
-            addWholeDay(slot.kind, n, std::string(slot.summary), t.DayNames[date.day][date.month], slot.key);
+            addWholeDay(slot.kind, n, std::string(SpecialDayName(s)), t.DayNames[date.day][date.month], slot.key);
         }
         if (!m_kinds.has(EventKind::Holiday))
             return;
@@ -213,7 +207,7 @@ private:
             if (!window.holds(n))
                 continue;
             const UtcMinute instant = UtcMinuteOf(UtcMinutesOf(UniversalTimeOf(starts[i] + 1.0 / 24)));
-            m_events.push_back({EventKind::Season, n, instant, std::string(slot.summary), "",
+            m_events.push_back({EventKind::Season, n, instant, std::string(SpecialDayName(SD_SeasonFirst + i)), "",
                                 InstantSentence(SeasonEvents[i], instant), Uid(n, EventKind::Season, slot.key)});
         }
     }

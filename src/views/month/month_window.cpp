@@ -9,10 +9,12 @@
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/lazy_window.h"
+#include "ui/painted_items.h"
 #include "ui/quit.h"
 #include "ui/shared_state.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
+#include "views/month/month_day_cells.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -78,6 +80,7 @@ Form2::Form2(QWidget* parent)
         setWindowIcon(main->windowIcon());
     createControls();
     handleKeys();
+    ExposePaintedItems(this, MonthDayItems(*this));
 }
 
 void Form2::createControls()
@@ -108,6 +111,7 @@ void Form2::createControls()
         m_ikon[j] = new QLabel(this);
         m_ikon[j]->setObjectName(QStringLiteral("Ikon_%1").arg(j));
         m_ikon[j]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_ikon[j]->setAccessibleName(QStringLiteral("Illustration du jour"));
         m_ikon[j]->hide();
     }
 
@@ -232,18 +236,25 @@ void Form2::mousePressEvent(QMouseEvent* event)
 {
     if (m_monthYear < FirstWorkingYear)  // nothing shown yet
         return;
-    const MonthGridGeometry g = grid();
     const GridCell cell =
-        CellAt(g, PixelsToTwips(event->position().x()), PixelsToTwips(event->position().y()));
-    const DayNumber n = DayOfCell(m_firstWeek, cell);
-    if (!IsInWorkingRange(n))
+        CellAt(grid(), PixelsToTwips(event->position().x()), PixelsToTwips(event->position().y()));
+    if (!IsInWorkingRange(DayOfCell(m_firstWeek, cell)))
         return;
-    const TwipsPoint at = CellOrigin(g, cell);
-    if (cell.column < 0 || cell.row < 0 || !isCellDrawn(at)) {
+    if (const std::optional<DayNumber> n = drawnDayOfCell(cell))
+        Change_Day(*n);
+    else
         switchIllustration(IllustrationAfterClickBeside(Shared().IllustrationMode));
-        return;
-    }
-    Change_Day(n);
+}
+
+std::optional<DayNumber> Form2::drawnDayOfCell(GridCell cell) const
+{
+    const DayNumber n = DayOfCell(m_firstWeek, cell);
+    const bool onGrid = cell.column >= 0 && cell.column < MonthGridColumns && cell.row >= 0
+                        && cell.row < MonthGridRows;
+    if (m_monthYear < FirstWorkingYear || !onGrid || !IsInWorkingRange(n)
+        || !isCellDrawn(CellOrigin(grid(), cell)))
+        return std::nullopt;
+    return n;
 }
 
 void Form2::switchIllustration(int mode)
@@ -324,8 +335,10 @@ void ConnectMonthView(QObject* owner)
 {
     WindowHub& hub = Windows();
     hub.SelectInMonth.connect(owner, [](DayNumber dd, int selectit) {
-        if (MonthWindowExists())
+        if (MonthWindowExists()) {
             MonthWindow().Select_Day2(dd, selectit);
+            AnnounceSelectionLater(&MonthWindow());
+        }
     });
     hub.Mois_Display.connect(owner, [](int ac, int mth) { MonthWindow().Mois_Display(ac, mth); });
     hub.MonthViewVisible.connect(owner, [] { return TheMonthWindow.isVisible(); });

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 struct YearTables;
 
@@ -45,6 +46,11 @@ public:
     // font and text colour (white text printing black).
     void Print_Label(const QLabel* label, Surface& printer);
 
+    // The cells' layout in twips, and the day of a cell that is drawn (a click on it
+    // selects it); none for an empty cell or one off the grid.
+    MonthGridGeometry grid() const;
+    std::optional<DayNumber> drawnDayOfCell(GridCell cell) const;
+
     // The shown weeks and the month named in the titles.
     WeekIndex firstWeek() const { return m_firstWeek; }
     bool inMonthMode() const { return m_monthMode != 0; }
@@ -75,7 +81,6 @@ private:
     void handleKeys();
     void keyUp(int keyCode);
     void showPage(const std::optional<MonthPage>& page);
-    MonthGridGeometry grid() const;
     void setTitles(const MonthTitle& title, int voirmois, Surface& dest);
     void drawWeekNumber(int row, int weekNumber, Surface& dest);
     void drawCellIcon(Surface& dest, TwipsPoint at, const std::string& labelCell);

@@ -12,9 +12,11 @@
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/message_box.h"
+#include "ui/painted_items.h"
 #include "ui/window_focus.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
+#include "views/stats/day_list_items.h"
 #include "views/stats/window_stat_effects.h"
 
 #include <QFrame>
@@ -112,6 +114,9 @@ void Form6::createControls()
     m_listView6 = new QTreeWidget(this);
     m_listView6->setObjectName(QStringLiteral("ListView6"));
     m_listView6->setAccessibleName(QStringLiteral("Liste des jours"));
+    ExposePaintedItems(m_listView6, DayListItems(*this, *m_listView6));
+    connect(m_listView6, &QTreeWidget::itemSelectionChanged, this,
+            [this] { AnnounceSelectionLater(m_listView6); });
     m_listView6->setRootIsDecorated(false);
     m_listView6->setUniformRowHeights(true);
     m_listView6->setSortingEnabled(false);  // the window sorts its rows itself

@@ -8,9 +8,11 @@
 #include "ui/fixed_look.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
+#include "ui/painted_items.h"
 #include "ui/shared_state.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
+#include "views/stats/stat_row_items.h"
 #include "views/stats/window_stat_effects.h"
 
 #include <QMouseEvent>
@@ -90,6 +92,7 @@ Form5::Form5(QWidget* parent)
         [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); },
         [this](int& keyCode, int) { keyUp(keyCode); },
     });
+    ExposePaintedItems(this, StatRowItems(*this));
 }
 
 void Form5::Display_Stat(int typ, int d1, int d2)
@@ -276,19 +279,31 @@ void Form5::paintEvent(QPaintEvent* event)
     SurfaceWidget::paintEvent(event);
     if (m_selectedRow < 0)
         return;
-    const double top = GridMetrics()[GM_StatFirstRowTop] + m_selectedRow * GridMetrics()[GM_StatRowHeight];
-    const int y1 = TwipsToPixels(top * TwipsPerUnitY);
-    const int y2 = TwipsToPixels((top + GridMetrics()[GM_StatRowHeight]) * TwipsPerUnitY);
+    const QRect row = rowRect(m_selectedRow);
     QPainter p(this);
     p.setPen(QPen(TextColor, 2));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(1, y1 + 1, width() - 2, y2 - y1 - 1));
+    p.drawRect(QRect(1, row.top() + 1, width() - 2, row.height() - 1));
 }
 
 void Form5::selectRow(int row)
 {
     m_selectedRow = std::clamp(row, 0, LastRowOf(m_kind));
     update();
+    AnnounceSelectionLater(this);
+}
+
+int Form5::rowCount() const
+{
+    return LastRowOf(m_kind) + 1;
+}
+
+QRect Form5::rowRect(int row) const
+{
+    const double top = GridMetrics()[GM_StatFirstRowTop] + row * GridMetrics()[GM_StatRowHeight];
+    const int y1 = TwipsToPixels(top * TwipsPerUnitY);
+    const int y2 = TwipsToPixels((top + GridMetrics()[GM_StatRowHeight]) * TwipsPerUnitY);
+    return QRect(0, y1, width(), y2 - y1);
 }
 
 void Form5::keyDown(int& keyCode, int shift)

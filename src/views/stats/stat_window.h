@@ -38,6 +38,10 @@ public:
     // The row that Up and Down select and Return opens; -1 before the first of these keys.
     int selectedRow() const { return m_selectedRow; }
     const QString& statTitle() const { return m_title; }
+    // The counts shown, the rows drawn, and where row `row` stands in the window's pixels.
+    const StatResult& counts() const { return m_counts; }
+    int rowCount() const;
+    QRect rowRect(int row) const;
 
 signals:
     // What the day list follows (stat_windows.cpp puts the two together): the title of

@@ -12,12 +12,13 @@
 #include "ui/fixed_look.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
+#include "ui/painted_items.h"
 #include "ui/quit.h"
 #include "ui/shared_state.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
 #include "views/year/about_box.h"
-#include "year/week_rows.h"
+#include "views/year/year_day_cells.h"
 #include "year/year_layout.h"
 
 #include <QCloseEvent>
@@ -71,6 +72,7 @@ Form1::Form1(QWidget* parent)
     setGeometry(TwipsRect(DesignLeft, DesignTop, DesignWidth, DesignHeight));
     createControls();
     registerInHub();
+    ExposePaintedItems(this, YearDayItems(*this));
 }
 
 void Form1::createControls()
@@ -142,7 +144,10 @@ void Form1::registerInHub()
 {
     WindowHub& hub = Windows();
     hub.mainWindow = this;
-    hub.SelectInYear.connect(this, [this](DayNumber dd) { Select_Day(dd); });
+    hub.SelectInYear.connect(this, [this](DayNumber dd) {
+        Select_Day(dd);
+        AnnounceSelectionLater(this);
+    });
     hub.ShownYear.connect(this, [this] { return m_shownYear; });
     hub.Form1_KeyPress.connect(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
     hub.Form_KeyUp.connect(this, [this](int keyCode) { Form_KeyUp(keyCode); });
@@ -293,25 +298,14 @@ void Form1::Toggle_Semaines()
 
 void Form1::mousePressEvent(QMouseEvent* event)
 {
-    const double x = PixelsToTwips(event->position().x());
-    const double y = PixelsToTwips(event->position().y());
-    const int n = m_monthsPerPage;
-    const int c = FloorToInt((x - G(GM_ColumnLeft)) / G(GM_ColumnWidth));
-    const int r = FloorToInt((y - G(GM_TitleTop)) / G(GM_RowHeight));
-    if (c >= 0 && c < n && r > 0) {
-        const int m = 1 + m_pageIndex * n + c;
-        if (m <= 12) {
-            const auto tables = TablesFor(m_shownYear);
-            const YearTables& t = *tables;
-            const int d = Row_Day(r, FirstSundayOf(t.weekday(1, m)), m_rowOffset) - 1;
-            if (d >= 1 && d <= t.MonthLengths[std::size_t(m)]) {
-                if (m_shownYear >= FirstWorkingYear)
-                    Change_Day(DayNumberOf(d, m, m_shownYear));
-                return;
-            }
-        }
+    const std::optional<DayNumber> day =
+        YearDayAt(*this, PixelsToTwips(event->position().x()), PixelsToTwips(event->position().y()));
+    if (!day) {
+        Toggle_Semaines();
+        return;
     }
-    Toggle_Semaines();
+    if (m_shownYear >= FirstWorkingYear)
+        Change_Day(*day);
 }
 
 // The second press of a double click is not a mouse-down of its own, as on the platform

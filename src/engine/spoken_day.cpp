@@ -1,0 +1,93 @@
+#include "engine/spoken_day.h"
+
+#include "engine/day_info.h"
+#include "engine/day_label.h"
+#include "engine/moon.h"
+#include "engine/special_day_names.h"
+#include "engine/tables.h"
+#include "engine/year.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+// The week-day, month and phase names of the tables start with an ASCII capital
+// ("Dimanche", "Avril", "Pleine lune"), which French writes in lower case inside a sentence.
+std::string LowerFirst(std::string_view text)
+{
+    std::string lower(text);
+    if (!lower.empty() && lower[0] >= 'A' && lower[0] <= 'Z')
+        lower[0] = char(lower[0] - 'A' + 'a');
+    return lower;
+}
+
+std::string SpokenDate(const DayInfo& info)
+{
+    return LowerFirst(WeekdayNames[std::size_t(info.Weekday)]) + " "
+           + (info.Day == 1 ? std::string("1er") : std::to_string(info.Day)) + " "
+           + LowerFirst(MonthNames[std::size_t(info.Month)]) + " " + std::to_string(info.Year);
+}
+
+// The grid writes "PRINTEMPS" on the day a season starts; said, the start is clearer.
+constexpr std::array<std::string_view, 4> SeasonStarts = {
+    "début du printemps", "début de l'été", "début de l'automne", "début de l'hiver"};
+
+std::string SlotWords(int slot)
+{
+    if (slot >= SD_SeasonFirst && slot < SD_SeasonFirst + 4)
+        return std::string(SeasonStarts[std::size_t(slot - SD_SeasonFirst)]);
+    return std::string(SpecialDayName(slot));
+}
+
+// "16 h 32" of the day sheet's "16h32": a screen reader says the hours and minutes.
+std::string SpokenTime(const std::string& phaseTime)
+{
+    const std::size_t h = phaseTime.find('h');
+    return std::to_string(std::stoi(phaseTime.substr(0, h))) + " h " + phaseTime.substr(h + 1);
+}
+
+void Append(std::string& text, std::string_view part)
+{
+    if (!part.empty())
+        text.append(", ").append(part);
+}
+
+}  // namespace
+
+std::string DayFlagWords(int flags)
+{
+    static constexpr struct {
+        int flag;
+        std::string_view words;
+    } names[] = {{DF_REST, "jour de repos"}, {DF_FEAST, "fête"}, {DF_BRIDGE, "pont"},
+                 {DF_TODAY, "aujourd'hui"}};
+    std::string text;
+    for (const auto& name : names) {
+        if (flags & name.flag)
+            text += (text.empty() ? "" : ", ") + std::string(name.words);
+    }
+    return text;
+}
+
+std::string SpokenDay(const YearTables& year, DayNumber n)
+{
+    DayInfo info;
+    FillDayInfo(year, n, info);
+    std::string text = SpokenDate(info);
+    for (int slot = 0; slot < SpecialDayCount; ++slot) {
+        if (year.SpecialDays[std::size_t(slot)] == n)
+            Append(text, SlotWords(slot));
+    }
+    Append(text, SaintOf(year.DayNames[info.Day][info.Month]));
+    Append(text, DayFlagWords(info.Flags));
+    if (info.PhaseCode != 0)
+        Append(text, LowerFirst(PhaseName(info.PhaseCode)) + " à " + SpokenTime(info.PhaseTime));
+    return text;
+}
+
+std::string SpokenDay(DayNumber n)
+{
+    const auto tables = TablesFor(DateOfDayNumber(n).year);
+    return SpokenDay(*tables, n);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/day_numbers.h"
+
+#include <string>
+
+struct YearTables;
+
+// A day in words, as a screen reader says it and as a sighted user reads it on the
+// calendar.
+
+// The words of day flags DF_REST, DF_FEAST, DF_BRIDGE and DF_TODAY, in that order,
+// separated by ", ": "jour de repos, pont". Empty for no flag.
+std::string DayFlagWords(int flags);
+
+// The full date and what the day is: "dimanche 15 avril 2001, Pâques, Paterne, jour de
+// repos, dernier quartier à 16 h 32". In order: the date ("1er" for the first of a
+// month), the holidays, feasts and season starts of the day by their full names, the
+// saint, the flag words, the moon phase with its local time. n lies in the year of
+// `year`.
+std::string SpokenDay(const YearTables& year, DayNumber n);
+// The same for any day of the working range, with the tables of its year.
+std::string SpokenDay(DayNumber n);

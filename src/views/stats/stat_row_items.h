@@ -1,0 +1,10 @@
+#pragma once
+
+#include <memory>
+
+class Form5;
+class PaintedItems;
+
+// The drawn rows of the statistics window for screen readers, each named with its label
+// and its value; the row Up and Down select is the selected item.
+std::unique_ptr<PaintedItems> StatRowItems(const Form5& view);

@@ -1,0 +1,49 @@
+#include "engine/tables.h"
+#include "stats/spoken_rows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small fixture of counts: 100 days, 3 bridges (3 % stands out), 1 Friday the 13th
+// (1 % stands out), 2 holidays (2 % does not).
+StatResult Counted()
+{
+    StatResult result;
+    result.accepted = true;
+    result.counts[SC_Days] = 100;
+    result.counts[SC_Holidays] = 2;
+    result.counts[SC_Bridges] = 3;
+    result.counts[SC_Friday13] = 1;
+    result.counts[SC_LastQuarter] = 4;
+    result.dominicalLetter = "G";
+    return result;
+}
+
+TEST(SpokenStatRow, LabelValueAndMark)
+{
+    LoadBuiltInTables();
+    const StatResult counted = Counted();
+    const StatResult refused;
+    const struct {
+        const char* rule;
+        const StatResult& result;
+        int category;
+        const char* spoken;
+    } cases[] = {
+        {"label and value", counted, SC_Days, "Jours : 100"},
+        {"below the usual share, no mark", counted, SC_Holidays, "Jours fériés (non w-e) : 2"},
+        {"the mark in words", counted, SC_Bridges, "Ponts : 3, plus fréquent que d'habitude"},
+        {"the mark in words", counted, SC_Friday13, "Vendredi 13 : 1, plus fréquent que d'habitude"},
+        {"a moon row by its phase's name, not DQ", counted, SC_LastQuarter, "Dernier quartier : 4"},
+        {"a computus row", counted, SC_DominicalLetter, "Lettre dominicale : G"},
+        {"a refused span: the label alone", refused, SC_Bridges, "Ponts"},
+        {"a refused span: the label alone", refused, SC_NewMoon, "Nouvelle lune"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        EXPECT_EQ(SpokenStatRow(c.result, c.category), c.spoken);
+    }
+}
+
+}  // namespace
