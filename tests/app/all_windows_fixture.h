@@ -38,6 +38,9 @@ struct AllWindowsTest : ::testing::Test {
         main = std::make_unique<Form1>();
         ConnectWindows(main.get());
         main->Form_Load(ReferenceDateArgument(QStringLiteral("15/04/2001")));
+        // At its first tick the clock opens the today strip, which would take the keyboard
+        // from the window a slow run is driving.
+        main->StopClock();
         Windows().Form1_KeyPress = [this](int keyAscii) { keyPresses.push_back(keyAscii); };
         main->show();
         QApplication::processEvents();
