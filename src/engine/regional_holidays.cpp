@@ -58,6 +58,17 @@ std::string_view LabelOf(RegionalFeast feast)
     return {};
 }
 
+std::string_view FullNameOf(RegionalFeast feast)
+{
+    switch (feast) {
+    case RegionalFeast::GoodFriday: return "Vendredi saint";
+    case RegionalFeast::SaintStephen: return "Saint-Étienne";
+    case RegionalFeast::Abolition: return "Abolition de l'esclavage";
+    case RegionalFeast::Schoelcher: return "Fête de Victor Schœlcher";
+    }
+    return {};
+}
+
 std::vector<RegionalHoliday> RegionalHolidays(Region region, int year, DayNumber easterDay)
 {
     std::vector<RegionalHoliday> days;

@@ -16,6 +16,8 @@ enum class RegionalFeast {
 
 // The feast's label in the year's tables, written like the mainland's holidays ("NOËL").
 std::string_view LabelOf(RegionalFeast feast);
+// Its full name, where the label is abbreviated for the grid: "Vendredi saint".
+std::string_view FullNameOf(RegionalFeast feast);
 
 struct RegionalHoliday {
     DayNumber day = 0;

@@ -3,6 +3,7 @@
 #include "engine/day_info.h"
 #include "engine/day_label.h"
 #include "engine/moon.h"
+#include "engine/regional_holidays.h"
 #include "engine/special_day_names.h"
 #include "engine/tables.h"
 #include "engine/year.h"
@@ -78,6 +79,10 @@ std::string SpokenDay(const YearTables& year, DayNumber n)
     for (int slot = 0; slot < SpecialDayCount; ++slot) {
         if (year.SpecialDays[std::size_t(slot)] == n)
             Append(text, SlotWords(slot));
+    }
+    for (const RegionalHoliday& holiday : year.RegionalDays) {
+        if (holiday.day == n)
+            Append(text, FullNameOf(holiday.feast));
     }
     Append(text, SaintOf(year.DayNames[info.Day][info.Month]));
     Append(text, DayFlagWords(info.Flags));

@@ -72,10 +72,10 @@ constexpr std::array<SlotEvent, SpecialDayCount> SlotEvents = {{
 
 // The region's own holidays, by RegionalFeast.
 constexpr std::array<SlotEvent, 4> RegionalEvents = {{
-    {EventKind::Holiday, "vendredi-saint",     "Vendredi saint"},
-    {EventKind::Holiday, "saint-etienne",      "Saint-Étienne"},
-    {EventKind::Holiday, "abolition-esclavage", "Abolition de l'esclavage"},
-    {EventKind::Holiday, "victor-schoelcher",  "Fête de Victor Schœlcher"},
+    {EventKind::Holiday, "vendredi-saint"},
+    {EventKind::Holiday, "saint-etienne"},
+    {EventKind::Holiday, "abolition-esclavage"},
+    {EventKind::Holiday, "victor-schoelcher"},
 }};
 
 // The astronomical names of the season starts, by SeasonStarts index.
@@ -191,7 +191,7 @@ private:
             if (!window.holds(holiday.day))
                 continue;
             const CivilDate date = DateOfDayNumber(holiday.day);
-            addWholeDay(event.kind, holiday.day, std::string(event.summary), t.DayNames[date.day][date.month], event.key);
+            addWholeDay(event.kind, holiday.day, std::string(FullNameOf(holiday.feast)), t.DayNames[date.day][date.month], event.key);
         }
     }
 
