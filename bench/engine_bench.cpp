@@ -1,6 +1,8 @@
 // The engine's speed: one year (aim under 150 µs), every year of the working range in one
-// run (aim under 0.5 s), the moon of each day of a year and the description of one day.
+// run (aim under 0.5 s), a year asked for again, the moon of each day of a year and the
+// description of one day.
 
+#include "engine/clock.h"
 #include "engine/day_info.h"
 #include "engine/moon.h"
 #include "engine/tables.h"
@@ -31,6 +33,25 @@ void BM_EveryYear1583To5000(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EveryYear1583To5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A year already in the cache, as the windows ask for the year they show at each paint:
+// the look-up and today's date, which the cache entries carry (engine/clock.h).
+void BM_TablesForKeptYear(benchmark::State& state)
+{
+    LoadBuiltInTables();
+    TablesFor(2001);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TablesFor(2001)->EasterDay);
+}
+BENCHMARK(BM_TablesForKeptYear);
+
+// Today's date alone, from the system clock.
+void BM_Now(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Now().day);
+}
+BENCHMARK(BM_Now);
 
 void BM_MoonPhaseOfEachDayOfAYear(benchmark::State& state)
 {

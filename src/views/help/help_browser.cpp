@@ -7,6 +7,13 @@ HelpBrowser::HelpBrowser(QWidget* parent)
 {
 }
 
+void HelpBrowser::showReadPage(const QUrl& page, std::string bytes)
+{
+    m_readPage = ReadPage{std::filesystem::path(page.toLocalFile().toStdString()), std::move(bytes)};
+    setSource(page);
+    m_readPage.reset();
+}
+
 QVariant HelpBrowser::loadResource(int /*type*/, const QUrl& name)
 {
     // An empty value, not a null one: on a null value the document would read the file
@@ -15,8 +22,10 @@ QVariant HelpBrowser::loadResource(int /*type*/, const QUrl& name)
     const QUrl url = name.isRelative() ? source().resolved(name) : name;
     if (!url.isLocalFile() || m_manualFolder.empty())
         return refused;
-    const ManualFile file =
-        ReadManualFile(m_manualFolder, LocalPathOf(url));
+    const std::filesystem::path path = LocalPathOf(url);
+    if (m_readPage && m_readPage->path == path)
+        return QByteArray::fromStdString(m_readPage->bytes);
+    const ManualFile file = ReadManualFile(m_manualFolder, path);
     if (!file.refusal.empty())
         return refused;
     return QByteArray::fromStdString(file.bytes);

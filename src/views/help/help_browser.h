@@ -3,6 +3,8 @@
 #include <QTextBrowser>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 // The help window's browser (Wb): it reads the pages and pictures of the manual itself,
 // only those that help/manual_file.h accepts from the manual's folder; any other
@@ -17,8 +19,18 @@ public:
     void setManualFolder(const std::filesystem::path& folder) { m_manualFolder = folder; }
     const std::filesystem::path& manualFolder() const { return m_manualFolder; }
 
+    // Shows page, whose file the help window has just read and checked as `bytes`: they
+    // are shown rather than the file read a second time.
+    void showReadPage(const QUrl& page, std::string bytes);
+
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
+    struct ReadPage {
+        std::filesystem::path path;
+        std::string bytes;
+    };
+
     std::filesystem::path m_manualFolder;
+    std::optional<ReadPage> m_readPage;  // only while showReadPage shows it
 };

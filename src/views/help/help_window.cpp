@@ -88,10 +88,11 @@ Form8::Form8(QWidget* parent)
 void Form8::showPage(const QUrl& page)
 {
     const std::filesystem::path folder = LocalPathOf(page).parent_path();
-    if (!readable(page, folder))
+    std::optional<std::string> bytes = readPage(page, folder);
+    if (!bytes)
         return;
     m_wb->setManualFolder(folder);
-    m_wb->setSource(page);
+    m_wb->showReadPage(page, std::move(*bytes));
     if (const QWidget* main = Windows().mainWindow)
         setWindowIcon(main->windowIcon());
     BringToFront(this);
@@ -100,11 +101,16 @@ void Form8::showPage(const QUrl& page)
 void Form8::linkClicked(const QUrl& link)
 {
     const QUrl target = m_wb->source().resolved(link);
-    if (Wb_BeforeNavigate(target))
-        m_wb->setSource(target);
+    if (std::optional<std::string> bytes = beforeNavigate(target))
+        m_wb->showReadPage(target, std::move(*bytes));
 }
 
 bool Form8::Wb_BeforeNavigate(const QUrl& target)
+{
+    return beforeNavigate(target).has_value();
+}
+
+std::optional<std::string> Form8::beforeNavigate(const QUrl& target)
 {
     const bool inManualFolder =
         target.isLocalFile() && IsInManualFolder(m_wb->manualFolder(), LocalPathOf(target));
@@ -114,31 +120,31 @@ bool Form8::Wb_BeforeNavigate(const QUrl& target)
     case HelpLinkAction::Show:
         if (!target.isLocalFile())
             break;  // no scheme, and no page to resolve it against
-        return readable(target, m_wb->manualFolder());
+        return readPage(target, m_wb->manualFolder());
     case HelpLinkAction::Command:
         runCommand(*navigation.command);
-        return false;
+        return std::nullopt;
     case HelpLinkAction::Cancel:
-        return false;
+        return std::nullopt;
     case HelpLinkAction::Desktop:
         QDesktopServices::openUrl(target);  // a web or mail address: the system's browser
-        return false;
+        return std::nullopt;
     case HelpLinkAction::Refuse:
         break;
     }
     ShowNotice(QStringLiteral("Ce lien n'est pas suivi : l'aide n'ouvre que ses propres pages "
                               "et les adresses web ou de courrier (http, https, mailto)."),
                target.toDisplayString());
-    return false;
+    return std::nullopt;
 }
 
-bool Form8::readable(const QUrl& page, const std::filesystem::path& folder)
+std::optional<std::string> Form8::readPage(const QUrl& page, const std::filesystem::path& folder)
 {
-    const ManualFile file = ReadManualFile(folder, LocalPathOf(page));
+    ManualFile file = ReadManualFile(folder, LocalPathOf(page));
     if (file.refusal.empty())
-        return true;
+        return std::move(file.bytes);
     ShowNotice(QString::fromStdString(file.refusal), QString());
-    return false;
+    return std::nullopt;
 }
 
 void Form8::runCommand(HelpCommand command)

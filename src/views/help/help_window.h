@@ -46,10 +46,12 @@ private:
     void linkClicked(const QUrl& link);
     void keyDown(int& keyCode, int shift);
     void keyUp(int& keyCode);
+    // Wb_BeforeNavigate, with the bytes of the page to show when it lets it go.
+    std::optional<std::string> beforeNavigate(const QUrl& target);
     void runCommand(HelpCommand command);
-    // Whether the manual's reader accepts the local page, in the folder given; a French
-    // message otherwise.
-    static bool readable(const QUrl& page, const std::filesystem::path& folder);
+    // The bytes of the local page, when the manual's reader accepts it in the folder
+    // given; none, and a French message, otherwise.
+    static std::optional<std::string> readPage(const QUrl& page, const std::filesystem::path& folder);
 
     HelpBrowser* m_wb = nullptr;
 };
