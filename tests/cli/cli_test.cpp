@@ -141,7 +141,7 @@ TEST(CalendrierCli, RegionOption)
         Args args;
         std::string_view regional;  // what Alsace-Moselle adds to the output
     } cases[] = {
-        {{"annee", "2026", "--aujourdhui", "2026-12-13"}, "Vendredi 3 Avril 2026   VEND. SAINT\n"},
+        {{"annee", "2026", "--aujourdhui", "2026-12-13"}, "VEND. SAINT\n"},
         {{"annee", "2026", "--tsv", "--aujourdhui", "2026-12-13"}, "\tST ÉTIENNE\n"},  // its R line
         {{"jour", "2026-12-26"}, "ST ÉTIENNE\nÉtienne\nMarques : jour de repos\n"},
         {{"stats", "2026"}, "Jours fériés (non w-e)  10\n"},

@@ -6,6 +6,7 @@
 #include "views/year/about_box.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
