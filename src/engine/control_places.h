@@ -18,7 +18,7 @@ enum class ControlKind {
 };
 
 struct ControlPlace {
-    std::string_view name;    // the control's object name
+    std::string_view name;    // the control's name, its object name where it has one
     std::string_view parent;  // empty: the window
     TwipsBox box;             // in the parent
     ControlKind kind = ControlKind::Label;

@@ -1,12 +1,14 @@
 #include "day/day_sheet_layout.h"
 
+#include "control_table_check.h"
+
 #include "engine/day_info.h"
 #include "engine/tables.h"
 #include "engine/year.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -74,29 +76,13 @@ TEST_F(DaySheetLayoutTest, CellAtFindsTheDayOnTheSheetPanelOnly)
     EXPECT_EQ(CellAt(sheet, {ref.left + 10, ref.top + 10}), nullptr);
 }
 
-// Names are unique, a panel comes before what it holds, and each control lies inside its
-// panel, the panels inside the window's 3495 x 5265 twips.
+// The sheet's window is 3495 x 5265 twips.
 TEST_F(DaySheetLayoutTest, EveryControlInsideItsPanel)
 {
-    std::set<std::string_view> seen;
-    for (const ControlPlace& place : DaySheetControls) {
-        SCOPED_TRACE(std::string(place.name));
-        EXPECT_TRUE(seen.insert(place.name).second);
-        double width = 3495;
-        double height = 5265;
-        if (!place.parent.empty()) {
-            ASSERT_TRUE(seen.count(place.parent));
-            const ControlPlace& panel = PlaceOf(DaySheetControls, place.parent);
-            EXPECT_EQ(panel.kind, ControlKind::Panel);
-            width = panel.box.width;
-            height = panel.box.height;
-        }
-        EXPECT_GE(place.box.left, 0);
-        EXPECT_GE(place.box.top, 0);
-        EXPECT_LE(place.box.right(), width);
-        EXPECT_LE(place.box.bottom(), height);
-    }
+    ExpectControlsInside(DaySheetControls, 3495, 5265);
     EXPECT_EQ(WindowBoxOf(DaySheetControls, "Delta3"), (TwipsBox{120 + 1680 + 120, 120 + 0 + 320, 1215, 285}));
+    EXPECT_EQ(WindowBoxOf(DaySheetControls, "Frame31"), PlaceOf(DaySheetControls, "Frame31").box);
+    EXPECT_THROW(PlaceOf(DaySheetControls, "Frame99"), std::logic_error);
 }
 
 }  // namespace
