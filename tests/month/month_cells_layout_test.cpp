@@ -1,11 +1,15 @@
 #include "month/month_cells_layout.h"
 
+#include "control_table_check.h"
+
 #include "engine/day_numbers.h"
 #include "engine/tables.h"
 #include "engine/year.h"
+#include "month/month_view_controls.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -133,6 +137,19 @@ TEST_F(MonthCellsLayoutTest, CellAtAndReadingOrder)
     const auto order = ReadingOrder(layout);
     for (std::size_t k = 0; k < order.size(); ++k)
         EXPECT_EQ(order[k]->day, MondayOf(FirstWeekOfMonth(8, 2026)) + DayNumber(k));
+}
+
+// The month view is 9405 x 7035 twips; each week number stands beside its row of cells.
+TEST(MonthViewControls, InsideTheWindowAndWeekNumbersBesideTheirRows)
+{
+    ExpectControlsInside(MonthViewControls, 9405, 7035);
+    const MonthGridGeometry screen{800, 1310, 1200, 950};  // the window's GridMetrics
+    for (int r = 0; r < MonthGridRows; ++r) {
+        const TwipsBox week = PlaceOf(MonthViewControls, "AffSem" + std::to_string(r)).box;
+        const TwipsPoint first = CellOrigin(screen, {0, r});
+        EXPECT_LT(week.right(), first.x - MonthCellBoxOffset) << r;
+        EXPECT_LT(std::abs(week.top - first.y), screen.h / 2) << r;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "year/year_grid_layout.h"
 
+#include "control_table_check.h"
+
 #include "engine/day_numbers.h"
 #include "engine/tables.h"
 #include "engine/year.h"
+#include "year/year_view_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +166,16 @@ TEST_F(YearGridLayoutTest, CellAtAndReadingOrder)
     ASSERT_EQ(order.size(), 30u + 31 + 30);
     for (std::size_t k = 0; k < order.size(); ++k)
         EXPECT_EQ(order[k]->day, DayNumberOf(1, 4, 2001) + DayNumber(k));
+}
+
+// The year view is designed 6405 x 8205 twips; its page buttons stand either side of
+// the year box.
+TEST(YearViewControls, InsideTheWindowWithTheYearBoxBetweenItsButtons)
+{
+    ExpectControlsInside(YearViewControls, 6405, 8205);
+    const TwipsBox year = PlaceOf(YearViewControls, "Annee").box;
+    EXPECT_LE(PlaceOf(YearViewControls, "Page_Precedente").box.right(), year.left + 20);
+    EXPECT_GE(PlaceOf(YearViewControls, "Page_Suivante").box.left, year.right() - 20);
 }
 
 }  // namespace

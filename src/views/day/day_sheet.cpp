@@ -2,6 +2,7 @@
 
 #include "day/biorhythm.h"
 #include "day/date_difference.h"
+#include "day/day_sheet_layout.h"
 #include "day/sheet_navigation.h"
 #include "drawing/bridge_picture.h"
 #include "drawing/fonts.h"
@@ -46,13 +47,20 @@ const QColor SheetColor(222, 254, 253);
 // Client area, panels and the height the window frame adds to them, in twips.
 constexpr double ClientWidth = 3495;
 constexpr double ClientHeight = 5265;
-constexpr double Frame32Height = 735;
-constexpr double Frame31Height = 4215;
+const double Frame32Height = PlaceOf(DaySheetControls, "Frame32").box.height;
+const double Frame31Height = PlaceOf(DaySheetControls, "Frame31").box.height;
 constexpr double FrameAllowance = 700;  // outer height less the panels
-constexpr double OuterLessClient = FrameAllowance + Frame32Height + Frame31Height - ClientHeight;
+const double OuterLessClient = FrameAllowance + Frame32Height + Frame31Height - ClientHeight;
 
 // The curve box: 1 unit per twip across, 1 unit per 0.9375 twip down.
 constexpr double BiorTwipsPerUnitY = 0.9375;
+
+// Places a control where the sheet's table puts it, in its parent.
+void PlaceFromTable(QWidget* control, std::string_view name)
+{
+    const TwipsBox& box = PlaceOf(DaySheetControls, name).box;
+    PlaceAt(control, box.left, box.top, box.width, box.height);
+}
 
 void SetTextColor(QWidget* widget, const QColor& color)
 {
@@ -129,14 +137,14 @@ void ConnectDaySheet(QObject* owner)
     hub.DaySheetWindow.connect(owner, []() -> QWidget* { return DaySheetExists() ? &DaySheet() : nullptr; });
 }
 
-QLabel* Form3::addLabel(QWidget* container, const char* name, double left, double top,
-                        double width, double height, bool centred)
+QLabel* Form3::addLabel(QWidget* container, const char* name)
 {
     auto* label = new QLabel(container);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
+    const bool centred = PlaceOf(DaySheetControls, name).kind == ControlKind::CentredLabel;
     label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    PlaceAt(label, left, top, width, height);
+    PlaceFromTable(label, name);
     return label;
 }
 
@@ -151,15 +159,15 @@ void Form3::createControls()
     // The reference panel.
     m_frame32 = new QGroupBox(QStringLiteral("Date de référence"), this);
     m_frame32->setObjectName(QStringLiteral("Frame32"));
-    PlaceAt(m_frame32, 120, 120, 3255, Frame32Height);
+    PlaceFromTable(m_frame32, "Frame32");
     m_frame32->installEventFilter(this);
 
-    m_ref3 = addLabel(m_frame32, "Ref3", 120, 315, 1455, 255, true);
+    m_ref3 = addLabel(m_frame32, "Ref3");
     m_ref3->installEventFilter(this);
 
     m_frame33 = new QGroupBox(m_frame32);
     m_frame33->setObjectName(QStringLiteral("Frame33"));
-    PlaceAt(m_frame33, 1680, 0, 1575, Frame32Height);
+    PlaceFromTable(m_frame33, "Frame33");
     onMouseDown(m_frame33, [this](int button, QPoint) { frame33MouseDown(button); });
 
     m_delta3 = new QLineEdit(m_frame33);
@@ -168,7 +176,7 @@ void Form3::createControls()
     m_delta3->setAlignment(Qt::AlignCenter);
     m_delta3->setMaxLength(15);
     m_delta3->setAccessibleName(QStringLiteral("Écart avec la date de référence"));
-    PlaceAt(m_delta3, 120, 320, 1215, 285);
+    PlaceFromTable(m_delta3, "Delta3");
     connect(m_delta3, &QLineEdit::textChanged, this, [this] { deltaChanged(); });
     // Leaving the box or Enter: what was typed is written again in the box's own form.
     connect(m_delta3, &QLineEdit::editingFinished, this,
@@ -178,7 +186,7 @@ void Form3::createControls()
     // the year, the clickable bridge place over the bridge picture, the icons on top.
     m_frame31 = new QGroupBox(this);
     m_frame31->setObjectName(QStringLiteral("Frame31"));
-    PlaceAt(m_frame31, 120, 840, 3255, Frame31Height);
+    PlaceFromTable(m_frame31, "Frame31");
     m_frame31->installEventFilter(this);
     m_frame31->setAccessibleName(QStringLiteral("Feuille du jour"));
 
@@ -189,40 +197,40 @@ void Form3::createControls()
         goTo(UnitTarget(SheetUnit::Week, Shared().ShownDay, StepOfButton(button)));
     };
 
-    m_jour3 = addLabel(m_frame31, "Jour3", 360, 570, 2415, 1350, true);
+    m_jour3 = addLabel(m_frame31, "Jour3");
     m_jour3->setFont(ArialFont(63.75, true));
     SetTextColor(m_jour3, QColor(255, 0, 0));
     onMouseDown(m_jour3, byDay);
 
-    m_jourSem3 = addLabel(m_frame31, "JourSem3", 360, 240, 2415, 495, true);
+    m_jourSem3 = addLabel(m_frame31, "JourSem3");
     m_jourSem3->setFont(ArialFont(18, true));
     onMouseDown(m_jourSem3, byWeek);
 
-    m_mois3 = addLabel(m_frame31, "Mois3", 360, 1920, 2415, 465, true);
+    m_mois3 = addLabel(m_frame31, "Mois3");
     m_mois3->setFont(ArialFont(13.5, true));
     onMouseDown(m_mois3, [this](int button, QPoint) {
         goTo(UnitTarget(SheetUnit::Month, Shared().ShownDay, StepOfButton(button)));
     });
 
-    m_an3 = addLabel(m_frame31, "An3", 600, 2400, 1995, 465, true);
+    m_an3 = addLabel(m_frame31, "An3");
     m_an3->setFont(ArialFont(14.25));
     onMouseDown(m_an3, [this](int button, QPoint) {
         goTo(UnitTarget(SheetUnit::Year, Shared().ShownDay, StepOfButton(button)));
     });
 
-    m_fete3 = addLabel(m_frame31, "Fete3", 360, 2880, 2415, 735, true);
+    m_fete3 = addLabel(m_frame31, "Fete3");
     m_fete3->setFont(ArialFont(14.25, true));
     onMouseDown(m_fete3, [this](int button, QPoint pos) { nameSearch(button, pos); });
 
-    m_cnt3 = addLabel(m_frame31, "Cnt3", 720, 3660, 975, 315, false);
+    m_cnt3 = addLabel(m_frame31, "Cnt3");
     m_cnt3->setFont(ArialFont(9.75, false, true));
     onMouseDown(m_cnt3, byDay);
 
-    m_sem3 = addLabel(m_frame31, "Sem3", 1800, 3660, 855, 315, false);
+    m_sem3 = addLabel(m_frame31, "Sem3");
     onMouseDown(m_sem3, byWeek);
 
     for (int i = 0; i < 2; ++i)
-        m_pont3[i] = addLabel(m_frame31, i == 0 ? "Pont3_0" : "Pont3_1", 120, 2400, 420, 405, false);
+        m_pont3[i] = addLabel(m_frame31, i == 0 ? "Pont3_0" : "Pont3_1");
     m_pont3[0]->setPixmap(QPixmap::fromImage(BridgePicture(TwipsToPixels(405))));
     m_pont3[1]->setToolTip(QStringLiteral("Pont."));
     for (QLabel* pont : m_pont3)
@@ -231,7 +239,7 @@ void Form3::createControls()
 
     m_lune3 = new SurfaceWidget(m_frame31);
     m_lune3->setObjectName(QStringLiteral("Lune3"));
-    PlaceAt(m_lune3, 550, 2370, 550, 470);
+    PlaceFromTable(m_lune3, "Lune3");
     m_lune3->setBackColor(SheetColor);
     // The crescents are cut out with the fill colour: the sheet's, so that they show.
     m_lune3->surface().setFillColor(SheetColor);
@@ -243,7 +251,7 @@ void Form3::createControls()
 
     m_bior = new SurfaceWidget(m_frame31);
     m_bior->setObjectName(QStringLiteral("Bior"));
-    PlaceAt(m_bior, 2100, 2220, 1000, 700);
+    PlaceFromTable(m_bior, "Bior");
     m_bior->setBackColor(SheetColor);
     m_bior->surface().setForeColor(palette().color(QPalette::WindowText));
     m_bior->surface().setScale(0, 0, 1, BiorTwipsPerUnitY);
@@ -252,11 +260,9 @@ void Form3::createControls()
     m_bior->installEventFilter(this);
 
     // Corners: top left, top right, bottom left, bottom right.
-    const double corners[4][2] = {{120, 240}, {2640, 240}, {120, 3600}, {2640, 3600}};
     for (int i = 0; i < 4; ++i) {
         const std::string name = "Ikon_" + std::to_string(i);
-        m_ikon[i] = addLabel(m_frame31, name.c_str(), corners[i][0], corners[i][1], 450, 450,
-                             false);
+        m_ikon[i] = addLabel(m_frame31, name.c_str());
         m_ikon[i]->setAccessibleName(QStringLiteral("Icône du jour"));
         onMouseDown(m_ikon[i], [this](int button, QPoint) { Seek_Day3(1, button); });
     }
@@ -276,20 +282,21 @@ void Form3::Select_Day3(DayNumber dd)
 
     show();
 
-    const QString month = QString::fromUtf8(MonthNames[info.Month]);
-    m_mois3->setText(month);
-    setWindowTitle(QStringLiteral("%1 %2 %3").arg(info.Day).arg(month).arg(info.Year));
-    m_an3->setText(QString::number(info.Year));
+    const DaySheetLayout sheet = LayOutDaySheet(info, dd, Shared().RefDay);
+    const DayCell& day = sheet.cells.front();
+    m_mois3->setText(QString::fromStdString(sheet.month));
+    setWindowTitle(QString::fromStdString(sheet.caption));
+    m_an3->setText(QString::fromStdString(sheet.year));
 
-    const QColor color = ColorOf(Day_Color(info.Flags));
+    const QColor color = ColorOf(day.color);
     SetTextColor(m_jourSem3, color);
-    m_jourSem3->setText(QString::fromUtf8(WeekdayNames[info.Weekday]));
-    m_jour3->setText(QString::number(info.Day));
+    m_jourSem3->setText(QString::fromStdString(sheet.weekday));
+    m_jour3->setText(QString::fromStdString(sheet.dayNumber));
 
     QFont feteFont = m_fete3->font();
-    feteFont.setItalic((info.Flags & DF_FEAST) != 0);
+    feteFont.setItalic((day.marks & MarkFeast) != 0);
     m_fete3->setFont(feteFont);
-    m_fete3->setText(QString::fromStdString(info.Label));
+    m_fete3->setText(QString::fromStdString(sheet.label));
     SetTextColor(m_fete3, color);
 
     // The day's icon in all four corners, or in none.
@@ -310,24 +317,18 @@ void Form3::Select_Day3(DayNumber dd)
     setWindowIcon(Image1(info.PhaseEighth));
 
     m_lune3->surface().clear();
-    if (info.PhaseCode != 0) {
-        Moon_Glyph(m_lune3->surface(), 400, 200, 150, info.PhaseCode, 0, 0);
+    if (day.moonPhase != 0) {
+        Moon_Glyph(m_lune3->surface(), 400, 200, 150, day.moonPhase, 0, 0);
         m_lune3->setToolTip(QString::fromStdString(info.PhaseTime));
     } else {
         m_lune3->setToolTip(QString::fromUtf8(MoonTipDefault));
     }
     m_lune3->update();
 
-    m_cnt3->setText(QStringLiteral(" %1 - %2").arg(info.DayOfYear).arg(info.DaysLeft));
-    m_sem3->setText(QStringLiteral("Sem. :  %1").arg(info.WeekNumber));
-    m_pont3[0]->setVisible(info.IsBridge);
-
-    const DayNumber ref = Shared().RefDay;
-    const CivilDate refDate = DateOfDayNumber(ref);
-    m_ref3->setText(QStringLiteral(" %1 %2 %3")
-                        .arg(refDate.day)
-                        .arg(QString::fromUtf8(MonthNames[refDate.month]))
-                        .arg(refDate.year));
+    m_cnt3->setText(QString::fromStdString(sheet.counts));
+    m_sem3->setText(QString::fromStdString(sheet.week));
+    m_pont3[0]->setVisible((day.marks & MarkBridge) != 0);
+    m_ref3->setText(QString::fromStdString(sheet.reference));
 
     if (!m_keepTyped)
         writeOwnForm(dd);

@@ -48,8 +48,8 @@ private:
     using MouseDownHandler = std::function<void(int button, QPoint pos)>;
 
     void createControls();
-    QLabel* addLabel(QWidget* container, const char* name, double left, double top,
-                     double width, double height, bool centred);
+    // A label of the sheet's table of controls, placed and aligned as it says.
+    QLabel* addLabel(QWidget* container, const char* name);
     void onMouseDown(QWidget* control, MouseDownHandler handler);
 
     void goTo(std::optional<DayNumber> target);

@@ -4,6 +4,7 @@
 #include "drawing/qbcolor.h"
 #include "drawing/twips.h"
 #include "engine/year.h"
+#include "month/month_view_controls.h"
 #include "ui/change_day.h"
 #include "ui/fixed_look.h"
 #include "ui/key_codes.h"
@@ -29,8 +30,14 @@ namespace {
 constexpr double FormWidth = 9405;
 constexpr double FormHeight = 7035;
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, double left, double top, double width,
-                  double height, const QFont& font, const QColor& text, const QColor& ground)
+// The box of the control named in the view's table.
+const TwipsBox& BoxOf(const QString& name)
+{
+    return PlaceOf(MonthViewControls, name.toStdString()).box;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QFont& font, const QColor& text,
+                  const QColor& ground)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
@@ -41,15 +48,15 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, double left, double top,
     palette.setColor(QPalette::WindowText, text);
     palette.setColor(QPalette::Window, ground);
     label->setPalette(palette);
-    PlaceAt(label, left, top, width, height);
+    const TwipsBox& box = BoxOf(name);
+    PlaceAt(label, box.left, box.top, box.width, box.height);
     return label;
 }
 
 // The tool tip, without its full stop, is also the name a screen reader says: the captions
 // are arrows, or nothing.
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
-                        double points, const QString& toolTip, double left, double top,
-                        double width, double height)
+                        double points, const QString& toolTip)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
@@ -59,7 +66,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     font.setBold(true);
     button->setFont(font);
     button->setToolTip(toolTip);
-    PlaceAt(button, left, top, width, height);
+    const TwipsBox& box = BoxOf(name);
+    PlaceAt(button, box.left, box.top, box.width, box.height);
     return button;
 }
 
@@ -87,22 +95,19 @@ void Form2::createControls()
 {
     const QColor green(0, 128, 0);
     const QColor window = palette().color(QPalette::Base);
-    m_label1 = MakeLabel(this, QStringLiteral("Label1"), 3240, 120, 2295, 405, ArialFont(18, false),
-                       Qt::white, green);
-    m_label3 = MakeLabel(this, QStringLiteral("Label3"), 3240, 480, 2295, 255, ArialFont(9.75, true),
-                       Qt::white, green);
-    m_label2 = MakeLabel(this, QStringLiteral("Label2"), 120, 600, 732, 252, ArialFont(8.25, false),
-                       palette().color(QPalette::Dark), Qt::white);
+    m_label1 = MakeLabel(this, QStringLiteral("Label1"), ArialFont(18, false), Qt::white, green);
+    m_label3 = MakeLabel(this, QStringLiteral("Label3"), ArialFont(9.75, true), Qt::white, green);
+    m_label2 = MakeLabel(this, QStringLiteral("Label2"), ArialFont(8.25, false), palette().color(QPalette::Dark),
+                         Qt::white);
     m_label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label2->setText(QStringLiteral("Semaine"));
-    const std::array<double, MonthGridRows> weekTops = {1515, 2475, 3420, 4365, 5325, 6270};
     for (int r = 0; r < MonthGridRows; ++r)
-        m_affSem[r] = MakeLabel(this, QStringLiteral("AffSem%1").arg(r), 120, weekTops[r], 495, 495,
-                              ArialFont(14.25, true), QColor(128, 128, 128), window);
+        m_affSem[r] = MakeLabel(this, QStringLiteral("AffSem%1").arg(r), ArialFont(14.25, true),
+                                QColor(128, 128, 128), window);
     // Placed and named by each drawing.
     for (int c = 0; c < MonthGridColumns; ++c) {
-        m_affJourSem[c] = MakeLabel(this, QStringLiteral("AffJourSem%1").arg(c), 0, 840, 0, 375,
-                                  ArialFont(12, true), c == 6 ? QBColor(Palette::DarkRed) : Qt::black, window);
+        m_affJourSem[c] = MakeLabel(this, QStringLiteral("AffJourSem%1").arg(c), ArialFont(12, true),
+                                   c == 6 ? QBColor(Palette::DarkRed) : Qt::black, window);
         m_affJourSem[c]->hide();
     }
     for (QLabel* label : findChildren<QLabel*>())
@@ -117,17 +122,17 @@ void Form2::createControls()
 
     // Each year button lies under its month button and shows as a frame around it.
     m_anPrecedent = MakeButton(this, QStringLiteral("an_precedent"), QString(), 8.25,
-                              QStringLiteral("An précédent."), 2550, 120, 700, 620);
+                              QStringLiteral("An précédent."));
     m_anSuivant = MakeButton(this, QStringLiteral("an_suivant"), QString(), 8.25,
-                            QStringLiteral("An suivant."), 5520, 120, 700, 620);
+                            QStringLiteral("An suivant."));
     m_pagePrecedente = MakeButton(this, QStringLiteral("Page_Precedente"), QStringLiteral("◄"), 18,
-                                 QStringLiteral("Mois précédent."), 2760, 120, 495, 435);
+                                 QStringLiteral("Mois précédent."));
     m_pageSuivante = MakeButton(this, QStringLiteral("Page_Suivante"), QStringLiteral("►"), 18,
-                               QStringLiteral("Mois suivant."), 5520, 120, 495, 435);
+                               QStringLiteral("Mois suivant."));
     m_semPrec = MakeButton(this, QStringLiteral("Sem_Prec"), QStringLiteral("▲"), 8.25,
-                          QStringLiteral("Semaine précédente."), 160, 960, 495, 255);
+                          QStringLiteral("Semaine précédente."));
     m_semSuiv = MakeButton(this, QStringLiteral("Sem_Suiv"), QStringLiteral("▼"), 8.25,
-                          QStringLiteral("Semaine suivante."), 160, 6680, 495, 255);
+                          QStringLiteral("Semaine suivante."));
     connect(m_anPrecedent, &QPushButton::clicked, this, &Form2::an_precedent_Click);
     connect(m_anSuivant, &QPushButton::clicked, this, &Form2::an_suivant_Click);
     connect(m_pagePrecedente, &QPushButton::clicked, this, &Form2::Page_Precedente_Click);

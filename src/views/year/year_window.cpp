@@ -20,6 +20,7 @@
 #include "views/year/about_box.h"
 #include "views/year/year_day_cells.h"
 #include "year/year_layout.h"
+#include "year/year_view_controls.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -43,12 +44,20 @@ constexpr double DesignLeft = 1890;
 constexpr double DesignTop = 495;
 constexpr double DesignWidth = 6405;
 constexpr double DesignHeight = 8205;
-constexpr double DesignYearBoxWidth = 795;
+const double DesignYearBoxWidth = PlaceOf(YearViewControls, "Annee").box.width;
+
+// Places a control where the view's table puts it.
+void PlaceFromTable(QWidget* control, std::string_view name)
+{
+    const TwipsBox& box = PlaceOf(YearViewControls, name).box;
+    PlaceAt(control, box.left, box.top, box.width, box.height);
+}
 
 // The small picture at the top left that opens the about box.
 QPixmap aboutPicture()
 {
-    QPixmap picture(TwipsRect(0, 0, 975, 180).size());
+    const TwipsBox& place = PlaceOf(YearViewControls, "Image2").box;
+    QPixmap picture(TwipsRect(0, 0, place.width, place.height).size());
     picture.fill(Paper);
     QPainter p(&picture);
     p.setPen(QBColor(Palette::DarkBlue));
@@ -79,14 +88,14 @@ void Form1::createControls()
 {
     // First, so that in a one-column window the year box and its buttons lie over it.
     m_image2 = new ClickableLabel(this);
-    PlaceAt(m_image2, 140, 240, 975, 180);
+    PlaceFromTable(m_image2, "Image2");
     m_image2->setPixmap(aboutPicture());
     m_image2->setToolTip(QStringLiteral("Cliquez !"));
     m_image2->setAccessibleName(QStringLiteral("À propos du calendrier"));
     m_image2->onClick = [](int) { Windows().Show_Copyright(64); };
 
     m_annee = new QLineEdit(this);
-    PlaceAt(m_annee, 2640, 120, DesignYearBoxWidth, 420);
+    PlaceFromTable(m_annee, "Annee");
     m_annee->setFont(ArialFont(14.25, true));
     QPalette red = m_annee->palette();
     red.setColor(QPalette::Text, QColor(255, 0, 0));
@@ -110,15 +119,15 @@ void Form1::createControls()
     };
     m_pagePrecedente = makeButton(QStringLiteral("◄"), QStringLiteral("Période antérieure"),
                                   QStringLiteral("Période antérieure."));
-    PlaceAt(m_pagePrecedente, 2160, 120, 495, 435);
+    PlaceFromTable(m_pagePrecedente, "Page_Precedente");
     connect(m_pagePrecedente, &QPushButton::clicked, this, [this] { Page_Precedente_Click(); });
     m_pageSuivante = makeButton(QStringLiteral("►"), QStringLiteral("Période suivante"),
                                 QStringLiteral("Période postérieure."));
-    PlaceAt(m_pageSuivante, 3420, 120, 495, 435);
+    PlaceFromTable(m_pageSuivante, "Page_Suivante");
     connect(m_pageSuivante, &QPushButton::clicked, this, [this] { Page_Suivante_Click(); });
     m_scrollmois = makeButton(QString(), QStringLiteral("Début ou fin des mois"),
                               QStringLiteral("Voir début/fin des mois."));
-    PlaceAt(m_scrollmois, 5760, 600, 255, 250);
+    PlaceFromTable(m_scrollmois, "Scrollmois");
     connect(m_scrollmois, &QPushButton::clicked, this, [this] { Scrollmois_Click(); });
 
     m_timer1 = new QTimer(this);
