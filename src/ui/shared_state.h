@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/day_numbers.h"
+#include "year/year_grid_layout.h"
 
 // The day markers and switches that several windows share.
 
@@ -60,9 +61,9 @@ private:
     int m_values[2][12];
 };
 
-// Display options, bits of GridMetrics(1, 7).
-inline constexpr int SHOW_WEEKS = 1;
-inline constexpr int SHOW_FRAMES = 2;
+// Display options, bits of GridMetrics(1, 7): those of the year grid's layout.
+inline constexpr int SHOW_WEEKS = YearGridShowWeeks;
+inline constexpr int SHOW_FRAMES = YearGridShowFrames;
 
 struct SharedState {
     DayNumber TodayDay = 0;   // the system date

@@ -25,6 +25,7 @@ struct YearGridMetrics {
     int displayOptions = 0;  // SHOW_WEEKS | SHOW_FRAMES
 };
 
+// The display options' bits.
 inline constexpr int YearGridShowWeeks = 1;
 inline constexpr int YearGridShowFrames = 2;
 inline constexpr int YearGridTitleHeight = 210;

@@ -4,12 +4,9 @@
 #include "views/month/month_window.h"
 
 #include "drawing/caption.h"
-#include "drawing/moon_glyph.h"
 #include "drawing/qbcolor.h"
 #include "drawing/twips.h"
-#include "engine/day_label.h"
 #include "engine/tables.h"
-#include "engine/week_number.h"
 #include "engine/year.h"
 #include "icons/icon_cache.h"
 #include "ui/icon_pictures.h"

@@ -25,8 +25,9 @@ const QColor TitleGreen(0, 128, 0);
 // The grid's measures of the moment: screen or printer ones (year_print.cpp sets those).
 YearGridMetrics YearGridMetricsNow()
 {
-    return {G(GM_ColumnLeft), G(GM_TitleTop), G(GM_DayNumberX), G(GM_LabelX),   G(GM_MoonDx), G(GM_MoonDy),
-            G(GM_ColumnWidth), G(GM_RowHeight), G(GM_ColumnGap), G(GM_WeekNumberPoints), G(GM_DisplayOptions)};
+    return {G(GM_ColumnLeft),  G(GM_TitleTop),   G(GM_DayNumberX), G(GM_LabelX),
+            G(GM_MoonDx),      G(GM_MoonDy),     G(GM_ColumnWidth), G(GM_RowHeight),
+            G(GM_ColumnGap),   G(GM_WeekNumberPoints), G(GM_DisplayOptions)};
 }
 
 }  // namespace
@@ -50,9 +51,9 @@ void Form1::Draw_Year(int page, Surface& target)
     else
         window.clear();
 
-    for (const YearGridColumn& column : layout.columns) {
-        const int c = int(&column - layout.columns.data());
-        ClickableLabel* title = titleLabel(c);
+    for (std::size_t c = 0; c < layout.columns.size(); ++c) {
+        const YearGridColumn& column = layout.columns[c];
+        ClickableLabel* title = titleLabel(int(c));
         PlaceAt(title, column.title.left, column.title.top, column.title.width, column.title.height);
         const QString name = QString::fromUtf8(column.name).toUpper();
         if (printer) {
