@@ -1,5 +1,6 @@
 #include "cli/cli_args.h"
 #include "run_cli.h"
+#include "scratch_folder.h"
 #include "utf8_check.h"
 
 #include <gtest/gtest.h>
@@ -226,9 +227,8 @@ TEST(CalendrierCli, IcsIsHandedOverToItsOwnProgram)
 // calendrier-cli copied alone: the other commands work, ics says what is missing.
 TEST(CalendrierCli, IcsWithoutItsProgramSaysSo)
 {
-    char folder[] = "/tmp/calendrier-cli-alone-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::filesystem::path alone = std::filesystem::path(folder) / "calendrier-cli";
+    const ScratchFolder folder("calendrier-cli-alone");
+    const std::filesystem::path alone = folder / "calendrier-cli";
     std::filesystem::copy_file(CALENDRIER_CLI, alone);
 
     EXPECT_EQ(RunProgram(alone, {"jour", "2001-04-15"}).status, ExitSuccess);
@@ -237,7 +237,6 @@ TEST(CalendrierCli, IcsWithoutItsProgramSaysSo)
     EXPECT_EQ(ics.out, "");
     EXPECT_EQ(ics.err.rfind("calendrier-cli : la commande ics n'est pas installée (calendrier-ics absent de ", 0), 0u)
         << ics.err;
-    std::filesystem::remove_all(folder);
 }
 
 TEST(CalendrierCli, BothDateFormsAndOptionForms)

@@ -3,6 +3,7 @@
 // be read as an endless file.
 
 #include "run_cli.h"
+#include "scratch_folder.h"
 #include "utf8_check.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,8 @@ namespace fs = std::filesystem;
 
 TEST(DataFileCommands, RefuseWhatIsNotARegularFile)
 {
-    std::string pattern = (fs::temp_directory_path() / "data_file_commands_test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path folder = pattern;
+    const ScratchFolder scratch("data_file_commands_test");
+    const fs::path& folder = scratch.path();
     const std::string pipe = (folder / "tirvicon.dat").string();
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
 
@@ -41,5 +41,4 @@ TEST(DataFileCommands, RefuseWhatIsNotARegularFile)
         EXPECT_TRUE(IsUtf8(run.err));
     }
     EXPECT_TRUE(fs::is_fifo(pipe));
-    fs::remove_all(folder);
 }

@@ -1,10 +1,10 @@
 #include "run_cli.h"
+#include "scratch_folder.h"
 #include "utf8_check.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,16 +18,11 @@ class PrenomsCommand : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // A folder of its own: CTest runs the cases of this suite side by side.
-        std::string pattern = (std::filesystem::temp_directory_path() / "prenoms_command_test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
         write("prenoms.txt",
               "Jean,M,24,6\r\nJeanne,F,30,5\r\nJean-Pierre,M,24,6\r\nH\xE9l\xE8ne,F,18,8\r\n"
               "Camille,I,14,7\r\nThibaut,M,8,7\r\nOlivier,,12,7\r\n\"Marie, dite Mimi\",F,15,8\r\n");
         write("abime.txt", "Jean,M,24,6\r\nJeanne,F,trente,5\r\n");
     }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
 
     void write(const std::string& name, const std::string& bytes)
     {
@@ -35,7 +30,8 @@ protected:
     }
     std::string path(const std::string& name) const { return (m_folder / name).string(); }
 
-    std::filesystem::path m_folder;
+    // A folder of its own: CTest runs the cases of this suite side by side.
+    ScratchFolder m_folder{"prenoms_command_test"};
 };
 
 }  // namespace
@@ -104,7 +100,7 @@ TEST_F(PrenomsCommand, RefusesBadInputAndBadFiles)
         // The message names the whole path tried, however long.
         {{"prenoms", "jean", "--fichier", path(std::string(60, 'a') + ".txt")},
          path(std::string(60, 'a') + ".txt") + " »"},
-        {{"prenoms", "jean", "--fichier", m_folder.string()}, "absent ou illisible"},
+        {{"prenoms", "jean", "--fichier", m_folder.path().string()}, "absent ou illisible"},
         {{"prenoms", "jean", "--fichier", path("abime.txt")}, "la ligne 2 n'est pas un prénom"},
     };
     for (const auto& c : cases) {

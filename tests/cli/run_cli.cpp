@@ -1,11 +1,11 @@
 #include "run_cli.h"
+#include "scratch_folder.h"
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -28,10 +28,8 @@ CliRun RunCli(const std::vector<std::string>& args, const char* outputPath)
 CliRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                   const char* outputPath)
 {
-    char folder[] = "/tmp/calendrier-cli-test-XXXXXX";
-    if (!mkdtemp(folder))
-        return {};
-    const std::string outPath = std::string(folder) + "/out", errPath = std::string(folder) + "/err";
+    const ScratchFolder folder("calendrier-cli-test");
+    const std::string outPath = (folder / "out").string(), errPath = (folder / "err").string();
 
     std::vector<char*> argv;
     std::string name = program;
@@ -56,8 +54,5 @@ CliRun RunProgram(const std::string& program, const std::vector<std::string>& ar
     posix_spawn_file_actions_destroy(&actions);
     run.out = readFile(outPath);
     run.err = readFile(errPath);
-    unlink(outPath.c_str());
-    unlink(errPath.c_str());
-    rmdir(folder);
     return run;
 }

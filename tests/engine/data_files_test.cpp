@@ -1,8 +1,8 @@
 #include "engine/data_files.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -15,19 +15,12 @@ protected:
     void SetUp() override
     {
         m_previous = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "datafiles-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-        fs::current_path(m_folder);
+        fs::current_path(m_folder.path());
     }
-    void TearDown() override
-    {
-        fs::current_path(m_previous);
-        fs::remove_all(m_folder);
-    }
+    void TearDown() override { fs::current_path(m_previous); }
 
     fs::path m_previous;
-    fs::path m_folder;
+    ScratchFolder m_folder{"datafiles"};
 };
 
 } // namespace
@@ -36,7 +29,7 @@ TEST_F(DataFilesTest, TheWorkingFolderComesFirst)
 {
     const std::vector<fs::path> folders = DataFolders();
     ASSERT_FALSE(folders.empty());
-    EXPECT_TRUE(fs::equivalent(folders.front(), m_folder));
+    EXPECT_TRUE(fs::equivalent(folders.front(), m_folder.path()));
 }
 
 TEST_F(DataFilesTest, TheSourceDataFolderServesTheBuildTree)

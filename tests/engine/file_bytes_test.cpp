@@ -1,4 +1,5 @@
 #include "engine/file_bytes.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,8 @@ namespace fs = std::filesystem;
 
 TEST(ReadFileBytes, ReadsRegularFilesUpToTheLimitOnly)
 {
-    std::string pattern = (fs::temp_directory_path() / "file_bytes_test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path folder = pattern;
+    const ScratchFolder scratch("file_bytes_test");
+    const fs::path& folder = scratch.path();
     std::ofstream(folder / "dix", std::ios::binary) << "0123456789";
     std::ofstream(folder / "vide", std::ios::binary) << "";
     ASSERT_EQ(mkfifo((folder / "tube").c_str(), 0600), 0);
@@ -38,5 +38,4 @@ TEST(ReadFileBytes, ReadsRegularFilesUpToTheLimitOnly)
         SCOPED_TRACE(c.rule);
         EXPECT_EQ(ReadFileBytes(c.path, c.limit), c.bytes);
     }
-    fs::remove_all(folder);
 }

@@ -1,4 +1,5 @@
 #include "engine/whole_file.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,6 @@ namespace {
 
 class WholeFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "wholefile-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
     static std::string Read(const fs::path& path)
     {
         std::ifstream in(path, std::ios::binary);
@@ -31,10 +24,10 @@ protected:
     }
     int FilesInFolder() const
     {
-        return static_cast<int>(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()));
+        return static_cast<int>(std::distance(fs::directory_iterator(m_folder.path()), fs::directory_iterator()));
     }
 
-    fs::path m_folder;
+    ScratchFolder m_folder{"wholefile"};
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "help/manual_file.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,6 @@ class ManualFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "manualfile-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        m_manual = m_root / "Aide";
         fs::create_directories(m_manual / "sous");
         fs::create_directories(m_root / "Aide2");
         Write(m_manual / "Manuel.htm", "<p>manuel</p>");
@@ -36,15 +33,13 @@ protected:
         std::ofstream(m_manual / "grand.htm").close();
         fs::resize_file(m_manual / "grand.htm", LargestManualFile + 1);
     }
-    void TearDown() override { fs::remove_all(m_root); }
-
     static void Write(const fs::path& path, const std::string& bytes)
     {
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
-    fs::path m_root;
-    fs::path m_manual;
+    ScratchFolder m_root{"manualfile"};
+    fs::path m_manual = m_root / "Aide";
 };
 
 TEST_F(ManualFileTest, OnlyRegularFilesOfTheManualsFolderAreRead)

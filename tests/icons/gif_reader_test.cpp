@@ -6,6 +6,7 @@
 #include "engine/file_bytes.h"
 #include "icons/icon_cache.h"
 #include "icons/icon_store.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -62,9 +63,8 @@ TEST(GifReader, ReadsEveryIconUnpackedFromTheShippedStore)
 {
     const auto store = FindDataFile("tirvicon.dat");
     ASSERT_TRUE(store.has_value());
-    std::string pattern = (fs::temp_directory_path() / "gifreader-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path temp = pattern;
+    const ScratchFolder scratch("gifreader");
+    const fs::path& temp = scratch.path();
     ASSERT_EQ(ExtractIconStore(ExtractUnpack, *store, temp), ExtractResult::Done);
 
     int pictures = 0;
@@ -80,6 +80,5 @@ TEST(GifReader, ReadsEveryIconUnpackedFromTheShippedStore)
         EXPECT_TRUE(SamePixels(unpacked, ImageOf(ReadFileBytes(*source, 1 << 16).value_or(""))));
         ++pictures;
     }
-    fs::remove_all(temp);
     EXPECT_GE(pictures, 60);
 }

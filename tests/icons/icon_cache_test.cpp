@@ -3,6 +3,7 @@
 #include "engine/file_bytes.h"
 #include "engine/whole_file.h"
 #include "icons/icon_store.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,16 +32,10 @@ class IconCacheTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "icons-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        m_work = m_root / "work";
-        m_temp = m_root / "temp";
         fs::create_directory(m_work);
         fs::create_directory(m_temp);
         fs::permissions(m_temp, fs::perms::owner_all);
     }
-    void TearDown() override { fs::remove_all(m_root); }
 
     fs::path store() const { return m_work / "tirvicon.dat"; }
     void writeFile(const fs::path& path, const std::string& bytes) const
@@ -60,12 +55,13 @@ protected:
     std::set<fs::path> everything() const
     {
         std::set<fs::path> paths;
-        for (const auto& entry : fs::recursive_directory_iterator(m_root))
+        for (const auto& entry : fs::recursive_directory_iterator(m_root.path()))
             paths.insert(entry.path());
         return paths;
     }
 
-    fs::path m_root, m_work, m_temp;
+    ScratchFolder m_root{"icons"};
+    fs::path m_work = m_root / "work", m_temp = m_root / "temp";
 };
 
 const std::string PaquesTip = "P\xE2ques";

@@ -18,6 +18,7 @@
 #include "ui/temp_folder.h"
 #include "ui/window_hub.h"
 #include "drawing/twips.h"
+#include "scratch_folder.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -117,23 +118,13 @@ protected:
 // A working folder of its own for the tests of the maintenance keys.
 class WorkingFolder {
 public:
-    WorkingFolder()
-    {
-        m_previous = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "icons-work-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            m_folder = pattern;
-        fs::current_path(m_folder);
-    }
-    ~WorkingFolder()
-    {
-        fs::current_path(m_previous);
-        fs::remove_all(m_folder);
-    }
-    const fs::path& path() const { return m_folder; }
+    WorkingFolder() { fs::current_path(m_folder.path()); }
+    ~WorkingFolder() { fs::current_path(m_previous); }
+    const fs::path& path() const { return m_folder.path(); }
 
 private:
-    fs::path m_previous, m_folder;
+    fs::path m_previous = fs::current_path();
+    ScratchFolder m_folder{"icons-work"};
 };
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "names/names_file.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -120,9 +120,8 @@ TEST(NamesFileReader, ReadsALineOfAHundredThousandCharacters)
 
 TEST(ReadWholeFile, GivesTheBytesOrNothing)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "names_file_test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
+    const ScratchFolder scratch("names_file_test");
+    const std::filesystem::path& folder = scratch.path();
     const auto file = folder / "prenoms.txt";
     {
         std::ofstream out(file, std::ios::binary);
@@ -131,5 +130,4 @@ TEST(ReadWholeFile, GivesTheBytesOrNothing)
     EXPECT_EQ(ReadWholeFile(file), std::optional<std::string>("A,F,1,2\r\n\xE9"));
     EXPECT_EQ(ReadWholeFile(folder / "absent.txt"), std::nullopt);
     EXPECT_EQ(ReadWholeFile(folder), std::nullopt);  // a folder is no file
-    std::filesystem::remove_all(folder);
 }

@@ -8,6 +8,7 @@
 #include "engine/tables.h"
 #include "engine/year.h"
 #include "names/names_test_support.h"
+#include "scratch_folder.h"
 #include "ui/window_hub.h"
 #include "views/names/sex_filter_pictures.h"
 #include "views/names/typed_date.h"
@@ -24,7 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -38,13 +38,6 @@ protected:
     {
         LoadBuiltInTables();
         SetClock(FixedClock(2001, 4, 15));  // no year view: the feasts of today's year
-        // A folder of its own: CTest runs the cases of this suite side by side, and a
-        // names file removed under a running case would stop it at the missing-file box.
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "first_names_window_test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        m_folder = pattern;
         std::ofstream(m_folder / "prenoms.txt", std::ios::binary)
             << SampleNamesFile << "Marie,F,15,8\r\nMarc,M,25,4\r\nMartine,F,30,1\r\nMarius,M,19,1\r\n";
         window.setNamesFileFinder([this]() -> std::optional<std::filesystem::path> {
@@ -58,7 +51,6 @@ protected:
     {
         Windows() = WindowHub{};
         SetClock({});
-        std::filesystem::remove_all(m_folder);
     }
 
     template <typename T>
@@ -107,7 +99,9 @@ protected:
         QTest::keyClick(box, Qt::Key_Return);
     }
 
-    std::filesystem::path m_folder;
+    // A folder of its own: CTest runs the cases of this suite side by side, and a
+    // names file removed under a running case would stop it at the missing-file box.
+    ScratchFolder m_folder{"first_names_window_test"};
     bool m_fileThere = true;
     std::vector<QString> m_helpTopics;
     Form4 window;

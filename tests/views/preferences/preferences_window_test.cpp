@@ -26,7 +26,7 @@ struct PreferencesTest : YearWindowTest {
         YearWindowTest::SetUp();
         ASSERT_TRUE(settingsFolder.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-        ConnectPreferences();
+        ConnectPreferences(qApp);
     }
     void TearDown() override
     {
