@@ -8,6 +8,8 @@
 #include "views/year/year_window.h"
 #include "year/week_rows.h"
 
+#include <algorithm>
+
 namespace {
 
 int G(GridKey key)
@@ -30,58 +32,32 @@ public:
     explicit YearDays(const Form1& view) : m_view(view) {}
 
     QString listName() const override { return QStringLiteral("Jours"); }
-    int count() const override { return int(cells().size()); }
+    int count() const override { return int(m_view.pageLayout(m_view.PageIndex()).cells.size()); }
     PaintedItem item(int index) const override
     {
-        const std::vector<YearDayCell> all = cells();
-        if (index < 0 || index >= int(all.size()))
+        const YearGridLayout layout = m_view.pageLayout(m_view.PageIndex());
+        const auto cells = ReadingOrder(layout);
+        if (index < 0 || index >= int(cells.size()))
             return {};
-        const YearDayCell& cell = all[std::size_t(index)];
-        const QRectF& r = cell.twips;
-        return {QString::fromStdString(SpokenDay(cell.day)),
-                TwipsRect(r.x(), r.y(), r.width(), r.height()), cell.day == Shared().SelDay};
+        const TwipsBox& box = cells[std::size_t(index)]->box;
+        const DayNumber day = cells[std::size_t(index)]->day;
+        return {QString::fromStdString(SpokenDay(day)), TwipsRect(box.left, box.top, box.width, box.height),
+                day == Shared().SelDay};
     }
     int indexAt(QPoint point) const override
     {
-        const std::optional<DayNumber> day = YearDayAt(m_view, PixelsToTwips(point.x()), PixelsToTwips(point.y()));
-        const std::vector<YearDayCell> all = cells();
-        for (std::size_t i = 0; day && i < all.size(); ++i) {
-            if (all[i].day == *day)
-                return int(i);
-        }
-        return -1;
+        const YearGridLayout layout = m_view.pageLayout(m_view.PageIndex());
+        const auto* hit = CellAt(layout, {PixelsToTwips(point.x()), PixelsToTwips(point.y())});
+        const auto cells = ReadingOrder(layout);
+        const auto found = std::find(cells.begin(), cells.end(), hit);
+        return hit && found != cells.end() ? int(found - cells.begin()) : -1;
     }
 
 private:
-    std::vector<YearDayCell> cells() const { return YearDayCells(m_view); }
-
     const Form1& m_view;
 };
 
 }  // namespace
-
-std::vector<YearDayCell> YearDayCells(const Form1& view)
-{
-    std::vector<YearDayCell> cells;
-    const int year = view.ShownYear();
-    if (!IsWorkingYear(year))
-        return cells;
-    const auto tables = TablesFor(year);
-    const YearTables& t = *tables;
-    for (int c = 0; MonthOfColumn(view, c) != 0; ++c) {
-        const int m = MonthOfColumn(view, c);
-        const int q = FirstSundayOf(t.weekday(1, m));
-        for (int d = 1; d <= t.MonthLengths[std::size_t(m)]; ++d) {
-            const int r = Week_Row(d, q, view.RowOffset());
-            if (r < 0)
-                continue;
-            cells.push_back({DayNumberOf(d, m, year),
-                             QRectF(G(GM_ColumnLeft) + c * G(GM_ColumnWidth), G(GM_TitleTop) + G(GM_RowHeight) * (r + 1.0),
-                                    G(GM_ColumnWidth) - G(GM_ColumnGap), G(GM_RowHeight))});
-        }
-    }
-    return cells;
-}
 
 std::optional<DayNumber> YearDayAt(const Form1& view, double x, double y)
 {

@@ -2,26 +2,16 @@
 
 #include "engine/day_numbers.h"
 
-#include <QRectF>
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 class Form1;
 class PaintedItems;
 
-// Where the year view shows its days: the one place where a point of the grid becomes a
-// day (for clicks) and a day its bar (for screen readers). Positions in twips.
-
-struct YearDayCell {
-    DayNumber day = 0;
-    QRectF twips;  // the day's bar, the width of its month's frame and one row high
-};
-
-// The days of the shown page that are not scrolled away, month by month; none when the
-// year box holds no year of 1583..5000.
-std::vector<YearDayCell> YearDayCells(const Form1& view);
+// The year view's days for clicks and screen readers. A click anywhere across a day's
+// row picks the day, the gap between columns included; screen readers get the day's
+// cell of the page's layout. Positions in twips.
 
 // The day whose row holds the point, or none: a separator row, a title, a margin. Days
 // of 1582 are found too (the grid is not drawn then; the caller ignores them).

@@ -32,6 +32,15 @@ YearGridMetrics YearGridMetricsNow()
 
 }  // namespace
 
+YearGridLayout Form1::pageLayout(int page) const
+{
+    const int year = yearBoxValue();
+    if (!IsWorkingYear(year))
+        return {};
+    const auto tables = TablesFor(year);
+    return LayOutYearGrid(*tables, YearGridMetricsNow(), 1 + m_monthsPerPage * page, m_monthsPerPage, m_rowOffset);
+}
+
 void Form1::Draw_Year(int page, Surface& target)
 {
     Surface& window = surface();
@@ -43,8 +52,7 @@ void Form1::Draw_Year(int page, Surface& target)
         drawOutOfRange();
         return;
     }
-    const auto tables = TablesFor(year);
-    const YearGridLayout layout = LayOutYearGrid(*tables, YearGridMetricsNow(), 1 + n * page, n, m_rowOffset);
+    const YearGridLayout layout = pageLayout(page);
 
     if (printer)
         target.setFillColor(window.fillColor());

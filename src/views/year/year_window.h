@@ -2,6 +2,7 @@
 
 #include "drawing/surface_widget.h"
 #include "engine/day_numbers.h"
+#include "year/year_grid_layout.h"
 
 #include <array>
 #include <optional>
@@ -72,6 +73,9 @@ public:
     int RowOffset() const { return m_rowOffset; }
     int RowOffsetMax() const { return m_rowOffsetMax; }
     int ShownYear() const { return m_shownYear; }
+    // Page `page` of the year in the year box laid out, with the grid's measures of the
+    // moment; empty outside 1583..5000.
+    YearGridLayout pageLayout(int page) const;
     int AnchorMonth() const { return m_anchorMonth; }
     int ClockSync() const { return m_clockSync; }
     QLineEdit* Annee() const { return m_annee; }
