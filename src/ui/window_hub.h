@@ -56,6 +56,8 @@ struct WindowHub {
     // The statistics (Form5).
     HubEntry<void(StatKindCode typ, int d1, int d2)> Display_Stat;  // as Get_all_dd reads them
     HubEntry<bool()> StatisticsVisible;
+    // The shown statistics computed again, after a preference changed; nothing when hidden.
+    HubEntry<void()> RedisplayStatistics;
     // The day list of a row (a StatCategory) of the statistics shown, as a click on it.
     HubEntry<void(int category)> ListStatisticsRow;
     HubEntry<QWidget*()> StatisticsWindow;

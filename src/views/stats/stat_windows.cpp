@@ -70,6 +70,12 @@ void ConnectStatistics(QObject* owner)
     WindowHub& hub = Windows();
     hub.Display_Stat.connect(owner, [](StatKindCode typ, int d1, int d2) { StatWindow().Display_Stat(typ, d1, d2); });
     hub.StatisticsVisible.connect(owner, [] { return TheStatWindow.isVisible(); });
+    hub.RedisplayStatistics.connect(owner, [] {
+        if (TheStatWindow.isVisible()) {
+            Form5& statistics = StatWindow();
+            statistics.Display_Stat(statistics.statKind(), statistics.statArg1(), statistics.statArg2());
+        }
+    });
     hub.ListStatisticsRow.connect(owner, [](int category) { StatWindow().listRow(category); });
     hub.StatisticsWindow.connect(owner, []() -> QWidget* { return &StatWindow(); });
     hub.DayListVisible.connect(owner, [] { return DayListWindowExists() && DayListWindow().isVisible(); });

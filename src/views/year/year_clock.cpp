@@ -11,7 +11,6 @@
 #include "ui/shared_state.h"
 #include "ui/temp_folder.h"
 #include "ui/window_hub.h"
-#include "views/stats/stat_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -121,8 +120,5 @@ void Form1::RedrawViews()
     redrawDayViews();
     if (Windows().TodayStripVisible())
         Windows().Display_Today();
-    if (Windows().StatisticsVisible()) {
-        if (auto* statistics = qobject_cast<Form5*>(Windows().StatisticsWindow()))
-            statistics->Display_Stat(statistics->statKind(), statistics->statArg1(), statistics->statArg2());
-    }
+    Windows().RedisplayStatistics();
 }
