@@ -123,8 +123,9 @@ std::vector<WindowCase> AllWindows()
                               w.Display_Detail_Stat(0, 1, 2001, 0);
                           }); }},
         {"today strip", [] { return PictureOf<Form7>([](Form7& w) { w.Display_Today(); }); }},
-        // Not yet the help viewer: once its long page is laid out to the end, part of it
-        // still follows the system's palette and font.
+        // Not the help viewer: its page looks the same under every desktop, but the long
+        // page is laid out on timers and its scroll bar's thumb ends a few pixels apart
+        // from one run to the next, whatever the desktop.
         {"about box", [] { return AboutBoxPicture(); }},
     };
 }
