@@ -32,10 +32,10 @@ public:
     explicit YearDays(const Form1& view) : m_view(view) {}
 
     QString listName() const override { return QStringLiteral("Jours"); }
-    int count() const override { return int(m_view.pageLayout(m_view.PageIndex()).cells.size()); }
+    int count() const override { return int(m_view.shownLayout().cells.size()); }
     PaintedItem item(int index) const override
     {
-        const YearGridLayout layout = m_view.pageLayout(m_view.PageIndex());
+        const YearGridLayout& layout = m_view.shownLayout();
         const auto cells = ReadingOrder(layout);
         if (index < 0 || index >= int(cells.size()))
             return {};
@@ -46,7 +46,7 @@ public:
     }
     int indexAt(QPoint point) const override
     {
-        const YearGridLayout layout = m_view.pageLayout(m_view.PageIndex());
+        const YearGridLayout& layout = m_view.shownLayout();
         const auto* hit = CellAt(layout, {PixelsToTwips(point.x()), PixelsToTwips(point.y())});
         const auto cells = ReadingOrder(layout);
         const auto found = std::find(cells.begin(), cells.end(), hit);

@@ -49,10 +49,14 @@ void Form1::Draw_Year(int page, Surface& target)
 
     const int year = yearBoxValue();
     if (!IsWorkingYear(year)) {
+        if (!printer)
+            m_shownLayout = {};
         drawOutOfRange();
         return;
     }
     const YearGridLayout layout = pageLayout(page);
+    if (!printer)
+        m_shownLayout = layout;
 
     if (printer)
         target.setFillColor(window.fillColor());

@@ -73,9 +73,8 @@ public:
     int RowOffset() const { return m_rowOffset; }
     int RowOffsetMax() const { return m_rowOffsetMax; }
     int ShownYear() const { return m_shownYear; }
-    // Page `page` of the year in the year box laid out, with the grid's measures of the
-    // moment; empty outside 1583..5000.
-    YearGridLayout pageLayout(int page) const;
+    // The page last drawn in the window, laid out; empty outside 1583..5000.
+    const YearGridLayout& shownLayout() const { return m_shownLayout; }
     int AnchorMonth() const { return m_anchorMonth; }
     int ClockSync() const { return m_clockSync; }
     QLineEdit* Annee() const { return m_annee; }
@@ -103,6 +102,9 @@ private:
     void placeYearBox();
     void fitYearBox();
     void setYearText(int year);
+    // Page `page` of the year in the year box laid out, with the grid's measures of the
+    // moment (the printer's while printing).
+    YearGridLayout pageLayout(int page) const;
     int yearBoxValue() const;
     DayNumber dayToOpen() const;
     // F3 and F6, which the manual's links ask for too.
@@ -126,6 +128,7 @@ private:
     int m_pageIndex = 0;      // p
     int m_shownYear = 0;
     int m_rowOffset = 0;      // rows scrolled away at the top
+    YearGridLayout m_shownLayout;
     int m_rowOffsetMax = 0;
     int m_anchorMonth = 1;    // the month that paging follows
     bool m_inResize = false;
