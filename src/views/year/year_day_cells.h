@@ -2,7 +2,6 @@
 
 #include "engine/day_numbers.h"
 
-
 #include <memory>
 #include <optional>
 
