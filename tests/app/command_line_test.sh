@@ -3,7 +3,7 @@
 # without a display it ends with a French message instead of Qt's abort.
 # Usage: command_line_test.sh PROGRAM
 set -u
-program=$1
+program=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1

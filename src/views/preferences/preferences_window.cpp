@@ -5,6 +5,7 @@
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/lazy_window.h"
+#include "ui/message_box.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
 #include "views/preferences/region_setting.h"
@@ -84,8 +85,10 @@ void PreferencesWindow::regionChosen(int index)
     const Region region = RegionTable[static_cast<std::size_t>(index)].region;
     if (region == ShownRegion())
         return;
-    ChooseRegion(region);
+    const QString notSaved = ChooseRegion(region);
     Windows().RedrawViews();
+    if (!notSaved.isEmpty())
+        ShowWarning(notSaved, this);
 }
 
 PreferencesWindow& Preferences()

@@ -6,8 +6,9 @@ class QComboBox;
 class QPushButton;
 
 // The "Préférences" window: the region whose holidays every view shows. A choice takes
-// effect at once (every open view draws again) and is kept for the next runs. Made on
-// first use (F9 in the year view, the about box, the manual), then shown and hidden.
+// effect at once (every open view draws again) and is kept for the next runs, or a warning
+// says why it cannot be. Made on first use (F9 in the year view, the about box, the
+// manual), then shown and hidden.
 class PreferencesWindow : public QWidget {
 public:
     explicit PreferencesWindow(QWidget* parent = nullptr);

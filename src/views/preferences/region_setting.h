@@ -2,12 +2,18 @@
 
 #include "engine/region.h"
 
-// The region the desktop program shows, kept in its settings (QSettings) from one run to
-// the next.
+#include <QString>
 
-// Shows the saved region (ShownRegion); the mainland when none is saved or the saved key
-// names no region.
+// The region the desktop program shows, kept in its settings file from one run to the
+// next: $XDG_CONFIG_HOME/calendrier-perpetuel/calendrier.conf (~/.config when the
+// variable is unset). The file is read and written only when it is a regular file (or
+// a link to one) or absent: a named pipe or a device there would block the program.
+
+// Shows the saved region (ShownRegion); the mainland when none is saved, the saved key
+// names no region, or the file cannot be read.
 void LoadRegionSetting();
 
-// Shows the region and saves it for the next runs.
-void ChooseRegion(Region region);
+// Shows the region and saves it for the next runs. Returns an empty text when it is
+// saved, otherwise a French message that says why it is not; the region is shown all
+// the same.
+QString ChooseRegion(Region region);

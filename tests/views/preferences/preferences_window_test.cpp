@@ -1,17 +1,26 @@
 #include "views/year/year_window_fixture.h"
 
+#include "print_test_support.h"
+
 #include "engine/region.h"
 #include "views/preferences/preferences_window.h"
 #include "views/preferences/region_setting.h"
 #include "views/year/about_box.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,21 +34,23 @@ struct PreferencesTest : YearWindowTest {
     {
         YearWindowTest::SetUp();
         ASSERT_TRUE(settingsFolder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        qputenv("XDG_CONFIG_HOME", settingsFolder.path().toUtf8());
         ConnectPreferences(qApp);
     }
     void TearDown() override
     {
         Preferences().hide();
         SetShownRegion(Region::Metropole);
+        qunsetenv("XDG_CONFIG_HOME");
         YearWindowTest::TearDown();
     }
 
-    static QString savedRegion()
+    QString programFolder() const { return settingsFolder.filePath(QStringLiteral("calendrier-perpetuel")); }
+    QString settingsFile() const { return programFolder() + QStringLiteral("/calendrier.conf"); }
+
+    QString savedRegion() const
     {
-        return QSettings(QStringLiteral("calendrier-perpetuel"), QStringLiteral("calendrier"))
-            .value(QStringLiteral("region"))
-            .toString();
+        return QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("region")).toString();
     }
 
     // The colours of the texts printed on the row of the label `label`: its week day, day
@@ -146,7 +157,7 @@ TEST_F(PreferencesTest, TheSavedRegionIsShownAtStartUp)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved ? c.saved : "(rien)");
         {
-            QSettings settings(QStringLiteral("calendrier-perpetuel"), QStringLiteral("calendrier"));
+            QSettings settings(settingsFile(), QSettings::IniFormat);
             if (c.saved)
                 settings.setValue(QStringLiteral("region"), QString::fromUtf8(c.saved));
             else
@@ -155,6 +166,81 @@ TEST_F(PreferencesTest, TheSavedRegionIsShownAtStartUp)
         SetShownRegion(Region::Mayotte);
         LoadRegionSetting();
         EXPECT_EQ(ShownRegion(), c.shown);
+    }
+}
+
+// Reading a named pipe would wait for a writer that never comes: it is not read, and
+// start-up shows the mainland.
+TEST_F(PreferencesTest, ANamedPipeInPlaceOfTheSettingsIsNotRead)
+{
+    ASSERT_TRUE(QDir().mkpath(programFolder()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(settingsFile()).constData(), 0600), 0);
+    SetShownRegion(Region::Mayotte);
+    LoadRegionSetting();
+    EXPECT_EQ(ShownRegion(), Region::Metropole);
+}
+
+// A region that cannot be saved holds for the session, and a warning says why.
+TEST_F(PreferencesTest, ARegionThatCannotBeSavedIsShownAndTheWarningSaysWhy)
+{
+    const bool root = ::geteuid() == 0;  // permissions do not stop root
+    const struct {
+        const char* what;
+        bool needsPermissions;
+        std::function<bool(const QString& folder, const QString& file)> make;
+        const char* reason;
+    } cases[] = {
+        {"named pipe", false,
+         [](const QString&, const QString& file) {
+             return ::mkfifo(QFile::encodeName(file).constData(), 0600) == 0;
+         },
+         "ce n'est pas un fichier ordinaire"},
+        {"a file in place of the folder", false,
+         [](const QString& folder, const QString&) {
+             return QDir().rmdir(folder) && QFile(folder).open(QIODevice::WriteOnly);
+         },
+         "accès refusé"},
+        {"read-only folder", true,
+         [](const QString& folder, const QString&) {
+             return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+         },
+         "accès refusé"},
+        {"read-only file", true,
+         [](const QString&, const QString& file) {
+             QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("region"), QStringLiteral("guyane"));
+             return QFile::setPermissions(file, QFile::ReadOwner);
+         },
+         "accès refusé"},
+        {"unreadable file", true,
+         [](const QString&, const QString& file) {
+             QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("region"), QStringLiteral("guyane"));
+             return QFile::setPermissions(file, QFile::WriteOwner);
+         },
+         "accès refusé"},
+    };
+    load(QStringLiteral("03/04/2026"));
+    Windows().ShowPreferences();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsPermissions && root)
+            continue;
+        SetShownRegion(Region::Metropole);
+        ASSERT_TRUE(QDir(programFolder()).removeRecursively() || !QFile::exists(programFolder()));
+        QFile::remove(programFolder());
+        ASSERT_TRUE(QDir().mkpath(programFolder()));
+        ASSERT_TRUE(c.make(programFolder(), settingsFile()));
+
+        MessageCatcher messages;
+        Preferences().showPreferences();
+        QTest::keyClick(Preferences().regionBox(), Qt::Key_Down);
+        EXPECT_EQ(ShownRegion(), Region::AlsaceMoselle);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("2026 — Alsace-Moselle"));
+        EXPECT_EQ(messages.texts,
+                  QStringList{QStringLiteral("Impossible d'enregistrer la région dans le fichier\n« %1 » : %2.\n"
+                                             "La région « Alsace-Moselle » vaut jusqu'à la fermeture du calendrier.")
+                                  .arg(settingsFile(), QString::fromUtf8(c.reason))});
+        QFile::setPermissions(programFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(settingsFile(), QFile::ReadOwner | QFile::WriteOwner);
     }
 }
 
