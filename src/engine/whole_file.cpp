@@ -11,6 +11,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* NotRegularFile = "ce n'est pas un fichier ordinaire";
+
 // "de créer" when the file could not be begun, "d'écrire" when its bytes could not be put.
 std::string Failure(std::string_view verb, const fs::path& target, const std::string& reason)
 {
@@ -57,11 +59,13 @@ bool WriteAll(int fd, std::string_view bytes)
 
 } // namespace
 
-bool IsReplaceableFile(const fs::path& target)
+std::string ReplaceableFileRefusal(const fs::path& target)
 {
     // lstat: a link is not followed, so that its own target is never reached.
     struct stat existing {};
-    return lstat(target.c_str(), &existing) != 0 || S_ISREG(existing.st_mode);
+    if (lstat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+        return Failure("de créer", target, NotRegularFile);
+    return {};
 }
 
 std::string WriteWholeFile(const fs::path& target, std::string_view bytes)
@@ -70,7 +74,7 @@ std::string WriteWholeFile(const fs::path& target, std::string_view bytes)
     struct stat existing {};
     const bool exists = lstat(target.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode))
-        return Failure("de créer", target, "ce n'est pas un fichier ordinaire");
+        return Failure("de créer", target, NotRegularFile);
     const mode_t mode = exists ? existing.st_mode & 07777 : NewFileMode();
 
     std::string temporary = target.string() + ".XXXXXX";

@@ -15,9 +15,10 @@
 // "Impossible d'écrire le fichier « … » : …" when its bytes could not be put.
 std::string WriteWholeFile(const std::filesystem::path& target, std::string_view bytes);
 
-// False when something that WriteWholeFile refuses stands at target: anything but a
-// regular file. A caller may ask before it prepares the bytes.
-bool IsReplaceableFile(const std::filesystem::path& target);
+// WriteWholeFile's refusal of what stands at target when it is anything but a regular
+// file; an empty text when it may write there. A caller may ask before it prepares the
+// bytes.
+std::string ReplaceableFileRefusal(const std::filesystem::path& target);
 
 // Makes a write past the process's file-size limit (ulimit -f) fail with EFBIG, which
 // WriteWholeFile reports as "fichier trop grand", instead of ending the program with

@@ -68,12 +68,13 @@ bool PrintOnPrinter(const QString& printerName, const QString& documentName, dou
 
 // The PDF is drawn in memory, then written as every file of the program is: whole or not
 // at all (a full disk or a file-size limit keeps the earlier file), and never into a
-// named pipe, a link, a folder or a device of that name.
-bool PrintToPdf(const QString& path, double widthTwips, const std::function<void(Surface&)>& drawPage)
+// named pipe, a link, a folder or a device of that name. Returns an empty text when it
+// is written, otherwise the French sentence that says why not.
+QString PrintToPdf(const QString& path, double widthTwips, const std::function<void(Surface&)>& drawPage)
 {
     const std::filesystem::path target = QFile::encodeName(path).toStdString();
-    if (!IsReplaceableFile(target))
-        return false;
+    if (const std::string refusal = ReplaceableFileRefusal(target); !refusal.empty())
+        return QString::fromStdString(refusal);
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -82,10 +83,12 @@ bool PrintToPdf(const QString& path, double widthTwips, const std::function<void
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
         if (!DrawOn(writer, widthTwips, drawPage))
-            return false;
+            return QStringLiteral("Impossible de créer le fichier « %1 » : la page n'a pas pu être dessinée.")
+                .arg(path);
     }
     const QByteArray& bytes = pdf.data();
-    return WriteWholeFile(target, std::string_view(bytes.constData(), std::size_t(bytes.size()))).empty();
+    return QString::fromStdString(
+        WriteWholeFile(target, std::string_view(bytes.constData(), std::size_t(bytes.size()))));
 }
 
 }  // namespace
@@ -96,14 +99,14 @@ PrintOutcome PrintPage(const QString& pdfFileName, double widthTwips,
     const QString printerName = DefaultPrinterName();
     const QString documentName = QFileInfo(pdfFileName).completeBaseName();
     if (!printerName.isEmpty() && PrintOnPrinter(printerName, documentName, widthTwips, drawPage))
-        return {PrintOutcome::Kind::Printed, QString()};
+        return {PrintOutcome::Kind::Printed, QString(), QString()};
 
     const QString path = QDir::current().absoluteFilePath(pdfFileName);
-    if (!PrintToPdf(path, widthTwips, drawPage))
-        return {PrintOutcome::Kind::NotWritten, path};
+    if (const QString failure = PrintToPdf(path, widthTwips, drawPage); !failure.isEmpty())
+        return {PrintOutcome::Kind::NotWritten, path, failure};
     return {printerName.isEmpty() ? PrintOutcome::Kind::PdfWithoutPrinter
                                   : PrintOutcome::Kind::PdfAfterPrinterFailure,
-            path};
+            path, QString()};
 }
 
 void ReportPrintOutcome(const PrintOutcome& outcome, QWidget* parent)
@@ -125,9 +128,7 @@ void ReportPrintOutcome(const PrintOutcome& outcome, QWidget* parent)
                         parent);
         break;
     case PrintOutcome::Kind::NotWritten:
-        ShowWarning(QStringLiteral("Impression impossible : le fichier\n%1\nne peut pas être écrit.")
-                        .arg(path),
-                    parent);
+        ShowWarning(QStringLiteral("Impression impossible.\n") + outcome.failure, parent);
         break;
     }
 }

@@ -10,11 +10,13 @@ class Surface;
 // Printing one page: on the default printer when one is installed; where none is, or the
 // printer does not take the page, into a PDF file in the working folder.
 
-// Where the page went. pdfPath is the PDF file written, or the one that could not be.
+// Where the page went. pdfPath is the PDF file written, or the one that could not be;
+// for NotWritten, failure is the French sentence that names that file and why.
 struct PrintOutcome {
     enum class Kind { Printed, PdfWithoutPrinter, PdfAfterPrinterFailure, NotWritten };
     Kind kind = Kind::Printed;
     QString pdfPath;
+    QString failure;
 };
 
 // Draws the page with `drawPage` on a printer surface and ends the document. The PDF

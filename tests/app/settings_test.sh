@@ -7,6 +7,7 @@
 # nobody when run by root, whom permissions do not stop.
 # Usage: settings_test.sh PROGRAM
 set -u
+source "$(dirname "$0")/display_session.sh"
 program=$(realpath "$1")
 work=$(mktemp -d)
 chmod 755 "$work"
@@ -60,23 +61,13 @@ for through in XDG_CONFIG_HOME HOME; do
 done
 
 # --- A region that cannot be saved.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=("$!")
-exec 3>&-
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+start_display "$work" || exit 1
+pids+=("$XVFB_PID")
 
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
-
-# find PID NAME: the visible window of the program named NAME, once it is there.
-find_window() {
-    timeout 60 xdotool search --sync --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n 1
-}
 
 # make_unsavable FOLDER FILE: each case leaves FOLDER/FILE unwritable its own way.
 read_only_folder() { chmod 555 "$1"; }

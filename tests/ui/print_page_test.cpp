@@ -45,8 +45,8 @@ TEST_F(PrintPageTest, WhereThePageGoes)
         {"a printer that does not take the page: the PDF",
          QStringLiteral("Imprimante_inconnue"), false, PrintOutcome::Kind::PdfAfterPrinterFailure, 1,
          "L'impression n'a pas abouti.\nLa page est enregistrée dans le fichier :\n"},
-        {"a PDF that cannot be written: told", QString(), true, PrintOutcome::Kind::NotWritten, 0,
-         "Impression impossible : le fichier\n"},
+        {"a PDF that cannot be written: told, with the reason", QString(), true, PrintOutcome::Kind::NotWritten, 0,
+         "Impression impossible.\nImpossible de créer le fichier « "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
@@ -114,6 +114,9 @@ TEST_F(PrintPageTest, OnlyARegularFileIsReplacedByThePdf)
             DrawSomething(s);
         });
         EXPECT_EQ(outcome.kind, PrintOutcome::Kind::NotWritten);
+        EXPECT_EQ(outcome.failure, QStringLiteral("Impossible de créer le fichier « %1 » : "
+                                                  "ce n'est pas un fichier ordinaire.")
+                                       .arg(QString::fromStdString(target.string())));
         EXPECT_EQ(drawings, 0);
         EXPECT_TRUE(c.leftAsItWas());
         EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2);  // nothing left beside
@@ -143,6 +146,9 @@ TEST_F(PrintPageTest, APdfCutShortLeavesTheEarlierOne)
     setrlimit(RLIMIT_FSIZE, &saved);
 
     EXPECT_EQ(outcome.kind, PrintOutcome::Kind::NotWritten);
+    // Named as the exports name it.
+    EXPECT_EQ(outcome.failure, QStringLiteral("Impossible d'écrire le fichier « %1 » : fichier trop grand.")
+                                   .arg(inFolder(QStringLiteral("page.pdf"))));
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_TRUE(earlier.readAll() == earlierBytes);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),

@@ -51,7 +51,7 @@ void Form1::Draw_Year(int page, Surface& target)
     if (!IsWorkingYear(year)) {
         if (!printer)
             m_shownLayout = {};
-        drawOutOfRange();
+        drawOutOfRange(target);
         return;
     }
     const YearGridLayout layout = pageLayout(page);
@@ -102,18 +102,25 @@ void Form1::Draw_Year(int page, Surface& target)
     Show_Borders(window, 1, 0);
 }
 
-void Form1::drawOutOfRange()
+void Form1::drawOutOfRange(Surface& target)
 {
-    Surface& window = surface();
-    window.clear();
+    // On paper the text stands inside the frame that printing draws around the page.
+    const double left = target.isPrinter() ? G(GM_ColumnLeft) : 0;
+    auto newLine = [&] {
+        target.print(QString(), true);
+        target.setPosition(left, target.currentY());
+    };
+    target.clear();
     for (int line = 0; line < 4; ++line)
-        window.print(QString(), true);
-    window.print(QStringLiteral("Calendrier grégorien "));
+        newLine();
+    target.print(QStringLiteral("Calendrier grégorien "));
     if (m_monthsPerPage < 2)
-        window.print(QString(), true);
-    window.print(QStringLiteral("de 1583 à 5000."), true);
-    hideTitlesFrom(0);
-    update();
+        newLine();
+    target.print(QStringLiteral("de 1583 à 5000."), true);
+    if (!target.isPrinter()) {
+        hideTitlesFrom(0);
+        update();
+    }
 }
 
 void Form1::hideTitlesFrom(int first)

@@ -113,7 +113,9 @@ private:
     void Affmois_Click(int index);
     ClickableLabel* titleLabel(int c);
     void hideTitlesFrom(int first);
-    void drawOutOfRange();
+    // The text that stands for the grid of a year outside 1583..5000, on the window or
+    // on paper.
+    void drawOutOfRange(Surface& target);
 
     QLineEdit* m_annee = nullptr;
     QPushButton* m_pagePrecedente = nullptr;

@@ -159,23 +159,75 @@ TEST_F(YearPrintTest, MaximisedPrintsTheYearInTwoBandsOnOneSheet)
     EXPECT_EQ(messages.texts.size(), 1);
 }
 
-TEST_F(YearPrintTest, AYearOutsideTheRangePrintsOnlyTheFrameAndTheLogo)
+// The page shows what the window shows: the out-of-range text, here inside the frame,
+// never an empty frame saved as if it were the year.
+TEST_F(YearPrintTest, AYearOutsideTheRangePrintsTheOutOfRangeTextInTheFrame)
+{
+    const struct {
+        const char* box;
+        const char* pdf;
+    } cases[] = {
+        {"264", "Calendrier_264.pdf"},
+        {"0", "Calendrier_0.pdf"},
+        {"", "Calendrier_0.pdf"},
+        {"99999", "Calendrier_99999.pdf"},
+        {"1582", "Calendrier_1582.pdf"},
+        {"5001", "Calendrier_5001.pdf"},
+    };
+    load(QStringLiteral("15/01/2001"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        w->Annee()->setText(QString::fromUtf8(c.box));
+        PrintRecorder paper;
+        MessageCatcher messages;
+        w->Print_Year();
+
+        // Three columns: both pieces on the fifth line, from the columns' left edge.
+        ASSERT_EQ(paper.texts.size(), 2u);
+        EXPECT_EQ(paper.texts[0].text, QStringLiteral("Calendrier grégorien "));
+        EXPECT_EQ(paper.texts[1].text, QStringLiteral("de 1583 à 5000."));
+        EXPECT_DOUBLE_EQ(paper.texts[0].x, 70);
+        EXPECT_GT(paper.texts[1].x, 70 + 500);
+        EXPECT_DOUBLE_EQ(paper.texts[1].y, paper.texts[0].y);
+        const auto frame = frames(paper);
+        ASSERT_EQ(frame.size(), 1u);
+        EXPECT_GT(paper.texts[0].y, frame[0].y1 + 100);
+        EXPECT_GT(paper.texts[0].x, frame[0].x1);
+        EXPECT_EQ(paper.points(), ExpectedLogoPoints(1848 * 3 + 110, 7105, 6, 4));
+
+        const QString pdf = inFolder(QString::fromUtf8(c.pdf));
+        EXPECT_GT(QFileInfo(pdf).size(), 1000);
+        ASSERT_EQ(messages.texts.size(), 1);
+        EXPECT_EQ(messages.texts[0], QStringLiteral("Aucune imprimante n'est installée.\n"
+                                                    "La page est enregistrée dans le fichier :\n%1")
+                                         .arg(QDir::toNativeSeparators(pdf)));
+        // The window shows the out-of-range text again.
+        EXPECT_TRUE(w->isVisible());
+        ASSERT_GE(printed.size(), 2u);
+        EXPECT_EQ(printed.back().text, QStringLiteral("de 1583 à 5000."));
+        EXPECT_EQ(printed[printed.size() - 2].text, QStringLiteral("Calendrier grégorien "));
+        EXPECT_DOUBLE_EQ(printed[printed.size() - 2].x, 0);
+    }
+}
+
+TEST_F(YearPrintTest, AOneColumnWindowPrintsTheOutOfRangeTextOnTwoLines)
 {
     load(QStringLiteral("15/01/2001"));
-    w->Annee()->setText(QStringLiteral("1500"));
+    w->resize(TwipsToPixels(2500), w->height());
+    QApplication::processEvents();
+    ASSERT_EQ(w->MonthsPerPage(), 1);
+    w->Annee()->setText(QStringLiteral("264"));
     PrintRecorder paper;
     MessageCatcher messages;
     w->Print_Year();
 
-    EXPECT_TRUE(paper.texts.empty());
+    ASSERT_EQ(paper.texts.size(), 2u);
+    EXPECT_EQ(paper.texts[0].text, QStringLiteral("Calendrier grégorien "));
+    EXPECT_EQ(paper.texts[1].text, QStringLiteral("de 1583 à 5000."));
+    EXPECT_DOUBLE_EQ(paper.texts[0].x, 70);
+    EXPECT_DOUBLE_EQ(paper.texts[1].x, 70);
+    EXPECT_GT(paper.texts[1].y, paper.texts[0].y);
     EXPECT_EQ(frames(paper).size(), 1u);
-    EXPECT_EQ(paper.shapes.size(), 1 + paper.points().size());
-    EXPECT_EQ(paper.points(), ExpectedLogoPoints(1848 * 3 + 110, 7105, 6, 4));
-    EXPECT_TRUE(QFileInfo::exists(inFolder(QStringLiteral("Calendrier_1500.pdf"))));
-    // The window shows the out-of-range text again.
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_FALSE(printed.empty());
-    EXPECT_EQ(printed.back().text, QStringLiteral("de 1583 à 5000."));
 }
 
 TEST_F(YearPrintTest, AFileThatCannotBeWrittenIsToldAndTheWindowComesBack)
@@ -188,8 +240,9 @@ TEST_F(YearPrintTest, AFileThatCannotBeWrittenIsToldAndTheWindowComesBack)
     w->Print_Year();
 
     ASSERT_EQ(messages.texts.size(), 1);
-    EXPECT_EQ(messages.texts[0], QStringLiteral("Impression impossible : le fichier\n%1\nne peut pas être écrit.")
-                                     .arg(QDir::toNativeSeparators(inFolder(QStringLiteral("Calendrier_2001.pdf")))));
+    EXPECT_EQ(messages.texts[0], QStringLiteral("Impression impossible.\nImpossible de créer le fichier « %1 » : "
+                                                "ce n'est pas un fichier ordinaire.")
+                                     .arg(inFolder(QStringLiteral("Calendrier_2001.pdf"))));
     EXPECT_EQ(messages.icons[0], QMessageBox::Warning);
     EXPECT_TRUE(paper.texts.empty());
     EXPECT_TRUE(w->isVisible());
@@ -232,8 +285,9 @@ TEST_F(YearPrintTest, NoPdfThroughAPipeOrALinkAndTheWindowComesBack)
         w->Form_KeyUp(KeyCodes::F12);
 
         ASSERT_EQ(messages.texts.size(), 1);
-        EXPECT_EQ(messages.texts[0], QStringLiteral("Impression impossible : le fichier\n%1\nne peut pas être écrit.")
-                                         .arg(QDir::toNativeSeparators(QString::fromStdString(pdf.string()))));
+        EXPECT_EQ(messages.texts[0], QStringLiteral("Impression impossible.\nImpossible de créer le fichier « %1 » : "
+                                                    "ce n'est pas un fichier ordinaire.")
+                                         .arg(QString::fromStdString(pdf.string())));
         EXPECT_TRUE(c.leftAsItWas());
         EXPECT_TRUE(w->isVisible());
     }

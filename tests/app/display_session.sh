@@ -1,0 +1,22 @@
+# Sourced by the tests that drive the real program's windows: a private Xvfb display
+# (DISPLAY is exported) and the search for the program's windows with xdotool. Without a
+# window manager, "xdotool windowfocus" gives a window the keyboard.
+
+# start_display FOLDER: starts Xvfb on a free display number, which it writes in
+# FOLDER/display; the caller ends the process XVFB_PID.
+start_display() {
+    exec 3>"$1/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    exec 3>&-
+    for _ in $(seq 300); do [ -s "$1/display" ] && break; sleep 0.1; done
+    [ -s "$1/display" ] || { echo "Xvfb did not start"; return 1; }
+    export DISPLAY=":$(cat "$1/display")"
+}
+
+# find_window PID NAME: the visible window of process PID whose whole title is NAME,
+# once it is there (nothing after a generous minute, which only keeps a broken program
+# from hanging the test).
+find_window() {
+    timeout 60 xdotool search --sync --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n 1
+}
