@@ -43,6 +43,8 @@ constexpr int ValueColumn = 28;
 constexpr int PeriodDayColumn = 18;
 // The left edge of the row labels, and of the lines that say why a span has no values.
 constexpr double RowTextLeft = 100;
+// Twips left free under those lines when the window grows to show them all.
+constexpr double RefusalBottomMargin = 60;
 
 // The last row drawn: the computus rows 13..17 belong to one year and are left out for a
 // period.
@@ -98,12 +100,15 @@ Form5::Form5(QWidget* parent)
 void Form5::Display_Stat(int typ, int d1, int d2)
 {
     show();
-    surface().clear();
-    const double fontSize = surface().fontSize();
     m_kind = typ == StatMonth || typ == StatPeriod ? typ : StatYear;
     m_arg1 = d1;
     m_arg2 = d2;
     const StatSpan span = Get_all_dd(m_kind, d1, d2);
+    // Measured in the rows' font, before the title changes it.
+    const QStringList refusal = refusalLines(StatSpanRefusal(span.first, span.last));
+    fitHeightTo(refusal.size());
+    surface().clear();
+    const double fontSize = surface().fontSize();
     drawTitle(span);
     surface().setFontSize(fontSize);
 
@@ -116,7 +121,7 @@ void Form5::Display_Stat(int typ, int d1, int d2)
     drawRows();
     // A period has fewer rows than a year or a month.
     m_selectedRow = std::min(m_selectedRow, LastRowOf(m_kind));
-    drawRefusal(StatSpanRefusal(span.first, span.last));
+    drawRefusal(refusal);
     update();
 
     emit statisticsShown(m_kind, m_category, m_arg1, m_arg2);
@@ -180,33 +185,61 @@ void Form5::drawRows()
     }
 }
 
-// Under the rows, why their values are empty (nothing for an accepted span), in lines
-// that fit the window; a word is not parted from the punctuation after it.
-void Form5::drawRefusal(const std::string& why)
+// Why the rows' values are empty, in lines that fit the window (none for an accepted
+// span); a word is not parted from the punctuation after it.
+QStringList Form5::refusalLines(const std::string& why) const
 {
     if (why.empty())
-        return;
+        return {};
     QString text = QString::fromStdString(why).replace(QStringLiteral(" ;"), QStringLiteral("\u00A0;"));
     text[0] = text[0].toUpper();
-    Surface& s = surface();
     const double lineWidth = FormWidth - 2 * RowTextLeft;
-    double y = GridMetrics()[GM_StatFirstRowTop] + (LastRowOf(m_kind) + 1) * GridMetrics()[GM_StatRowHeight];
+    QStringList lines;
     QString line;
-    auto printLine = [&] {
-        s.setPosition(RowTextLeft, y);
-        s.print(line);
-        y += s.textHeight();
-    };
     for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
         const QString longer = line.isEmpty() ? word : line + u' ' + word;
-        if (!line.isEmpty() && s.textWidth(longer) > lineWidth) {
-            printLine();
+        if (!line.isEmpty() && surface().textWidth(longer) > lineWidth) {
+            lines << line;
             line = word;
         } else {
             line = longer;
         }
     }
-    printLine();
+    return lines << line;
+}
+
+double Form5::refusalTop() const
+{
+    return GridMetrics()[GM_StatFirstRowTop] + (LastRowOf(m_kind) + 1) * GridMetrics()[GM_StatRowHeight];
+}
+
+void Form5::fitHeightTo(qsizetype refusalLineCount)
+{
+    if (refusalLineCount == 0) {
+        if (m_heightBeforeRefusal > 0)
+            resize(width(), m_heightBeforeRefusal);
+        m_heightBeforeRefusal = 0;
+        return;
+    }
+    const double bottom = (refusalTop() + double(refusalLineCount) * surface().textHeight()) * TwipsPerUnitY;
+    const int needed = TwipsToPixels(bottom + RefusalBottomMargin);
+    if (needed <= height())
+        return;
+    if (m_heightBeforeRefusal == 0)
+        m_heightBeforeRefusal = height();
+    // Made at once on a shown window, so that the surface is tall enough to draw on.
+    resize(width(), needed);
+}
+
+void Form5::drawRefusal(const QStringList& lines)
+{
+    Surface& s = surface();
+    double y = refusalTop();
+    for (const QString& line : lines) {
+        s.setPosition(RowTextLeft, y);
+        s.print(line);
+        y += s.textHeight();
+    }
 }
 
 void Form5::Form_MouseDown(int button, double, double y)

@@ -4,6 +4,7 @@
 #include "stats/statistics.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -62,7 +63,13 @@ protected:
 private:
     void drawTitle(const StatSpan& span);
     void drawRows();
-    void drawRefusal(const std::string& why);
+    // Under the rows, why their values are empty: the lines, where they start in the
+    // window's units, the window grown to show them all (and back to its height once
+    // they are gone), and the lines drawn.
+    QStringList refusalLines(const std::string& why) const;
+    double refusalTop() const;
+    void fitHeightTo(qsizetype refusalLineCount);
+    void drawRefusal(const QStringList& lines);
     void stepTitle(int step, double y);
     void keyDown(int& keyCode, int shift);
     void keyUp(int& keyCode);
@@ -75,4 +82,5 @@ private:
     int m_selectedRow = -1;
     QString m_title;
     StatResult m_counts;  // of the statistics shown
+    int m_heightBeforeRefusal = 0;  // pixels; 0 while the window has not grown for one
 };

@@ -294,6 +294,58 @@ TEST_F(StatWindowsTest, SaysWhyAPeriodHasNoValues)
     }
 }
 
+// However many lines the reason takes, the window shows them all, then comes back to its
+// height for statistics that have values.
+TEST_F(StatWindowsTest, ShowsTheWholeReasonThenItsOwnHeightAgain)
+{
+    const DayNumber bastille = DayNumberOf(14, 7, 1789);
+    const struct {
+        const char* rule;
+        int kind;
+        int d1, d2;
+        int rows;
+    } cases[] = {
+        {"year 264", StatYear, 264, 0, 18},
+        {"year 9999", StatYear, 9999, 0, 18},
+        {"a period too long", StatPeriod, bastille, bastille + StatSpanMaxGap + 1, 13},
+        {"a period before 1583", StatPeriod, DayNumberOf(1, 1, 1500), DayNumberOf(2, 1, 1500), 13},
+    };
+    w.show();
+    display(StatYear, 2001, 0);
+    const int ownHeight = w.height();
+    const QColor background = w.surface().pointColor(3000, 50);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        display(c.kind, c.d1, c.d2);
+        const double rowsBottom = 400 + 200 * c.rows;
+        QStringList lines;
+        double lastLineTop = 0;
+        for (const auto& r : m_printed) {
+            if (r.y >= rowsBottom) {
+                lines << r.text;
+                lastLineTop = r.y;
+            }
+        }
+        QString why = QString::fromStdString(StatSpanRefusal(Get_all_dd(c.kind, c.d1, c.d2).first,
+                                                             Get_all_dd(c.kind, c.d1, c.d2).last));
+        ASSERT_FALSE(why.isEmpty());
+        why[0] = why[0].toUpper();
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines.join(u' ').replace(QChar(0x00A0), u' '), why);
+
+        // The last line stands inside the window, and its letters are on the image.
+        const double lineHeight = w.surface().textHeight();
+        EXPECT_LE((lastLineTop + lineHeight) * 0.9587264, PixelsToTwips(w.height()));
+        bool inked = false;
+        for (double x = 100; x < 1500 && !inked; x += PixelsToTwips(1))
+            for (double y = lastLineTop; y < lastLineTop + lineHeight && !inked; y += PixelsToTwips(1))
+                inked = w.surface().pointColor(x, y) != background;
+        EXPECT_TRUE(inked);
+    }
+    display(StatYear, 2001, 0);
+    EXPECT_EQ(w.height(), ownHeight);
+}
+
 TEST_F(StatWindowsTest, PageKeysStepThePeriodsLastDay)
 {
     display(StatPeriod, DayNumberOf(5, 1, 2001), DayNumberOf(10, 1, 2001));
