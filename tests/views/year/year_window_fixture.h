@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,11 @@ struct YearWindowTest : ::testing::Test {
         SetClock({});
         Shared() = SharedState{};
         qunsetenv("TEMP");
+        // A test that quit the program (Esc) leaves Qt's request to quit standing, which
+        // would end every message box of the next tests at once: one turn of the main
+        // loop clears it.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
     }
 
     // Starts the window as the program does, with a command-line argument.
