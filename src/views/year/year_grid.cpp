@@ -104,20 +104,24 @@ void Form1::Draw_Year(int page, Surface& target)
 
 void Form1::drawOutOfRange(Surface& target)
 {
-    // On paper the text stands inside the frame that printing draws around the page.
-    const double left = target.isPrinter() ? G(GM_ColumnLeft) : 0;
+    const bool printer = target.isPrinter();
+    // On paper the text stands inside the frame that printing draws around each band,
+    // a line below the band's top; on the window, four lines down from its corner.
+    const double left = printer ? G(GM_ColumnLeft) : 0;
     auto newLine = [&] {
         target.print(QString(), true);
         target.setPosition(left, target.currentY());
     };
     target.clear();
-    for (int line = 0; line < 4; ++line)
+    if (printer)
+        target.setPosition(left, G(GM_TitleTop));
+    for (int line = 0; line < (printer ? 1 : 4); ++line)
         newLine();
     target.print(QStringLiteral("Calendrier grégorien "));
     if (m_monthsPerPage < 2)
         newLine();
     target.print(QStringLiteral("de 1583 à 5000."), true);
-    if (!target.isPrinter()) {
+    if (!printer) {
         hideTitlesFrom(0);
         update();
     }

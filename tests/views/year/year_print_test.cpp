@@ -210,6 +210,29 @@ TEST_F(YearPrintTest, AYearOutsideTheRangePrintsTheOutOfRangeTextInTheFrame)
     }
 }
 
+TEST_F(YearPrintTest, MaximisedPrintsTheOutOfRangeTextInEachBandsFrame)
+{
+    load(QStringLiteral("15/01/2001"));
+    w->showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->isMaximized());
+    w->Annee()->setText(QStringLiteral("264"));
+    PrintRecorder paper;
+    MessageCatcher messages;
+    w->Print_Year();
+
+    const auto frame = frames(paper);
+    ASSERT_EQ(frame.size(), 2u);
+    const auto texts = paper.textsOf(QStringLiteral("Calendrier grégorien "));
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(paper.textsOf(QStringLiteral("de 1583 à 5000.")).size(), 2u);
+    for (std::size_t band = 0; band < 2; ++band) {
+        EXPECT_GT(texts[band].y, frame[band].y1 + 100) << band;
+        EXPECT_LT(texts[band].y, frame[band].y1 + 1000) << band;
+    }
+    EXPECT_DOUBLE_EQ(texts[1].y - texts[0].y, 7175);
+}
+
 TEST_F(YearPrintTest, AOneColumnWindowPrintsTheOutOfRangeTextOnTwoLines)
 {
     load(QStringLiteral("15/01/2001"));
