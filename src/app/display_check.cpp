@@ -31,8 +31,14 @@ std::vector<HeldMessage>& HeldMessages()
 void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
         const QByteArray display = qgetenv("DISPLAY");
-        if (display.isEmpty())
+        if (!platform.isEmpty() && !platform.startsWith("xcb"))
+            std::fprintf(stderr,
+                         "calendrier : la plateforme graphique « %s » (QT_QPA_PLATFORM) ne peut "
+                         "pas être ouverte ; le calendrier ne peut pas ouvrir sa fenêtre.\n",
+                         platform.constData());
+        else if (display.isEmpty())
             std::fputs("calendrier : aucun affichage graphique (la variable DISPLAY n'est pas "
                        "définie) ; le calendrier ne peut pas ouvrir sa fenêtre.\n",
                        stderr);

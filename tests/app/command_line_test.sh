@@ -55,6 +55,9 @@ run "no display" 1 "" "$no_display" -- 14/07/1789
 run "a word, no display" 1 "" "$no_display" -- bonjour
 run "a display that cannot be opened" 1 "" \
     "calendrier : l'affichage graphique « :9999 » ne peut pas être ouvert" DISPLAY=:9999 --
+run "a platform that cannot be opened" 1 "" \
+    "calendrier : la plateforme graphique « inexistante » (QT_QPA_PLATFORM) ne peut pas être ouverte" \
+    QT_QPA_PLATFORM=inexistante --
 
 # The help holds every option and fits 80 columns.
 env -u DISPLAY "$program" --help >out
