@@ -9,7 +9,8 @@ libical-dev
 python3 python3-dateutil python3-icalendar python3-ephem python3-holidays
 fonts-liberation
 librsvg2-bin desktop-file-utils man-db dpkg-dev lintian
-ccache qt6-translations-l10n"
+ccache qt6-translations-l10n
+xvfb openbox xdotool"
 
 missing=""
 for p in $packages; do
