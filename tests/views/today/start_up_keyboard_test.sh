@@ -65,28 +65,43 @@ pids+=("$app")
 shownWindows() {
     xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l
 }
-yearViewAndStripShown() {
-    [ "$(shownWindows)" -ge 2 ]
+windowsShownAre() {
+    [ "$(shownWindows)" -eq "$1" ]
 }
-waitFor yearViewAndStripShown
-
-# The window manager has dealt with the strip's appearance once it answers a request made
-# after it: a second desktop, asked for and seen.
-xdotool set_num_desktops 2
-desktopsAreTwo() {
-    [ "$(xdotool get_num_desktops)" = 2 ]
+# The window manager has dealt with what the program asked of it before once it answers
+# a request made after it: one more desktop, asked for and seen.
+desktopsAre() {
+    [ "$(xdotool get_num_desktops)" = "$1" ]
 }
-waitFor desktopsAreTwo
+settle() {
+    local desktops
+    desktops=$(($(xdotool get_num_desktops) + 1))
+    xdotool set_num_desktops "$desktops"
+    waitFor desktopsAre "$desktops"
+}
+expectActive() {
+    settle
+    local active
+    active=$(xdotool getactivewindow getwindowname)
+    if [ "$active" != "$1" ]; then
+        echo "$2 : la fenêtre active est « $active », et non « $1 »" >&2
+        exit 1
+    fi
+}
 
-active=$(xdotool getactivewindow getwindowname)
-if [ "$active" != 2001 ]; then
-    echo "la fenêtre active est « $active », et non la vue de l'année (2001)" >&2
-    exit 1
-fi
+# The year view (its caption the year), then the strip at the clock's first tick.
+waitFor windowsShownAre 2
+expectActive 2001 "la bande du jour ouverte seule"
 
+# The keys reach the year view: F4 opens the month, which takes the keyboard.
 xdotool key F4
-monthViewShown() {
-    xdotool search --all --onlyvisible --pid "$app" --name '^Avril$' >/dev/null 2>&1
-}
-waitFor monthViewShown
+waitFor windowsShownAre 3
+expectActive Avril "F4 dans la vue de l'année"
+
+# Space hides the strip and shows it again; the month view keeps the keyboard.
+xdotool key space
+waitFor windowsShownAre 2
+xdotool key space
+waitFor windowsShownAre 3
+expectActive Avril "la bande du jour montrée par Espace"
 echo "la bande du jour s'ouvre sans prendre le clavier ; F4 ouvre Avril"
