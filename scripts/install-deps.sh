@@ -10,7 +10,8 @@ python3 python3-dateutil python3-icalendar python3-ephem python3-holidays
 fonts-liberation
 librsvg2-bin desktop-file-utils man-db dpkg-dev lintian
 ccache qt6-translations-l10n
-xvfb xdotool poppler-utils"
+xvfb openbox xdotool poppler-utils
+qt6ct"
 
 missing=""
 for p in $packages; do

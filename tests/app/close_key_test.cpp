@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -60,6 +61,36 @@ TEST_F(AllWindowsTest, TheKeyboardComesBackToTheWindowAWindowWasOpenedFrom)
     EXPECT_EQ(QApplication::activeWindow(), stats);
     pressKey(stats, Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(QApplication::activeWindow(), month);
+}
+
+TEST_F(AllWindowsTest, CtrlWInADayListGivesTheKeyboardBackToTheStatisticsHoweverTheListWasOpened)
+{
+    pressKey(main.get(), Qt::Key_F6);
+    auto* stats = static_cast<Form5*>(Windows().StatisticsWindow());
+    ASSERT_EQ(QApplication::activeWindow(), stats);
+    const QPoint daysRow = stats->rowRect(SC_Days).center();
+    const struct {
+        const char* how;
+        std::function<void()> open;
+    } ways[] = {
+        {"Down and Return", [&] {
+             pressKey(stats, Qt::Key_Down);
+             pressKey(stats, Qt::Key_Return);
+         }},
+        {"a left click on the row", [&] { QTest::mouseClick(stats, Qt::LeftButton, {}, daysRow); }},
+        {"a right click on the row", [&] { QTest::mouseClick(stats, Qt::RightButton, {}, daysRow); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        way.open();
+        QApplication::processEvents();
+        QWidget* list = Windows().DayListWindow();
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), list);
+        pressKey(list, Qt::Key_W, Qt::ControlModifier);
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), stats);
+    }
 }
 
 TEST_F(AllWindowsTest, ReturnF4AndF6OpenTheirWindowsFromTheYearViewWithTheKeyboardAlone)

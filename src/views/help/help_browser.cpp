@@ -5,12 +5,27 @@
 HelpBrowser::HelpBrowser(QWidget* parent)
     : QTextBrowser(parent)
 {
+    // The document colours its links from the application's palette, which a dark
+    // desktop theme sets and the window's own light palette does not reach: the links
+    // keep the window's colour, below any colour the manual gives them itself.
+    document()->setDefaultStyleSheet(
+        QStringLiteral("a[href] { color: %1; }").arg(palette().color(QPalette::Link).name()));
 }
 
 void HelpBrowser::showReadPage(const QUrl& page, std::string bytes)
 {
     m_readPage = ReadPage{std::filesystem::path(page.toLocalFile().toStdString()), std::move(bytes)};
     setSource(page);
+    m_readPage.reset();
+}
+
+void HelpBrowser::showHistoryPage(int step, std::string bytes)
+{
+    m_readPage = ReadPage{LocalPathOf(historyUrl(step)), std::move(bytes)};
+    if (step < 0)
+        backward();
+    else
+        forward();
     m_readPage.reset();
 }
 

@@ -22,6 +22,9 @@ public:
     // Shows page, whose file the help window has just read and checked as `bytes`: they
     // are shown rather than the file read a second time.
     void showReadPage(const QUrl& page, std::string bytes);
+    // Goes back (step -1) or forward (1) one page through the pages seen, whose file the
+    // help window has just read and checked as `bytes`.
+    void showHistoryPage(int step, std::string bytes);
 
     QVariant loadResource(int type, const QUrl& name) override;
 
@@ -32,5 +35,5 @@ private:
     };
 
     std::filesystem::path m_manualFolder;
-    std::optional<ReadPage> m_readPage;  // only while showReadPage shows it
+    std::optional<ReadPage> m_readPage;  // only while showReadPage or showHistoryPage shows it
 };

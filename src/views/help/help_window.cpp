@@ -207,12 +207,21 @@ void Form8::keyDown(int& keyCode, int shift)
 {
     if (HandleCloseKey(this, keyCode, shift, [this] { close(); }))
         return;
-    // Back and forward through the pages seen, wherever the focus is in the window.
-    if (shift == ShiftStates::Alt && (keyCode == KeyCodes::Left || keyCode == KeyCodes::Right)) {
-        if (keyCode == KeyCodes::Left)
-            m_wb->backward();
-        else
-            m_wb->forward();
+    // Back, forward and to the first page through the pages seen, wherever the focus is
+    // in the window. Each page is read again first, as a link's is: one that has gone, or
+    // has become something else than a file, says why and the window stays where it is.
+    if (shift != ShiftStates::Alt)
+        return;
+    if (keyCode == KeyCodes::Left || keyCode == KeyCodes::Right) {
+        const int step = keyCode == KeyCodes::Left ? -1 : 1;
+        const QUrl page = m_wb->historyUrl(step);
+        if (!page.isEmpty()) {
+            if (std::optional<std::string> bytes = readPage(page, m_wb->manualFolder()))
+                m_wb->showHistoryPage(step, std::move(*bytes));
+        }
+        keyCode = 0;
+    } else if (keyCode == KeyCodes::Up) {
+        linkClicked(m_wb->historyUrl(-m_wb->backwardHistoryCount()));
         keyCode = 0;
     }
 }

@@ -244,12 +244,20 @@ void Form5::drawRefusal(const QStringList& lines)
 
 void Form5::Form_MouseDown(int button, double, double y)
 {
-    const double firstRowTop = GridMetrics()[GM_StatFirstRowTop];
-    if (y >= firstRowTop) {
-        listRow(int(std::floor((std::round(y) - firstRowTop) / GridMetrics()[GM_StatRowHeight])));
+    if (y >= GridMetrics()[GM_StatFirstRowTop]) {
+        listRow(rowAt(y));
         return;
     }
     stepTitle(button == 1 ? 1 : -1, y);
+}
+
+int Form5::rowAt(double y) const
+{
+    const double firstRowTop = GridMetrics()[GM_StatFirstRowTop];
+    if (y < firstRowTop)
+        return -1;
+    const int row = int(std::floor((std::round(y) - firstRowTop) / GridMetrics()[GM_StatRowHeight]));
+    return row <= LastRowOf(m_kind) ? row : -1;
 }
 
 void Form5::listRow(int category)
@@ -300,6 +308,10 @@ void Form5::mousePressEvent(QMouseEvent* event)
     const double x = PixelsToTwips(event->position().x());
     const double y = PixelsToTwips(event->position().y()) / TwipsPerUnitY;
     Form_MouseDown(MouseButtonOf(event->button()), x, y);
+    // The row's day list comes to the front, as with Return: Ctrl+W in it gives the
+    // keyboard back to this window.
+    if (rowAt(y) >= 0)
+        BringToFront(Windows().DayListWindow());
 }
 
 void Form5::mouseDoubleClickEvent(QMouseEvent* event)

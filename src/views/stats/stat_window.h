@@ -71,6 +71,8 @@ private:
     void fitHeightTo(qsizetype refusalLineCount);
     void drawRefusal(const QStringList& lines);
     void stepTitle(int step, double y);
+    // The row at height y in the window's units; -1 above the rows and below the last.
+    int rowAt(double y) const;
     void keyDown(int& keyCode, int shift);
     void keyUp(int& keyCode);
     void selectRow(int row);

@@ -83,6 +83,10 @@ SurfaceWidget* MakeMoonBox(QWidget* parent, const QString& name, double left, do
 Form7::Form7(QWidget* parent)
     : SurfaceWidget(parent, Qt::Window)
 {
+    // The strip opens by itself at the clock's first tick, and Space shows it from the
+    // window the user types in: neither takes the keyboard from that window. A click on
+    // the strip, or the manual's link to it, still gives it the keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     UseFixedLook(this);
     setBackColor(StripColor);
     surface().setFillColor(StripColor);
@@ -251,7 +255,7 @@ void Form7::Display_Today()
     }
     m_lunic7[1]->setVisible(tomorrowCode != 0);
 
-    // On top of the other windows, but the focus stays where the user is typing.
+    // On top of the other windows; the keyboard stays where it was (see the constructor).
     show();
     raise();
     update();

@@ -66,6 +66,19 @@ QPixmap aboutPicture()
     return picture;
 }
 
+// The characters that the year box's own editing keys give, the keys its context menu
+// lists: Ctrl+A (select all), Ctrl+C, Ctrl+X and Ctrl+V (copy, cut, paste), Ctrl+Z and
+// Ctrl+Shift+Z or Ctrl+Y (undo, redo). They type nothing; a paste stops at four digits as
+// typing does.
+bool IsYearBoxEditingKey(int keyAscii)
+{
+    constexpr auto ctrl = [](char letter) { return letter - 'A' + 1; };
+    for (const char letter : {'A', 'C', 'X', 'V', 'Z', 'Y'})
+        if (keyAscii == ctrl(letter))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 Form1::Form1(QWidget* parent)
@@ -397,7 +410,8 @@ void Form1::Annee_KeyPress(int& keyAscii)
     } else if (keyAscii == KeyCodes::Space) {
         keyAscii = 0;
         GoToToday();
-    } else if (!(keyAscii >= '0' && keyAscii <= '9') && keyAscii != KeyCodes::Backspace) {
+    } else if (!(keyAscii >= '0' && keyAscii <= '9') && keyAscii != KeyCodes::Backspace &&
+               !IsYearBoxEditingKey(keyAscii)) {
         keyAscii = 0;
     }
 }

@@ -48,7 +48,8 @@ public:
     void Form_KeyPress(int keyAscii);
     void Form_KeyUp(int keyCode);
     // The year box's key handlers: digits and Backspace typed, 32 goes to today, Esc
-    // quits, anything else discarded (keyAscii set to 0); arrows step the year.
+    // quits, the box's own editing keys (Ctrl+A, Ctrl+C, Ctrl+V...) reach it, anything
+    // else discarded (keyAscii set to 0); arrows step the year.
     void Annee_KeyPress(int& keyAscii);
     void Annee_KeyUp(int keyCode);
     void Page_Precedente_Click();

@@ -24,11 +24,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -448,6 +450,113 @@ TEST_F(HelpWindowTest, LinksOutsideTheManualOrToNoPageAreRefusedInFrenchAndTheWi
     }
     EXPECT_TRUE(desktop.opened.empty());
     EXPECT_TRUE(calls.empty());
+}
+
+// A page of the history that has since become unreadable is refused as a link to it
+// would be: its French notice, and the window stays where it stood; once readable again,
+// the same key shows it.
+TEST_F(HelpWindowTest, ThePagesSeenAreReadAgainBeforeTheHistoryShowsThem)
+{
+    const auto makePipe = [](const QString& path) {
+        QFile::remove(path);
+        mkfifo(path.toLocal8Bit().constData(), 0600);
+    };
+    const struct {
+        const char* how;
+        Qt::Key key;          // with Alt
+        bool fromFirstPage;   // Alt+Left first, so that autre.htm lies ahead
+        const char* spoiled;  // the page the key leads to
+        std::function<void(const QString& path)> spoil;
+        const char* message;
+    } cases[] = {
+        {"forward to a page become a named pipe", Qt::Key_Right, true, "autre.htm", makePipe,
+         "n'est pas un fichier ordinaire"},
+        {"back to a page removed", Qt::Key_Left, false, "Manuel.htm",
+         [](const QString& path) { QFile::remove(path); }, "est absente"},
+        {"to the first page, become a named pipe", Qt::Key_Up, false, "Manuel.htm", makePipe,
+         "n'est pas un fichier ordinaire"},
+    };
+    const auto press = [](Qt::Key key) {
+        HelpWindow().activateWindow();
+        QApplication::setActiveWindow(&HelpWindow());
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == &HelpWindow() ? focus : &HelpWindow(), key,
+                        Qt::AltModifier);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        OwnManual own;
+        own.use();
+        Form8::Show_Help(QStringLiteral("home"));
+        browser()->clearHistory();
+        follow("autre.htm");
+        if (c.fromFirstPage)
+            press(Qt::Key_Left);
+        const QString path = own.folder + u'/' + QString::fromLatin1(c.spoiled);
+        const QByteArray bytes = [&path] {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            return file.readAll();
+        }();
+        c.spoil(path);
+
+        const ViewerPlace before(browser());
+        press(c.key);
+        EXPECT_TRUE(ViewerPlace(browser()) == before) << browser()->source().toString().toStdString();
+        std::vector<QMessageBox*> boxes = messageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0]->text().contains(QString::fromUtf8(c.message))) << boxes[0]->text().toStdString();
+        delete boxes[0];
+
+        QFile::remove(path);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        file.close();
+        press(c.key);
+        EXPECT_EQ(QFileInfo(shownPage().toLocalFile()).fileName(), QString::fromLatin1(c.spoiled));
+        EXPECT_FALSE(browser()->document()->toPlainText().isEmpty());
+        EXPECT_TRUE(messageBoxes().empty());
+    }
+    EXPECT_TRUE(calls.empty());
+}
+
+// The manual's links keep their colour under a dark desktop theme, whose link colour is
+// the application's; a colour the manual gives its links itself stays, and so does the
+// colour of a heading that is an anchor without a link.
+TEST_F(HelpWindowTest, LinksKeepTheManualsColourWhateverTheDesktopsPalette)
+{
+    const struct DesktopPalette {
+        QPalette saved = QApplication::palette();
+        ~DesktopPalette() { QApplication::setPalette(saved); }
+    } desktop;
+    QPalette dark(QColor(0x31, 0x36, 0x3b), QColor(0x23, 0x26, 0x29));
+    dark.setColor(QPalette::Link, QColor(0x09, 0x86, 0xd3));
+    dark.setColor(QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
+    QApplication::setPalette(dark);
+    const struct {
+        const char* page;
+        const char* text;  // a text of the page
+        QColor colour;     // its colour
+    } cases[] = {
+        {"<p><a href=\"autre.htm\">un lien</a></p>", "un lien", QColor(Qt::blue)},
+        {"<style>a { color: #800080; }</style><p><a href=\"autre.htm\">un lien violet</a></p>",
+         "un lien violet", QColor(0x80, 0x00, 0x80)},
+        {"<style>h1 { color: #006400; }</style><h1><a name=\"thome\">Le titre</a></h1>",
+         "Le titre", QColor(0x00, 0x64, 0x00)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        OwnManual own;
+        own.write(QStringLiteral("Manuel.htm"),
+                  (std::string("<html><head></head><body>") + c.page + "</body></html>").c_str());
+        own.use();
+        Form8::Show_Help(QStringLiteral("home"));
+        const QTextCursor found = browser()->document()->find(QString::fromUtf8(c.text));
+        ASSERT_FALSE(found.isNull());
+        EXPECT_EQ(found.charFormat().foreground().color().name().toStdString(),
+                  c.colour.name().toStdString());
+    }
 }
 
 TEST_F(HelpWindowTest, OnlyWebAndMailAddressesGoToTheDesktop)

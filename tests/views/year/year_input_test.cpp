@@ -7,9 +7,12 @@
 #include "ui/key_codes.h"
 #include "year/year_layout.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -312,6 +315,63 @@ TEST_F(YearWindowTest, YearBoxTakesDigitsOnly)
     EXPECT_EQ(w->ShownYear(), 0);
     QTest::keyClicks(w->Annee(), QStringLiteral("2"));
     EXPECT_EQ(w->ShownYear(), -2);
+}
+
+// The box's own editing keys, which its context menu lists, are no characters typed:
+// Ctrl+A selects the year, which the digits typed next replace, and copy, cut, paste
+// and undo work as in any text box; a paste stops at four digits as typing does.
+TEST_F(YearWindowTest, TheYearBoxKeepsItsOwnEditingKeys)
+{
+    load(QStringLiteral("15/01/2001"));
+    w->activateWindow();
+    QApplication::setActiveWindow(w.get());
+    QLineEdit* box = w->Annee();
+    box->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    box->end(false);
+    // With the text the desktop's keyboard gives them: the letter's control character.
+    const auto ctrl = [box](Qt::Key key, char letter) {
+        QTest::sendKeyEvent(QTest::Click, box, key, QString(QChar(letter - 'A' + 1)),
+                            Qt::ControlModifier);
+    };
+
+    ctrl(Qt::Key_A, 'A');
+    EXPECT_EQ(box->selectedText(), QStringLiteral("2001"));
+    QTest::keyClicks(box, QStringLiteral("1999"));
+    EXPECT_EQ(box->text(), QStringLiteral("1999"));
+    EXPECT_EQ(w->ShownYear(), 1999);
+
+    const struct {
+        const char* what;
+        std::function<void()> keys;
+        const char* text;  // the box's text after the keys
+    } steps[] = {
+        {"select all and cut", [&] { ctrl(Qt::Key_A, 'A'); ctrl(Qt::Key_X, 'X'); }, ""},
+        {"paste", [&] { ctrl(Qt::Key_V, 'V'); }, "1999"},
+        {"undo", [&] { ctrl(Qt::Key_Z, 'Z'); }, ""},
+        {"paste again, then select all, copy and paste over", [&] {
+             ctrl(Qt::Key_V, 'V');
+             ctrl(Qt::Key_A, 'A');
+             ctrl(Qt::Key_C, 'C');
+             ctrl(Qt::Key_V, 'V');
+         }, "1999"},
+        {"a fifth digit pasted", [&] {
+             QApplication::clipboard()->setText(QStringLiteral("5"));
+             ctrl(Qt::Key_V, 'V');
+         }, "1999"},
+        {"letters pasted over the year", [&] {
+             QApplication::clipboard()->setText(QStringLiteral("an 12"));
+             ctrl(Qt::Key_A, 'A');
+             ctrl(Qt::Key_V, 'V');
+         }, "1999"},
+        {"another control character", [&] { ctrl(Qt::Key_B, 'B'); }, "1999"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.keys();
+        EXPECT_EQ(box->text(), QString::fromLatin1(step.text));
+        EXPECT_EQ(w->ShownYear(), box->text().toInt());
+    }
 }
 
 // The pixel columns of the year box's red text: first and last.
