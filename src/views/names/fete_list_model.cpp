@@ -25,22 +25,54 @@ FeteListModel::FeteListModel(QObject* parent)
 {
 }
 
-void FeteListModel::setRows(std::vector<FeteRow> rows)
+void FeteListModel::setHits(FeteHits hits, const FirstNameSearch& source)
 {
     beginResetModel();
-    m_rows = std::move(rows);
-    m_order = std::vector<int>(m_rows.size());
+    m_builtIns = std::move(hits.builtIns);
+    m_records = std::move(hits.records);
+    m_source = &source;
+    m_order = std::vector<int>(std::size_t(hitCount()));
     std::iota(m_order.begin(), m_order.end(), 0);
     endResetModel();
 }
 
-QString FeteListModel::cellText(const FeteRow& row, int column) const
+void FeteListModel::clear()
 {
+    beginResetModel();
+    m_builtIns = {};
+    m_records = {};
+    m_source = nullptr;
+    m_order = {};
+    endResetModel();
+}
+
+int FeteListModel::hitCount() const
+{
+    return static_cast<int>(m_builtIns.size() + m_records.size());
+}
+
+FeteListModel::Cells FeteListModel::hitAt(int place) const
+{
+    const int builtIns = static_cast<int>(m_builtIns.size());
+    if (place < builtIns) {
+        const FeteRow& row = m_builtIns[std::size_t(place)];
+        return {row.name, row.sex, row.day, row.month};
+    }
+    const NameRecord& record = m_source->record(m_records[std::size_t(place - builtIns)]);
+    return {record.name, record.sex, record.day, record.month};
+}
+
+QString FeteListModel::cellText(int place, int column) const
+{
+    const Cells hit = hitAt(place);
+    const auto text = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    };
     switch (column) {
-    case ColumnName: return QString::fromStdString(row.name);
-    case ColumnSex: return QString::fromStdString(row.sex);
-    case ColumnDate: return row.day > 0 ? ShortFrenchDate(row.day, row.month) : QString();
-    case ColumnSortKey: return QString::fromStdString(FeteSortKey(row.day, row.month));
+    case ColumnName: return text(hit.name);
+    case ColumnSex: return text(hit.sex);
+    case ColumnDate: return hit.day > 0 ? ShortFrenchDate(hit.day, hit.month) : QString();
+    case ColumnSortKey: return QString::fromStdString(FeteSortKey(hit.day, hit.month));
     default: return {};
     }
 }
@@ -49,7 +81,7 @@ QString FeteListModel::text(int row, int column) const
 {
     if (row < 0 || row >= rowCount())
         return {};
-    return cellText(m_rows[std::size_t(m_order[std::size_t(row)])], column);
+    return cellText(m_order[std::size_t(row)], column);
 }
 
 void FeteListModel::setTitle(int column, const QString& title)
@@ -99,9 +131,9 @@ void FeteListModel::sort(int column, Qt::SortOrder order)
     // One collation key per row, made once: comparing keys is a byte comparison, where
     // comparing the texts would collate both at every step of the sort.
     std::vector<QCollatorSortKey> keys;
-    keys.reserve(m_rows.size());
-    for (const FeteRow& row : m_rows)
-        keys.push_back(FrenchCollator().sortKey(cellText(row, column)));
+    keys.reserve(m_order.size());
+    for (int place = 0; place < hitCount(); ++place)
+        keys.push_back(FrenchCollator().sortKey(cellText(place, column)));
     const std::vector<int> before = m_order;
     const auto ascending = [&](int a, int b) {
         return keys[std::size_t(a)].compare(keys[std::size_t(b)]) < 0;

@@ -4,12 +4,13 @@
 
 #include <QAbstractTableModel>
 
+#include <string_view>
 #include <vector>
 
 // The rows of the first-name list, as the list view shows them: name, sex code, date
-// ("9 juil.", empty for no day) and the hidden sort key ("0709"). The rows are kept as
-// the search gave them and turned into text only when a view asks, so that a list of half
-// a million names costs little more than the search's own rows. sort() orders every
+// ("9 juil.", empty for no day) and the hidden sort key ("0709"). The rows are the hits of
+// a search, the names file's by their place in the search's cache, turned into text only
+// when a view asks: a list of half a million names costs a few numbers each. sort() orders every
 // column's text as a French reader expects: letters first, accents and capitals only
 // between otherwise equal texts, so that Éric comes before Zoé and élodie beside Élodie.
 class FeteListModel : public QAbstractTableModel {
@@ -19,8 +20,11 @@ public:
 
     explicit FeteListModel(QObject* parent = nullptr);
 
-    // Replaces the rows, listed in the order given.
-    void setRows(std::vector<FeteRow> rows);
+    // Replaces the rows by the hits that source found, listed in their order: the
+    // built-in feasts, then the records. source must outlive the rows and read no file
+    // again while they are listed.
+    void setHits(FeteHits hits, const FirstNameSearch& source);
+    void clear();
     // The text of a cell, row in the order listed.
     QString text(int row, int column) const;
     // The title of a column ("Fête     [12]" for the name column after a search).
@@ -37,9 +41,20 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
-    QString cellText(const FeteRow& row, int column) const;
+    struct Cells {
+        std::string_view name;
+        std::string_view sex;
+        int day = 0;
+        int month = 0;
+    };
+    // The hit at a place in the search's order.
+    Cells hitAt(int place) const;
+    QString cellText(int place, int column) const;
+    int hitCount() const;
 
-    std::vector<FeteRow> m_rows;  // in the search's order
-    std::vector<int> m_order;     // the rows of m_rows as listed
+    std::vector<FeteRow> m_builtIns;
+    std::vector<int> m_records;  // places in m_source's cache
+    const FirstNameSearch* m_source = nullptr;
+    std::vector<int> m_order;    // the places of the hits, as listed
     QString m_titles[ColumnCount];
 };

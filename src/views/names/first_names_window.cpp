@@ -84,6 +84,13 @@ Form4::Form4(QWidget* parent)
     });
 }
 
+// The list's rows point into the search's cache, which goes before the child widgets:
+// the list is emptied first.
+Form4::~Form4()
+{
+    m_found->clear();
+}
+
 void Form4::createControls()
 {
     m_text1 = new QLineEdit(this);
@@ -163,30 +170,31 @@ void Form4::search(const QString& fete, int sex, int Jour, int Mois, int Annee)
     // The last rows go before the search makes the new ones: a list of every name of a
     // large file is not held twice. A failed search leaves the list empty.
     m_found->setTitle(FeteListModel::ColumnName, QStringLiteral("Fête"));
-    m_found->setRows({});
+    m_found->clear();
     std::filesystem::path tried;
     const NamesFileLoader load = [&]() -> std::optional<std::string> {
         const std::optional<std::filesystem::path> found = m_findNamesFile();
         tried = found.value_or(ExpectedDataFile("prenoms.txt"));
         return found ? ReadWholeFile(*found) : std::nullopt;
     };
-    FeteListResult result =
-        m_search.Display_fete_list({fete.toStdString(), sex, Jour, Mois, Annee, feastYear()}, load);
-    if (result.status != FeteSearchStatus::Done) {
+    FeteHits hits =
+        m_search.findHits({fete.toStdString(), sex, Jour, Mois, Annee, feastYear()}, load);
+    if (hits.status != FeteSearchStatus::Done) {
         unsetCursor();
-        reportFileFailure(result, tried);
+        reportFileFailure(hits.status, hits.badLine, tried);
         return;
     }
 
-    const int count = static_cast<int>(result.rows.size());
-    m_found->setRows(std::move(result.rows));
+    const int count = static_cast<int>(hits.builtIns.size() + hits.records.size());
+    m_found->setHits(std::move(hits), m_search);
     if (count > 0)
         setWindowTitle(m_found->text(0, FeteListModel::ColumnName));
     m_found->setTitle(FeteListModel::ColumnName, QString::fromStdString(FeteColumnTitle(count)));
     unsetCursor();
 }
 
-void Form4::reportFileFailure(const FeteListResult& result, const std::filesystem::path& tried)
+void Form4::reportFileFailure(FeteSearchStatus status, int badLine,
+                              const std::filesystem::path& tried)
 {
     hide();
     QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
@@ -194,9 +202,9 @@ void Form4::reportFileFailure(const FeteListResult& result, const std::filesyste
                     QMessageBox::Ok, this);
     UseFixedLook(&box);
     const QString path = QString::fromStdString(tried.string());
-    box.setInformativeText(result.status == FeteSearchStatus::BadRecord
+    box.setInformativeText(status == FeteSearchStatus::BadRecord
                                ? QStringLiteral("La ligne %1 de %2 n'est pas un prénom.")
-                                     .arg(result.badLine)
+                                     .arg(badLine)
                                      .arg(path)
                                : QStringLiteral("Fichier cherché : %1").arg(path));
     box.exec();

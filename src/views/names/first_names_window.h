@@ -24,6 +24,7 @@ class Form4 : public QWidget {
     Q_OBJECT
 public:
     explicit Form4(QWidget* parent = nullptr);
+    ~Form4() override;
 
     // Fills the list: by name when Jour is -1 (fete the pattern), by day and month when
     // Jour > 0 (Annee the year whose moon gives the window's icon). sex: 0 or less every
@@ -65,7 +66,7 @@ private:
     void showFilterPicture(int filter);
     void columnClick(int column);
     void applyResizeRule();
-    void reportFileFailure(const FeteListResult& result, const std::filesystem::path& tried);
+    void reportFileFailure(FeteSearchStatus status, int badLine, const std::filesystem::path& tried);
     double outerHeight() const;
 
     FirstNameSearch m_search;

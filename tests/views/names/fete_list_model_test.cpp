@@ -1,5 +1,7 @@
 #include "views/names/fete_list_model.h"
 
+#include "engine/tables.h"
+
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 
@@ -12,6 +14,15 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+// A model listing rows given as they are, as the built-in feasts are.
+void List(FeteListModel& model, std::vector<FeteRow> rows)
+{
+    static const FirstNameSearch noFile;
+    FeteHits hits;
+    hits.builtIns = std::move(rows);
+    model.setHits(std::move(hits), noFile);
+}
+
 Names Column(const FeteListModel& model, int column)
 {
     Names out;
@@ -23,7 +34,7 @@ Names Column(const FeteListModel& model, int column)
 TEST(FeteListModel, CellsAreTheRowsTextsInTheOrderGiven)
 {
     FeteListModel model;
-    model.setRows({{"Amandine", "F", 9, 7}, {"PÂQUES (2001)", "", 15, 4}, {"Sans jour", "I", 0, 12}});
+    List(model, {{"Amandine", "F", 9, 7}, {"PÂQUES (2001)", "", 15, 4}, {"Sans jour", "I", 0, 12}});
     EXPECT_EQ(model.columnCount(), 4);
     EXPECT_EQ(Column(model, 0), (Names{"Amandine", "PÂQUES (2001)", "Sans jour"}));
     EXPECT_EQ(Column(model, 1), (Names{"F", "", "I"}));
@@ -36,22 +47,31 @@ TEST(FeteListModel, CellsAreTheRowsTextsInTheOrderGiven)
               Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
     EXPECT_FALSE(model.index(0, 0).data(Qt::CheckStateRole).isValid());
 
-    model.setRows({});
+    model.clear();
     EXPECT_EQ(model.rowCount(), 0);
 }
 
-TEST(FeteListModel, TitlesAndTheirChange)
+// The names file's records are listed from the search's cache, after the built-in feasts.
+TEST(FeteListModel, RecordsComeFromTheSearchAfterTheBuiltInFeasts)
 {
+    LoadBuiltInTables();
+    FirstNameSearch search;
+    const NamesFileLoader load = [] {
+        return std::optional<std::string>("Zo\xE9,F,1,1\r\nMarc,M,25,4\r\n\xC9ric,M,18,8\r\n");
+    };
+    const int noFeasts = 0;  // a year without built-in feasts: the file's names alone
+    ASSERT_EQ(search.findHits({"*", 0, -1, -1, -1, noFeasts}, load).status, FeteSearchStatus::Done);
+    FeteHits hits = search.findHits({"*r*", 0, -1, -1, -1, noFeasts}, load);  // from the cache
+    ASSERT_FALSE(hits.fileRead);
+    hits.builtIns.push_back({"PÂQUES (2001)", "", 15, 4});
     FeteListModel model;
-    const Names titles = {"Fête", "Sexe", "Date", "Date triée"};
-    for (int column = 0; column < 4; ++column)
-        EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString().toStdString(),
-                  titles[std::size_t(column)]);
-    QSignalSpy changed(&model, &QAbstractItemModel::headerDataChanged);
-    model.setTitle(FeteListModel::ColumnName, QStringLiteral("Fête     [3]"));
-    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "Fête     [3]");
-    ASSERT_EQ(changed.size(), 1);
-    EXPECT_EQ(changed.at(0).at(1).toInt(), 0);
+    model.setHits(std::move(hits), search);
+    EXPECT_EQ(Column(model, 0), (Names{"PÂQUES (2001)", "Marc", "Éric"}));
+    EXPECT_EQ(Column(model, 1), (Names{"", "M", "M"}));
+    EXPECT_EQ(Column(model, 2), (Names{"15 avr.", "25 avr.", "18 août"}));
+
+    model.sort(FeteListModel::ColumnName, Qt::AscendingOrder);
+    EXPECT_EQ(Column(model, 0), (Names{"Éric", "Marc", "PÂQUES (2001)"}));
 }
 
 // Every column sorts by its text in French order; rows of equal text keep the order
@@ -59,7 +79,7 @@ TEST(FeteListModel, TitlesAndTheirChange)
 TEST(FeteListModel, SortsFrenchAndKeepsTheOrderOfEqualRows)
 {
     FeteListModel model;
-    model.setRows({{"Zoé", "F", 1, 1}, {"Éric", "M", 25, 12}, {"élodie", "F", 9, 7},
+    List(model, {{"Zoé", "F", 1, 1}, {"Éric", "M", 25, 12}, {"élodie", "F", 9, 7},
                    {"Emile", "M", 9, 7}, {"Eric", "M", 1, 1}, {"Œdile", "F", 9, 7},
                    {"Odile", "F", 25, 12}});
     const struct {
@@ -88,7 +108,7 @@ TEST(FeteListModel, SortsFrenchAndKeepsTheOrderOfEqualRows)
 TEST(FeteListModel, SelectionAndCurrentRowFollowTheirRowsThroughASort)
 {
     FeteListModel model;
-    model.setRows({{"Marc", "M", 25, 4}, {"Marie", "F", 15, 8}, {"Martine", "F", 30, 1}});
+    List(model, {{"Marc", "M", 25, 4}, {"Marie", "F", 15, 8}, {"Martine", "F", 30, 1}});
     QItemSelectionModel selection(&model);
     selection.setCurrentIndex(model.index(1, 0),
                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
