@@ -10,9 +10,10 @@
 // The rows of the first-name list, as the list view shows them: name, sex code, date
 // ("9 juil.", empty for no day) and the hidden sort key ("0709"). The rows are the hits of
 // a search, the names file's by their place in the search's cache, turned into text only
-// when a view asks: a list of half a million names costs a few numbers each. sort() orders every
-// column's text as a French reader expects: letters first, accents and capitals only
-// between otherwise equal texts, so that Éric comes before Zoé and élodie beside Élodie.
+// when a view asks: a list of half a million names costs a few numbers a name.
+// sort() orders a column's text as a French reader expects: letters first, accents and
+// capitals only between otherwise equal texts, so that Éric comes before Zoé and élodie
+// beside Élodie.
 class FeteListModel : public QAbstractTableModel {
     Q_OBJECT
 public:

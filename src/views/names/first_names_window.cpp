@@ -167,8 +167,8 @@ void Form4::search(const QString& fete, int sex, int Jour, int Mois, int Annee)
     }
 
     setCursor(Qt::WaitCursor);
-    // The last rows go before the search makes the new ones: a list of every name of a
-    // large file is not held twice. A failed search leaves the list empty.
+    // The list is emptied before the search: its rows point into the cache, which a
+    // search that reads the file fills anew. A failed search leaves the list empty.
     m_found->setTitle(FeteListModel::ColumnName, QStringLiteral("Fête"));
     m_found->clear();
     std::filesystem::path tried;

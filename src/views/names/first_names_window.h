@@ -66,7 +66,8 @@ private:
     void showFilterPicture(int filter);
     void columnClick(int column);
     void applyResizeRule();
-    void reportFileFailure(FeteSearchStatus status, int badLine, const std::filesystem::path& tried);
+    void reportFileFailure(FeteSearchStatus status, int badLine,
+                           const std::filesystem::path& tried);
     double outerHeight() const;
 
     FirstNameSearch m_search;

@@ -34,7 +34,8 @@ Names Column(const FeteListModel& model, int column)
 TEST(FeteListModel, CellsAreTheRowsTextsInTheOrderGiven)
 {
     FeteListModel model;
-    List(model, {{"Amandine", "F", 9, 7}, {"PÂQUES (2001)", "", 15, 4}, {"Sans jour", "I", 0, 12}});
+    List(model,
+         {{"Amandine", "F", 9, 7}, {"PÂQUES (2001)", "", 15, 4}, {"Sans jour", "I", 0, 12}});
     EXPECT_EQ(model.columnCount(), 4);
     EXPECT_EQ(Column(model, 0), (Names{"Amandine", "PÂQUES (2001)", "Sans jour"}));
     EXPECT_EQ(Column(model, 1), (Names{"F", "", "I"}));

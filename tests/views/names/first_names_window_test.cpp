@@ -94,6 +94,14 @@ protected:
         QTest::keyClick(focus ? focus : &window, key);
     }
 
+    // A click on a column's title.
+    void clickTitle(int section)
+    {
+        QHeaderView* header = list()->header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+    }
+
     void typeInto(QLineEdit* box, const QString& text)
     {
         box->setFocus();
@@ -297,16 +305,11 @@ TEST_F(FirstNamesWindowTest, ColumnClicksSortAndFlipBeforeApplying)
 {
     showActive();
     typeInto(text1(), QStringLiteral("mar*"));
-    QHeaderView* header = list()->header();
-    const auto click = [&](int section) {
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
-    };
-    click(2);  // "Date" sorts by the hidden key, descending first
+    clickTitle(2);  // "Date" sorts by the hidden key, descending first
     EXPECT_EQ(column(3), (Names{"0815", "0815", "0425", "0227", "0130", "0119"}));
-    click(2);
+    clickTitle(2);
     EXPECT_EQ(column(3), (Names{"0119", "0130", "0227", "0425", "0815", "0815"}));
-    click(0);  // the direction keeps flipping whatever the column: descending
+    clickTitle(0);  // the direction keeps flipping whatever the column: descending
     EXPECT_EQ(column(0), (Names{"Martine", "Marius", "Marie, dite Mimi", "Marie",
                                 "Mardi-Gras (2001)", "Marc"}));
 }
@@ -317,23 +320,19 @@ TEST_F(FirstNamesWindowTest, SortKeepsTheChosenRowAndTheOrderOfEqualDates)
 {
     showActive();
     typeInto(text1(), QStringLiteral("mar*"));
-    QHeaderView* header = list()->header();
-    const auto click = [&](int section) {
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
-    };
     const QModelIndex marc = list()->model()->index(3, 0);
     ASSERT_EQ(marc.data().toString(), "Marc");
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(marc).center());
 
-    click(0);  // descending by name
-    click(2);  // ascending by date: the two Maries of 15 August keep their name order
-    EXPECT_EQ(column(0), (Names{"Marius", "Martine", "Mardi-Gras (2001)", "Marc", "Marie, dite Mimi",
-                                "Marie"}));
+    clickTitle(0);  // descending by name
+    clickTitle(0);  // ascending by name: Marie before "Marie, dite Mimi", unlike the file
+    clickTitle(2);  // descending by date: the two Maries of 15 August keep the name order
+    EXPECT_EQ(column(0), (Names{"Marie", "Marie, dite Mimi", "Marc", "Mardi-Gras (2001)",
+                                "Martine", "Marius"}));
     EXPECT_EQ(list()->currentIndex().data().toString(), "Marc");
     const QModelIndexList chosen = list()->selectionModel()->selectedRows();
     ASSERT_EQ(chosen.size(), 1);
-    EXPECT_EQ(chosen.front().row(), 3);
+    EXPECT_EQ(chosen.front().row(), 2);
 }
 
 // Without the mouse: Tab into the list chooses its first row, the arrows and a name's
@@ -377,14 +376,9 @@ TEST_F(FirstNamesWindowTest, NameColumnSortsInFrenchOrder)
                 out.push_back(name);
         return out;
     };
-    const auto click = [&] {
-        QHeaderView* header = list()->header();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
-    };
-    click();  // descending first
+    clickTitle(0);  // descending first
     EXPECT_EQ(fileNames(), Names(french.rbegin(), french.rend()));
-    click();
+    clickTitle(0);
     EXPECT_EQ(fileNames(), french);
 }
 
