@@ -4,6 +4,7 @@ SANITIZE_DIR   ?= build-sanitize
 BENCH_DIR      ?= build-bench
 JOBS           ?= $(shell nproc)
 ARGS           ?=
+BUILD_OPTIONS  ?=
 PREFIX         ?= /usr/local
 LAUNCHER       := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache,)
 CONFIGURE      := cmake -G Ninja $(LAUNCHER)
@@ -16,14 +17,18 @@ deps:
 	@./scripts/install-deps.sh
 
 build: deps
-	@$(CONFIGURE) -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDRIER_WERROR=ON >/dev/null
+	@$(CONFIGURE) -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDRIER_WERROR=ON \
+		$(BUILD_OPTIONS) >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
 	./$(BUILD_DIR)/src/app/calendrier $(ARGS)
 
 # Every test, headless: the whole build, then every test again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer. The build of the tests has the
+# benchmarks too, each run once as a test (not under the sanitizers, which would only
+# make them slow).
+test: BUILD_OPTIONS += -DCALENDRIER_BENCH=ON
 test: build test-sanitize
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 

@@ -7,7 +7,8 @@
 #include "ten_megabyte_names.h"
 #include "views/names/first_names_window.h"
 
-#include <QTreeWidget>
+#include <QAbstractItemModel>
+#include <QTreeView>
 
 #include <benchmark/benchmark.h>
 
@@ -73,8 +74,8 @@ void BM_WindowListsEveryNameOfTenMegabytes(benchmark::State& state)
     window.Display_fete_list(QStringLiteral("mar*"), 0, -1, -1, -1);
     for (auto _ : state)
         window.Display_fete_list(QStringLiteral("*"), 0, -1, -1, -1);
-    state.counters["rows"] = window.findChild<QTreeWidget*>(QStringLiteral("ListView1"))
-                                 ->topLevelItemCount();
+    state.counters["rows"] =
+        window.findChild<QTreeView*>(QStringLiteral("ListView1"))->model()->rowCount();
 }
 BENCHMARK(BM_WindowListsEveryNameOfTenMegabytes)->Unit(benchmark::kMillisecond);
 
@@ -84,12 +85,12 @@ void BM_WindowSortsEveryNameOfTenMegabytes(benchmark::State& state)
     const TenMegabyteFile file;
     Form4 window;
     file.give(window);
-    QTreeWidget* list = window.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    QAbstractItemModel* list = window.findChild<QTreeView*>(QStringLiteral("ListView1"))->model();
     for (auto _ : state) {
         state.PauseTiming();
         window.Display_fete_list(QStringLiteral("*"), 0, -1, -1, -1);  // back to file order
         state.ResumeTiming();
-        list->sortItems(0, Qt::AscendingOrder);
+        list->sort(0, Qt::AscendingOrder);
     }
 }
 BENCHMARK(BM_WindowSortsEveryNameOfTenMegabytes)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 // does about one second after start-up, and reading its records alone.
 
 #include "engine/data_files.h"
+#include "engine/file_bytes.h"
 #include "icons/icon_cache.h"
 #include "icons/icon_store.h"
 

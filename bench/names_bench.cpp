@@ -65,7 +65,7 @@ BENCHMARK(BM_DateSearchCached)->Unit(benchmark::kMicrosecond);
 // the cache must grow with the file's size, not with its square.
 static void BM_FirstSearchReadingTenMegabytes(benchmark::State& state)
 {
-    PrepareYear();
+    LoadBuiltInTables();
     const std::string bytes = TenMegabyteNamesFile();
     const NamesFileLoader load = [&bytes] { return std::optional<std::string>(bytes); };
     for (auto _ : state) {

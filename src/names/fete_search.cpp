@@ -42,26 +42,28 @@ bool FirstNameSearch::hit(const FeteQuery& query, const std::string& pattern,
     return query.Jour == -1 && matchstar(Noaccent(name, 0), pattern);
 }
 
-FeteListResult FirstNameSearch::Display_fete_list(const FeteQuery& query,
-                                                  const NamesFileLoader& load)
+FeteHits FirstNameSearch::findHits(const FeteQuery& query, const NamesFileLoader& load)
 {
-    FeteListResult result;
+    FeteHits hits;
     std::optional<std::string> bytes;
     const bool reading = m_count <= 0;
     if (reading) {
         bytes = load();
         if (!bytes) {
-            result.status = FeteSearchStatus::FileMissing;
-            return result;
+            hits.status = FeteSearchStatus::FileMissing;
+            return hits;
         }
         m_cache.clear();
         m_allocated = 0;
-        result.fileRead = true;
+        hits.fileRead = true;
     }
     const std::string pattern = Noaccent(query.fete, 0);
-    const auto add = [&](std::string_view name, std::string_view sex, int day, int month) {
-        if (hit(query, pattern, name, day, month) && PassesSexFilter(sex, query.sex))
-            result.rows.push_back({std::string(name), std::string(sex), day, month});
+    const auto passes = [&](std::string_view name, std::string_view sex, int day, int month) {
+        return hit(query, pattern, name, day, month) && PassesSexFilter(sex, query.sex);
+    };
+    const auto addBuiltIn = [&](std::string name, int day, int month) {
+        if (passes(name, "", day, month))
+            hits.builtIns.push_back({std::move(name), "", day, month});
     };
 
     const auto year = TablesFor(query.feastYear);
@@ -73,22 +75,23 @@ FeteListResult FirstNameSearch::Display_fete_list(const FeteQuery& query,
         std::string name(NameList[FeastNameBase + slot]);
         if (slot < FirstFixedHoliday)
             name += " (" + std::to_string(date.year) + ")";
-        add(name, "", date.day, date.month);
+        addBuiltIn(std::move(name), date.day, date.month);
     }
     for (const RegionalHoliday& holiday : year->RegionalDays) {
         const CivilDate date = DateOfDayNumber(holiday.day);
         std::string name(LabelOf(holiday.feast));
         if (holiday.feast == RegionalFeast::GoodFriday)  // moves with Easter
             name += " (" + std::to_string(date.year) + ")";
-        add(name, "", date.day, date.month);
+        addBuiltIn(std::move(name), date.day, date.month);
     }
 
     if (!reading) {
         for (int i = 0; i < m_count; ++i) {
             const NameRecord& record = m_cache[i];
-            add(record.name, record.sex, record.day, record.month);
+            if (passes(record.name, record.sex, record.day, record.month))
+                hits.records.push_back(i);
         }
-        return result;
+        return hits;
     }
 
     NamesFileReader reader(*bytes);
@@ -98,9 +101,9 @@ FeteListResult FirstNameSearch::Display_fete_list(const FeteQuery& query,
         if (outcome == ReadOutcome::End)
             break;
         if (outcome == ReadOutcome::Failure) {
-            result.status = FeteSearchStatus::BadRecord;
-            result.badLine = reader.line();
-            return result;
+            hits.status = FeteSearchStatus::BadRecord;
+            hits.badLine = reader.line();
+            return hits;
         }
         const int row = static_cast<int>(m_cache.size());
         if (row == m_allocated) {
@@ -108,9 +111,27 @@ FeteListResult FirstNameSearch::Display_fete_list(const FeteQuery& query,
             m_cache.reserve(static_cast<std::size_t>(m_allocated));
         }
         const NameRecord& stored = m_cache.emplace_back(std::move(record));
-        add(stored.name, stored.sex, stored.day, stored.month);
+        if (passes(stored.name, stored.sex, stored.day, stored.month))
+            hits.records.push_back(row);
     }
     m_count = static_cast<int>(m_cache.size());
+    return hits;
+}
+
+FeteListResult FirstNameSearch::Display_fete_list(const FeteQuery& query,
+                                                  const NamesFileLoader& load)
+{
+    FeteHits hits = findHits(query, load);
+    FeteListResult result;
+    result.status = hits.status;
+    result.fileRead = hits.fileRead;
+    result.badLine = hits.badLine;
+    result.rows = std::move(hits.builtIns);
+    result.rows.reserve(result.rows.size() + hits.records.size());
+    for (const int place : hits.records) {
+        const NameRecord& found = m_cache[std::size_t(place)];
+        result.rows.push_back({found.name, found.sex, found.day, found.month});
+    }
     return result;
 }
 

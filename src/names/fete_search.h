@@ -47,6 +47,17 @@ struct FeteListResult {
     int badLine = 0;            // for BadRecord: the line (from 1)
 };
 
+// The hits of a search by place: the built-in feasts' rows, then the names file's records
+// as places in the search's cache (FirstNameSearch::record). A list of every name of a
+// large file holds a number per name, not a copy of it.
+struct FeteHits {
+    FeteSearchStatus status = FeteSearchStatus::Done;
+    std::vector<FeteRow> builtIns;
+    std::vector<int> records;  // in file order; complete only when status is Done
+    bool fileRead = false;
+    int badLine = 0;
+};
+
 // Gives the bytes of the names file, or nullopt when it cannot be opened.
 using NamesFileLoader = std::function<std::optional<std::string>()>;
 
@@ -57,6 +68,11 @@ public:
     // it has not been read completely yet; a failure leaves the cache incomplete, so
     // that the next search reads the file again.
     FeteListResult Display_fete_list(const FeteQuery& query, const NamesFileLoader& load);
+    // The same search, its hits by place.
+    FeteHits findHits(const FeteQuery& query, const NamesFileLoader& load);
+    // The record at a place that findHits gave, valid until a search reads the file again
+    // (only while NameCacheCount() is 0 or less).
+    const NameRecord& record(int place) const { return m_cache[std::size_t(place)]; }
 
     // The number of records of a complete reading; 0 while there has been none.
     int NameCacheCount() const { return m_count; }

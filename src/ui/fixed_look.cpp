@@ -4,7 +4,7 @@
 
 #include <QHeaderView>
 #include <QPalette>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWidget>
 
 #include <array>
@@ -114,10 +114,10 @@ void FixLookOnEveryWidget(QWidget* window)
     }
 }
 
-void WidenColumnsToTitles(QTreeWidget* list)
+void WidenColumnsToTitles(QTreeView* list)
 {
     QHeaderView* header = list->header();
-    for (int column = 0; column < list->columnCount(); ++column) {
+    for (int column = 0; column < header->count(); ++column) {
         if (list->isColumnHidden(column))
             continue;
         const int needed = header->sectionSizeHint(column);

@@ -2,7 +2,7 @@
 
 class QFont;
 class QPalette;
-class QTreeWidget;
+class QTreeView;
 class QWidget;
 
 // The windows were drawn for a light desktop whose colours and control font never
@@ -30,4 +30,4 @@ void FixLookOnEveryWidget(QWidget* window);
 
 // Widens each visible column of the list whose title does not fit in it, as far as the
 // title needs.
-void WidenColumnsToTitles(QTreeWidget* list);
+void WidenColumnsToTitles(QTreeView* list);

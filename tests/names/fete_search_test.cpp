@@ -243,3 +243,35 @@ TEST(FeteColumns, TitleDateAndSortKey)
     }
     EXPECT_LT(FeteSortKey(1, 1), FeteSortKey(25, 12));
 }
+
+// The hits by place are the rows of the same search: the built-in feasts' rows, then the
+// cache's records, whether this search read the file or found it cached.
+TEST_F(FeteSearch, HitsByPlaceAreTheRowsOfTheSameSearch)
+{
+    const auto rowsOf = [&](const FeteHits& hits) {
+        std::vector<FeteRow> rows = hits.builtIns;
+        for (const int place : hits.records) {
+            const NameRecord& record = m_search.record(place);
+            rows.push_back({record.name, record.sex, record.day, record.month});
+        }
+        return rows;
+    };
+    const struct {
+        const char* rule;
+        FeteQuery query;
+    } cases[] = {
+        {"the first search reads the file", {"*", 0, -1, -1, -1, 2001}},
+        {"every name, cached", {"*", 0, -1, -1, -1, 2001}},
+        {"a pattern and a sex", {"j*", 2, -1, -1, -1, 2001}},
+        {"a date, built-in feast first", {"", 0, 25, 12, 2001, 2001}},
+        {"nothing", {"", 0, -1, -1, -1, 2001}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const FeteHits hits = m_search.findHits(c.query, m_file.loader());
+        EXPECT_EQ(hits.status, FeteSearchStatus::Done);
+        const std::vector<FeteRow> rows = rowsOf(hits);
+        EXPECT_EQ(rows, m_search.Display_fete_list(c.query, m_file.loader()).rows);
+    }
+    EXPECT_EQ(m_search.findHits({"*", 0, -1, -1, -1, 2001}, m_file.loader()).fileRead, false);
+}

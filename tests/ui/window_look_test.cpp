@@ -24,7 +24,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <QTest>
 
@@ -207,13 +207,13 @@ TEST_F(WindowLookTest, EveryListTitleFitsItsColumn)
     names.Display_fete_list(QStringLiteral("*"), 0, -1, -1, -1);
     Form6 days;
     days.Display_Detail_Stat(0, 1, 2001, 0);
-    for (QTreeWidget* list : {names.findChild<QTreeWidget*>(), days.findChild<QTreeWidget*>()}) {
+    for (QTreeView* list : {names.findChild<QTreeView*>(), days.findChild<QTreeView*>()}) {
         ASSERT_NE(list, nullptr);
-        ASSERT_GT(list->topLevelItemCount(), 0);
-        for (int column = 0; column < list->columnCount(); ++column) {
+        ASSERT_GT(list->model()->rowCount(), 0);
+        for (int column = 0; column < list->model()->columnCount(); ++column) {
             if (list->isColumnHidden(column))
                 continue;
-            const QString title = list->headerItem()->text(column);
+            const QString title = list->model()->headerData(column, Qt::Horizontal).toString();
             EXPECT_GE(list->columnWidth(column), list->header()->sectionSizeHint(column))
                 << list->objectName().toStdString() << ": " << title.toStdString();
         }

@@ -13,7 +13,7 @@
 #include "ui/lazy_window.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
-#include "views/names/french_sorted_item.h"
+#include "views/names/fete_list_model.h"
 #include "views/names/sex_filter_pictures.h"
 #include "views/names/typed_date.h"
 
@@ -22,7 +22,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <array>
 
@@ -56,8 +56,6 @@ constexpr double OuterLessListWithoutFields = 875;
 constexpr int PicturePixels = 16;  // Image4: 240 twips
 const QString DateError = QStringLiteral("Date incorrecte");
 
-enum Column { ColumnName = 0, ColumnSex = 1, ColumnDate = 2, ColumnSortKey = 3 };
-
 QPixmap FilterPixmap(int filter)
 {
     return QPixmap::fromImage(SexFilterPicture(filter, PicturePixels));
@@ -86,6 +84,13 @@ Form4::Form4(QWidget* parent)
     });
 }
 
+// The list's rows point into the search's cache, which goes before the child widgets:
+// the list is emptied first.
+Form4::~Form4()
+{
+    m_found->clear();
+}
+
 void Form4::createControls()
 {
     m_text1 = new QLineEdit(this);
@@ -107,26 +112,26 @@ void Form4::createControls()
     m_image43->setToolTip(QStringLiteral("Tous, hommes ou femmes"));
     m_image43->onClick = [this](int button) { imageMouseDown(button); };
 
-    m_listView1 = new QTreeWidget(this);
+    m_found = new FeteListModel(this);
+    m_listView1 = new QTreeView(this);
     m_listView1->setObjectName(QStringLiteral("ListView1"));
     m_listView1->setAccessibleName(QStringLiteral("Prénoms trouvés"));
     m_listView1->setRootIsDecorated(false);
     m_listView1->setUniformRowHeights(true);
-    m_listView1->setHeaderLabels({QStringLiteral("Fête"), QStringLiteral("Sexe"),
-                                  QStringLiteral("Date"), QStringLiteral("Date triée")});
+    m_listView1->setModel(m_found);
     m_listView1->header()->setMinimumSectionSize(0);  // "Sexe" is narrower than the style's least
-    m_listView1->setColumnWidth(ColumnName, TwipsToPixels(1200));
-    m_listView1->setColumnWidth(ColumnSex, TwipsToPixels(300));
-    m_listView1->setColumnWidth(ColumnDate, TwipsToPixels(1200));
-    m_listView1->setColumnHidden(ColumnSortKey, true);
+    m_listView1->setColumnWidth(FeteListModel::ColumnName, TwipsToPixels(1200));
+    m_listView1->setColumnWidth(FeteListModel::ColumnSex, TwipsToPixels(300));
+    m_listView1->setColumnWidth(FeteListModel::ColumnDate, TwipsToPixels(1200));
+    m_listView1->setColumnHidden(FeteListModel::ColumnSortKey, true);
     // "Sexe" does not fit in its 300 twips.
     WidenColumnsToTitles(m_listView1);
     m_listView1->header()->setSectionsClickable(true);
     m_listView1->header()->setSortIndicatorShown(false);
     PlaceAt(m_listView1, ListLeft, ListTopWithFields, ListWidth, 2010);
-    connect(m_listView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        if (m_listView1->topLevelItemCount() > 0 && item)
-            m_text1->setText(item->text(ColumnName));
+    connect(m_listView1, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            m_text1->setText(m_found->text(index.row(), FeteListModel::ColumnName));
     });
     connect(m_listView1->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { columnClick(column); });
@@ -162,44 +167,34 @@ void Form4::search(const QString& fete, int sex, int Jour, int Mois, int Annee)
     }
 
     setCursor(Qt::WaitCursor);
+    // The list is emptied before the search: its rows point into the cache, which a
+    // search that reads the file fills anew. A failed search leaves the list empty.
+    m_found->setTitle(FeteListModel::ColumnName, QStringLiteral("Fête"));
+    m_found->clear();
     std::filesystem::path tried;
     const NamesFileLoader load = [&]() -> std::optional<std::string> {
         const std::optional<std::filesystem::path> found = m_findNamesFile();
         tried = found.value_or(ExpectedDataFile("prenoms.txt"));
         return found ? ReadWholeFile(*found) : std::nullopt;
     };
-    const FeteListResult result =
-        m_search.Display_fete_list({fete.toStdString(), sex, Jour, Mois, Annee, feastYear()}, load);
-    if (result.status != FeteSearchStatus::Done) {
+    FeteHits hits =
+        m_search.findHits({fete.toStdString(), sex, Jour, Mois, Annee, feastYear()}, load);
+    if (hits.status != FeteSearchStatus::Done) {
         unsetCursor();
-        reportFileFailure(result, tried);
+        reportFileFailure(hits.status, hits.badLine, tried);
         return;
     }
 
-    m_listView1->headerItem()->setText(ColumnName, QStringLiteral("Fête"));
-    m_listView1->clear();
-    for (const FeteRow& row : result.rows)
-        add_elt(QString::fromStdString(row.name), QString::fromStdString(row.sex), row.day,
-                row.month);
-    if (m_listView1->topLevelItemCount() > 0)
-        setWindowTitle(m_listView1->topLevelItem(0)->text(ColumnName));
-    m_listView1->headerItem()->setText(
-        ColumnName, QString::fromStdString(FeteColumnTitle(static_cast<int>(result.rows.size()))));
+    const int count = static_cast<int>(hits.builtIns.size() + hits.records.size());
+    m_found->setHits(std::move(hits), m_search);
+    if (count > 0)
+        setWindowTitle(m_found->text(0, FeteListModel::ColumnName));
+    m_found->setTitle(FeteListModel::ColumnName, QString::fromStdString(FeteColumnTitle(count)));
     unsetCursor();
 }
 
-void Form4::add_elt(const QString& feterec, const QString& sx, int j, int m)
-{
-    // Filled before it joins the list, which then hears of it once.
-    auto* item = new FrenchSortedItem;
-    item->setText(ColumnName, feterec);
-    item->setText(ColumnSex, sx);
-    item->setText(ColumnDate, j > 0 ? ShortFrenchDate(j, m) : QString());
-    item->setText(ColumnSortKey, QString::fromStdString(FeteSortKey(j, m)));
-    m_listView1->addTopLevelItem(item);
-}
-
-void Form4::reportFileFailure(const FeteListResult& result, const std::filesystem::path& tried)
+void Form4::reportFileFailure(FeteSearchStatus status, int badLine,
+                              const std::filesystem::path& tried)
 {
     hide();
     QMessageBox box(QMessageBox::Warning, QApplication::applicationName(),
@@ -207,9 +202,9 @@ void Form4::reportFileFailure(const FeteListResult& result, const std::filesyste
                     QMessageBox::Ok, this);
     UseFixedLook(&box);
     const QString path = QString::fromStdString(tried.string());
-    box.setInformativeText(result.status == FeteSearchStatus::BadRecord
+    box.setInformativeText(status == FeteSearchStatus::BadRecord
                                ? QStringLiteral("La ligne %1 de %2 n'est pas un prénom.")
-                                     .arg(result.badLine)
+                                     .arg(badLine)
                                      .arg(path)
                                : QStringLiteral("Fichier cherché : %1").arg(path));
     box.exec();
@@ -293,8 +288,8 @@ void Form4::showFilterPicture(int filter)
 void Form4::columnClick(int column)
 {
     m_sortAscending = !m_sortAscending;
-    const int key = column == ColumnDate ? ColumnSortKey : column;
-    m_listView1->sortItems(key, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    const int key = column == FeteListModel::ColumnDate ? FeteListModel::ColumnSortKey : column;
+    m_found->sort(key, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 void Form4::searchTypedDate()

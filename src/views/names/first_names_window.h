@@ -9,20 +9,22 @@
 #include <optional>
 
 class ClickableLabel;
+class FeteListModel;
 class QLineEdit;
-class QTreeWidget;
+class QTreeView;
 
 // The first-name window: finds the feast day of a first name (Text1, "*" and "?"
 // patterns, case and accents ignored) or the names fêted on a day (Text2), among the
 // feasts of the year the user looks at and the names file "prenoms.txt", optionally of one sex
 // (the picture Image4(3)). The results fill ListView1: name, sex code, date and the
-// hidden sort key "Date triée".
+// hidden sort key "Date triée", a view over one model of the search's rows.
 //
 // Controls carry their names as object names ("Text1", "Text2", "Image4_3", "ListView1").
 class Form4 : public QWidget {
     Q_OBJECT
 public:
     explicit Form4(QWidget* parent = nullptr);
+    ~Form4() override;
 
     // Fills the list: by name when Jour is -1 (fete the pattern), by day and month when
     // Jour > 0 (Annee the year whose moon gives the window's icon). sex: 0 or less every
@@ -32,9 +34,6 @@ public:
     // and of every later search until the window is shown again through ShowFirstNames;
     // otherwise those of the year view's year.
     void Display_fete_list(const QString& fete, int sex, int Jour, int Mois, int Annee);
-    // Appends a row: name, sex code, the date "d mmm" (empty when j is 0 or less) and
-    // the sort key (month and day, "0709").
-    void add_elt(const QString& feterec, const QString& sx, int j, int m);
     // Shows the two search fields when Rech is true or when they are hidden, else hides
     // them; the list moves up or down and the window shrinks or grows with them.
     void Toggle_Recherche(bool Rech);
@@ -67,7 +66,8 @@ private:
     void showFilterPicture(int filter);
     void columnClick(int column);
     void applyResizeRule();
-    void reportFileFailure(const FeteListResult& result, const std::filesystem::path& tried);
+    void reportFileFailure(FeteSearchStatus status, int badLine,
+                           const std::filesystem::path& tried);
     double outerHeight() const;
 
     FirstNameSearch m_search;
@@ -80,7 +80,8 @@ private:
     QLineEdit* m_text1 = nullptr;
     QLineEdit* m_text2 = nullptr;
     ClickableLabel* m_image43 = nullptr;
-    QTreeWidget* m_listView1 = nullptr;
+    FeteListModel* m_found = nullptr;
+    QTreeView* m_listView1 = nullptr;
 };
 
 // The window, made on first use.

@@ -20,7 +20,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -62,18 +62,21 @@ protected:
     }
     QLineEdit* text1() { return control<QLineEdit>("Text1"); }
     QLineEdit* text2() { return control<QLineEdit>("Text2"); }
-    QTreeWidget* list() { return control<QTreeWidget>("ListView1"); }
+    QTreeView* list() { return control<QTreeView>("ListView1"); }
     QLabel* image43() { return control<QLabel>("Image4_3"); }
 
     Names column(int c)
     {
         Names out;
-        for (int i = 0; i < list()->topLevelItemCount(); ++i)
-            out.push_back(list()->topLevelItem(i)->text(c).toStdString());
+        const QAbstractItemModel* rows = list()->model();
+        for (int i = 0; i < rows->rowCount(); ++i)
+            out.push_back(rows->index(i, c).data().toString().toStdString());
         return out;
     }
-    // The file's rows, after the 29 built-in entries when the search lists them.
-    std::string title() { return list()->headerItem()->text(0).toStdString(); }
+    std::string title(int c = 0)
+    {
+        return list()->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+    }
 
     // Shows the window as the active one, so that its keys reach it.
     void showActive()
@@ -89,6 +92,14 @@ protected:
     {
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : &window, key);
+    }
+
+    // A click on a column's title.
+    void clickTitle(int section)
+    {
+        QHeaderView* header = list()->header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
     }
 
     void typeInto(QLineEdit* box, const QString& text)
@@ -136,11 +147,11 @@ TEST_F(FirstNamesWindowTest, LayoutColoursAndColumns)
     EXPECT_EQ(TopOf(list()), 720);
     // Outer height 2955 with the fields shown: the list is 2955 - 1370 high.
     EXPECT_NEAR(HeightOf(list()), 2955 - 1370, 15);
-    const QTreeWidgetItem* header = list()->headerItem();
-    EXPECT_EQ(header->text(0), "Fête");
-    EXPECT_EQ(header->text(1), "Sexe");
-    EXPECT_EQ(header->text(2), "Date");
-    EXPECT_EQ(header->text(3), "Date triée");
+    EXPECT_EQ(title(0), "Fête");
+    EXPECT_EQ(title(1), "Sexe");
+    EXPECT_EQ(title(2), "Date");
+    EXPECT_EQ(title(3), "Date triée");
+    EXPECT_EQ(list()->accessibleName(), "Prénoms trouvés");
     EXPECT_TRUE(list()->isColumnHidden(3));
     EXPECT_EQ(list()->columnWidth(0), TwipsToPixels(1200));
     // "Sexe" needs more than its 300 twips: the column is as wide as its title needs.
@@ -173,10 +184,9 @@ TEST_F(FirstNamesWindowTest, NameSearchWithEnterFillsTheList)
     // A click on a row puts its name into the name box.
     typeInto(text1(), QStringLiteral("h*"));
     ASSERT_EQ(column(0), (Names{"HIVER (2001)", "Hélène"}));
-    QTreeWidgetItem* helene = list()->topLevelItem(1);
-    list()->setCurrentItem(helene);
-    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
-                      list()->visualItemRect(helene).center());
+    const QModelIndex helene = list()->model()->index(1, 0);
+    list()->setCurrentIndex(helene);
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(helene).center());
     EXPECT_EQ(text1()->text(), "Hélène");
 }
 
@@ -295,18 +305,56 @@ TEST_F(FirstNamesWindowTest, ColumnClicksSortAndFlipBeforeApplying)
 {
     showActive();
     typeInto(text1(), QStringLiteral("mar*"));
-    QHeaderView* header = list()->header();
-    const auto click = [&](int section) {
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
-    };
-    click(2);  // "Date" sorts by the hidden key, descending first
+    clickTitle(2);  // "Date" sorts by the hidden key, descending first
     EXPECT_EQ(column(3), (Names{"0815", "0815", "0425", "0227", "0130", "0119"}));
-    click(2);
+    clickTitle(2);
     EXPECT_EQ(column(3), (Names{"0119", "0130", "0227", "0425", "0815", "0815"}));
-    click(0);  // the direction keeps flipping whatever the column: descending
+    clickTitle(0);  // the direction keeps flipping whatever the column: descending
     EXPECT_EQ(column(0), (Names{"Martine", "Marius", "Marie, dite Mimi", "Marie",
                                 "Mardi-Gras (2001)", "Marc"}));
+}
+
+// A person sorts the list with a row chosen: the row stays chosen, where the sort put it;
+// the rows of one date stay in the order the name sort gave them.
+TEST_F(FirstNamesWindowTest, SortKeepsTheChosenRowAndTheOrderOfEqualDates)
+{
+    showActive();
+    typeInto(text1(), QStringLiteral("mar*"));
+    const QModelIndex marc = list()->model()->index(3, 0);
+    ASSERT_EQ(marc.data().toString(), "Marc");
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(marc).center());
+
+    clickTitle(0);  // descending by name
+    clickTitle(0);  // ascending by name: Marie before "Marie, dite Mimi", unlike the file
+    clickTitle(2);  // descending by date: the two Maries of 15 August keep the name order
+    EXPECT_EQ(column(0), (Names{"Marie", "Marie, dite Mimi", "Marc", "Mardi-Gras (2001)",
+                                "Martine", "Marius"}));
+    EXPECT_EQ(list()->currentIndex().data().toString(), "Marc");
+    const QModelIndexList chosen = list()->selectionModel()->selectedRows();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen.front().row(), 2);
+}
+
+// Without the mouse: Tab into the list chooses its first row, the arrows and a name's
+// first letters another; a new search starts again with no row chosen.
+TEST_F(FirstNamesWindowTest, KeyboardChoosesRowsInTheList)
+{
+    showActive();
+    typeInto(text1(), QStringLiteral("mar*"));
+    releaseKey(Qt::Key_Tab);
+    releaseKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list());
+    EXPECT_EQ(list()->currentIndex().data().toString(), "Mardi-Gras (2001)");  // the first row
+    releaseKey(Qt::Key_Down);
+    EXPECT_EQ(list()->currentIndex().data().toString(), "Marie, dite Mimi");
+    QTest::keyClicks(list(), QStringLiteral("mart"));
+    EXPECT_EQ(list()->currentIndex().data().toString(), "Martine");
+    releaseKey(Qt::Key_End);
+    EXPECT_EQ(list()->currentIndex().data().toString(), "Marius");
+
+    typeInto(text1(), QStringLiteral("jean*"));
+    EXPECT_FALSE(list()->currentIndex().isValid());
+    EXPECT_TRUE(list()->selectionModel()->selectedRows().isEmpty());
 }
 
 TEST_F(FirstNamesWindowTest, NameColumnSortsInFrenchOrder)
@@ -328,14 +376,9 @@ TEST_F(FirstNamesWindowTest, NameColumnSortsInFrenchOrder)
                 out.push_back(name);
         return out;
     };
-    const auto click = [&] {
-        QHeaderView* header = list()->header();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
-    };
-    click();  // descending first
+    clickTitle(0);  // descending first
     EXPECT_EQ(fileNames(), Names(french.rbegin(), french.rend()));
-    click();
+    clickTitle(0);
     EXPECT_EQ(fileNames(), french);
 }
 
@@ -428,11 +471,11 @@ TEST(FirstNamesHub, ShowsSearchesAndAnswersVisible)
     EXPECT_TRUE(Windows().FirstNamesVisible());
     Windows().ShowFirstNamesForDate(QStringLiteral("9 juil."));
     Windows().Display_fete_list(QString(), -1, 9, 7, 2001);
-    const QTreeWidget* list = FirstNamesWindow().findChild<QTreeWidget*>("ListView1");
+    const QTreeView* list = FirstNamesWindow().findChild<QTreeView*>("ListView1");
     ASSERT_NE(list, nullptr);
-    ASSERT_GT(list->topLevelItemCount(), 0);
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        EXPECT_EQ(list->topLevelItem(i)->text(3), "0709");
+    ASSERT_GT(list->model()->rowCount(), 0);
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+        EXPECT_EQ(list->model()->index(i, 3).data().toString(), "0709");
     FirstNamesWindow().hide();
     EXPECT_FALSE(Windows().FirstNamesVisible());
     Windows() = WindowHub{};
@@ -444,9 +487,9 @@ namespace {
 std::vector<std::string> ListedNames()
 {
     std::vector<std::string> names;
-    const QTreeWidget* list = FirstNamesWindow().findChild<QTreeWidget*>("ListView1");
-    for (int i = 0; list && i < list->topLevelItemCount(); ++i)
-        names.push_back(list->topLevelItem(i)->text(0).toStdString());
+    const QTreeView* list = FirstNamesWindow().findChild<QTreeView*>("ListView1");
+    for (int i = 0; list && i < list->model()->rowCount(); ++i)
+        names.push_back(list->model()->index(i, 0).data().toString().toStdString());
     return names;
 }
 
