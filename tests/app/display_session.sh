@@ -3,7 +3,9 @@
 # window manager, "xdotool windowfocus" gives a window the keyboard.
 
 # start_display FOLDER: starts Xvfb on a free display number, which it writes in
-# FOLDER/display; the caller ends the process XVFB_PID.
+# FOLDER/display, and sends the programs started afterwards to it (DISPLAY, and
+# QT_QPA_PLATFORM, which the test run sets to offscreen); the caller ends the process
+# XVFB_PID.
 start_display() {
     exec 3>"$1/display"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
@@ -11,7 +13,7 @@ start_display() {
     exec 3>&-
     for _ in $(seq 300); do [ -s "$1/display" ] && break; sleep 0.1; done
     [ -s "$1/display" ] || { echo "Xvfb did not start"; return 1; }
-    export DISPLAY=":$(cat "$1/display")"
+    export DISPLAY=":$(cat "$1/display")" QT_QPA_PLATFORM=xcb
 }
 
 # find_window PID NAME: the visible window of process PID whose whole title is NAME,
