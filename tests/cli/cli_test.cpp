@@ -224,6 +224,34 @@ TEST(CalendrierCli, IcsIsHandedOverToItsOwnProgram)
     EXPECT_EQ(help.out.rfind("Utilisation : calendrier-cli ics PERIODE", 0), 0u);
 }
 
+// Easter Sunday and Whit Sunday are feasts, not public holidays; a region's holiday on
+// Whit Sunday (Guadeloupe, 27 May 2007) is that day's holiday.
+TEST(CalendrierCli, PublicHolidaysAreTheElevenOfTheLaw)
+{
+    const auto holidayDays = [](const std::string& ics) {
+        std::vector<std::string> days;
+        for (std::size_t at = ics.find("DTSTART;VALUE=DATE:"); at != std::string::npos;
+             at = ics.find("DTSTART;VALUE=DATE:", at + 1))
+            days.push_back(ics.substr(at + 19, 8));
+        return days;
+    };
+    const CliRun mainland = RunCli({"ics", "2027", "--quoi", "feries", "--aujourdhui", "2027-01-01"});
+    EXPECT_EQ(holidayDays(mainland.out),
+              (std::vector<std::string>{"20270101", "20270329", "20270501", "20270506", "20270508", "20270517",
+                                        "20270714", "20270815", "20271101", "20271111", "20271225"}));
+    const CliRun guadeloupe =
+        RunCli({"ics", "2007", "--quoi", "feries", "--region", "guadeloupe", "--aujourdhui", "2007-01-01"});
+    EXPECT_NE(guadeloupe.out.find("DTSTART;VALUE=DATE:20070527\r\nDTEND;VALUE=DATE:20070528\r\n"
+                                  "SUMMARY:Abolition de l'esclavage\r\n"),
+              std::string::npos)
+        << guadeloupe.out;
+    EXPECT_EQ(guadeloupe.out.find("SUMMARY:Pentecôte"), std::string::npos);
+
+    const CliRun may = RunCli({"mois", "2027-05", "--aujourdhui", "2027-01-01"});
+    EXPECT_NE(may.out.find("  Dimanche 16 Mai         Pentecôte (fête)\n"), std::string::npos) << may.out;
+    EXPECT_NE(may.out.find("  Lundi 17 Mai            Lundi de Pentecôte (jour férié)\n"), std::string::npos);
+}
+
 // calendrier-cli copied alone: the other commands work, ics says what is missing.
 TEST(CalendrierCli, IcsWithoutItsProgramSaysSo)
 {
