@@ -46,7 +46,10 @@ def read_until(fd, marker, timeout=10.0):
     return data
 
 def main():
-    home = tempfile.mkdtemp(prefix="completion-bash-")
+    with tempfile.TemporaryDirectory(prefix="completion-bash-") as home:
+        return complete_in(home)
+
+def complete_in(home):
     env = {"HOME": home, "PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TERM": "dumb",
            "LC_ALL": "C.UTF-8", "INPUTRC": "/dev/null", "PS1": "$ ", "PS2": "> "}
     pid, fd = pty.fork()
