@@ -162,4 +162,5 @@ const CliCommand AnneeCommand{
     "(lignes S), les jours fériés de la région (lignes R) et le comput\n"
     "(ligne C), champs séparés par des tabulations.",
     runAnnee,
+    AnneeOptions,
 };

@@ -1,4 +1,4 @@
-// calendrier-cli bio NAISSANCE DATE: the three biorhythm cycles on DATE counted from the
+// calendrier-cli bio NAISSANCE DATE [--aujourdhui AAAA-MM-JJ]: the three biorhythm cycles on DATE counted from the
 // birth date, in percent as the day sheet's read-out gives them, and their mean.
 
 #include "cli/cli_args.h"
@@ -8,11 +8,13 @@
 
 namespace {
 
+constexpr OptionSpec BioOptions[] = {TodayOption};
+
 int runBio(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
 {
     std::string error;
     DayNumber birth = 0, day = 0;
-    if (!ParseTwoDates(args, "bio attend deux dates : la date de naissance et le jour voulu.",
+    if (!ParseTwoDates(args, BioOptions, "bio attend deux dates : la date de naissance et le jour voulu.",
                        birth, day, error))
         return UsageError(err, error);
 
@@ -27,9 +29,10 @@ int runBio(std::span<const std::string_view> args, std::ostream& out, std::ostre
 
 const CliCommand BioCommand{
     "bio",
-    "NAISSANCE DATE",
+    "NAISSANCE DATE [--aujourdhui AAAA-MM-JJ]",
     "Les biorythmes du jour DATE comptés depuis NAISSANCE, en pour cent :\n"
     "cycles intellectuel (33 jours), émotif (28) et physique (23), et leur\n"
-    "moyenne.",
+    "moyenne. aujourdhui tient lieu de la date du jour.",
     runBio,
+    BioOptions,
 };

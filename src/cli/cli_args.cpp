@@ -235,18 +235,34 @@ std::optional<DayNumber> ParseDate(std::string_view text, std::string& error)
     return n;
 }
 
-bool ParseTwoDates(std::span<const std::string_view> args, std::string_view countMessage,
-                   DayNumber& first, DayNumber& second, std::string& error)
+std::optional<DayNumber> ParseDateOrToday(std::string_view text, std::string& error)
 {
-    const std::optional<ParsedArguments> parsed = ParseArguments(args, {}, error);
+    if (text != TodayWord)
+        return ParseDate(text, error);
+    const LocalDateTime now = Now();
+    const DayNumber today = DayNumberOf(now.day, now.month, now.year);
+    if (!IsInWorkingRange(today)) {
+        error = "la date du jour n'est pas comprise entre le 1er janvier 1583 et le 31 décembre 5000.";
+        return std::nullopt;
+    }
+    return today;
+}
+
+bool ParseTwoDates(std::span<const std::string_view> args, std::span<const OptionSpec> options,
+                   std::string_view countMessage, DayNumber& first, DayNumber& second,
+                   std::string& error)
+{
+    const std::optional<ParsedArguments> parsed = ParseArguments(args, options, error);
     if (!parsed)
         return false;
     if (parsed->positionals.size() != 2) {
         error = countMessage;
         return false;
     }
-    const std::optional<DayNumber> one = ParseDate(parsed->positionals[0], error);
-    const std::optional<DayNumber> two = one ? ParseDate(parsed->positionals[1], error) : one;
+    if (!ApplyTodayOption(*parsed, error))
+        return false;
+    const std::optional<DayNumber> one = ParseDateOrToday(parsed->positionals[0], error);
+    const std::optional<DayNumber> two = one ? ParseDateOrToday(parsed->positionals[1], error) : one;
     if (!two)
         return false;
     first = *one;

@@ -74,10 +74,19 @@ std::size_t YearMonthDash(std::string_view text);
 // four), which must exist and lie in 1 January 1583 .. 31 December 5000.
 std::optional<DayNumber> ParseDate(std::string_view text, std::string& error);
 
-// The two dates that are all the arguments of a command (no option): false, with the
-// message in error, when there are not exactly two (countMessage) or one is refused.
-bool ParseTwoDates(std::span<const std::string_view> args, std::string_view countMessage,
-                   DayNumber& first, DayNumber& second, std::string& error);
+// The word that stands for today's date where a command takes a date.
+inline constexpr std::string_view TodayWord = "aujourdhui";
+
+// A date as ParseDate reads it, or TodayWord for the clock's date (so after
+// ApplyTodayOption), refused when the system date lies outside 1583..5000.
+std::optional<DayNumber> ParseDateOrToday(std::string_view text, std::string& error);
+
+// The two dates (or TodayWord) that are all the positional arguments of a command whose
+// options are these; --aujourdhui, when among them, is applied. False, with the message
+// in error, when there are not exactly two (countMessage) or an argument is refused.
+bool ParseTwoDates(std::span<const std::string_view> args, std::span<const OptionSpec> options,
+                   std::string_view countMessage, DayNumber& first, DayNumber& second,
+                   std::string& error);
 
 // The option every command shares: "--aujourdhui AAAA-MM-JJ" sets the date that the
 // calendar takes for today (the system date without it).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/cli_args.h"
+
 #include <ostream>
 #include <span>
 #include <string_view>
@@ -13,6 +15,7 @@ struct CliCommand {
     std::string_view synopsis;  // its arguments, for the help: "AAAA [AAAA2] [--tsv]"
     std::string_view summary;   // what it does, in French, for the help (lines of at most 72 characters)
     int (*run)(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+    std::span<const OptionSpec> options;  // the options it reads, which may also come before its name
 };
 
 // The commands, each defined in its own file and listed in main.cpp's table.

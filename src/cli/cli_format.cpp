@@ -31,8 +31,16 @@ std::string PadRight(std::string_view text, std::size_t width)
     return padded;
 }
 
+namespace {
+constexpr std::size_t ListedDateWidth = 24;
+} // namespace
+
 std::string ListedDayLine(DayNumber n, std::string_view what)
 {
-    constexpr std::size_t dateColumn = 24;
-    return "  " + PadRight(LongDate(n, false), dateColumn) + std::string(what) + "\n";
+    return "  " + PadRight(LongDate(n, false), ListedDateWidth) + std::string(what) + "\n";
+}
+
+std::string ListedFurtherLine(std::string_view what)
+{
+    return std::string(2 + ListedDateWidth, ' ') + std::string(what) + "\n";
 }

@@ -23,3 +23,5 @@ std::string PadRight(std::string_view text, std::size_t width);
 // without its year in a column of 24 characters, then what the day is:
 // "  Vendredi 25 Décembre    NOËL".
 std::string ListedDayLine(DayNumber n, std::string_view what);
+// A further line of the same day: what under the first line's, the date column blank.
+std::string ListedFurtherLine(std::string_view what);

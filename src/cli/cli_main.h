@@ -3,8 +3,9 @@
 #include "cli/cli_command.h"
 
 #include <span>
+#include <string_view>
 
-// The whole of a calendrier-cli process: "COMMANDE ARGUMENTS..." looked up in commands,
-// the help, the French usage errors, and a failed write on standard output reported.
-// Returns the exit status.
-int CliMain(std::span<const CliCommand* const> commands, int argc, char** argv);
+// The whole of a calendrier-cli process: "[OPTIONS] COMMANDE ARGUMENTS..." looked up in
+// commands, the help, the French usage errors, and a failed write on standard output
+// reported. program names the executable in "--version". Returns the exit status.
+int CliMain(std::string_view program, std::span<const CliCommand* const> commands, int argc, char** argv);

@@ -1,4 +1,4 @@
-// calendrier-cli decale REF TEXTE [--mode jours|amj|semaines]: the day that a difference
+// calendrier-cli decale REF TEXTE [--mode jours|amj|semaines] [--aujourdhui AAAA-MM-JJ]: the day that a difference
 // typed in the day sheet's box names from the reference date REF.
 
 #include "cli/cli_args.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr OptionSpec DecaleOptions[] = {{"--mode", true}};
+constexpr OptionSpec DecaleOptions[] = {{"--mode", true}, TodayOption};
 
 struct ModeName {
     std::string_view name;
@@ -39,7 +39,9 @@ int runDecale(std::span<const std::string_view> args, std::ostream& out, std::os
     if (mode == ModeNames.end())
         return UsageError(err, "mode inconnu : " + Quoted(modeText)
                                    + " (jours, amj ou semaines).");
-    const std::optional<DayNumber> ref = ParseDate(parsed->positionals[0], error);
+    if (!ApplyTodayOption(*parsed, error))
+        return UsageError(err, error);
+    const std::optional<DayNumber> ref = ParseDateOrToday(parsed->positionals[0], error);
     if (!ref)
         return UsageError(err, error);
 
@@ -62,10 +64,11 @@ int runDecale(std::span<const std::string_view> args, std::ostream& out, std::os
 
 const CliCommand DecaleCommand{
     "decale",
-    "REF TEXTE [--mode jours|amj|semaines]",
+    "REF TEXTE [--mode jours|amj|semaines] [--aujourdhui AAAA-MM-JJ]",
     "Le jour situé à l'écart TEXTE de la date de référence REF, écrit comme\n"
     "dans la feuille du jour : en jours (37, -12 ; par défaut), en années,\n"
     "mois et jours (« 1a 2m 5j ») ou en semaines et jours (« 5s 3j ») ; un\n"
-    "signe moins n'importe où compte en arrière.",
+    "signe moins n'importe où compte en arrière. REF peut être aujourdhui.",
     runDecale,
+    DecaleOptions,
 };

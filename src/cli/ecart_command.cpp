@@ -1,4 +1,4 @@
-// calendrier-cli ecart REF DATE: the difference from REF to DATE in the three forms of the
+// calendrier-cli ecart REF DATE [--aujourdhui AAAA-MM-JJ]: the difference from REF to DATE in the three forms of the
 // day sheet's difference box.
 
 #include "cli/cli_args.h"
@@ -6,6 +6,8 @@
 #include "day/date_difference.h"
 
 namespace {
+
+constexpr OptionSpec EcartOptions[] = {TodayOption};
 
 // The box's text without the blank that opens the years form: the box centres its text,
 // so that blank is never seen.
@@ -18,7 +20,7 @@ int runEcart(std::span<const std::string_view> args, std::ostream& out, std::ost
 {
     std::string error;
     DayNumber ref = 0, day = 0;
-    if (!ParseTwoDates(args, "ecart attend deux dates : la date de référence et la date visée.",
+    if (!ParseTwoDates(args, EcartOptions, "ecart attend deux dates : la date de référence et la date visée.",
                        ref, day, error))
         return UsageError(err, error);
 
@@ -34,9 +36,11 @@ int runEcart(std::span<const std::string_view> args, std::ostream& out, std::ost
 
 const CliCommand EcartCommand{
     "ecart",
-    "REF DATE",
+    "REF DATE [--aujourdhui AAAA-MM-JJ]",
     "L'écart de la date de référence REF à DATE, comme la feuille du jour\n"
     "l'écrit : en jours, en années, mois et jours, en semaines et jours\n"
-    "(précédé d'un signe moins quand DATE précède REF).",
+    "(précédé d'un signe moins quand DATE précède REF). aujourdhui tient\n"
+    "lieu de la date du jour.",
     runEcart,
+    EcartOptions,
 };

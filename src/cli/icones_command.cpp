@@ -43,8 +43,11 @@ int runIcones(std::span<const std::string_view> args, std::ostream& out, std::os
         out << PadRight(record.key, 14) << PadRight(std::to_string(record.picture.size()), 7)
             << DecodeWindows1252(record.tip) << "\n";
 
-    // What the program would not unpack, after what it would.
+    // What the program would not unpack, after what it would. An empty file lacks even
+    // the end record that every written store has.
     std::string damage;
+    if (bytes->empty())
+        damage += "\n  le fichier est vide : il n'a pas même l'enregistrement de fin.";
     for (const std::string& key : reading.skipped)
         damage += "\n  enregistrement ignoré : la clé " + Quoted(key) + " n'est pas un nom simple.";
     for (const IconRecord& record : reading.records)
@@ -69,4 +72,5 @@ const CliCommand IconesCommand{
     "données installées), une par ligne : clé, taille de l'image en octets,\n"
     "info-bulle. Un magasin abîmé : ce qui a pu être lu, puis un message.",
     runIcones,
+    IconesOptions,
 };

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr OptionSpec IcsOptions[] = {{"--quoi", true}, {"--sortie", true}, TodayOption, RegionOption};
-
 // A file that could not be written is not a usage error (as for liste --export).
 constexpr int ExitWriteFailed = 1;
 
@@ -111,4 +109,4 @@ int runIcs(std::span<const std::string_view> args, std::ostream& out, std::ostre
 
 }  // namespace
 
-const CliCommand IcsCommand{IcsName, IcsSynopsis, IcsSummary, runIcs};
+const CliCommand IcsCommand{IcsName, IcsSynopsis, IcsSummary, runIcs, IcsOptions};

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "cli/cli_args.h"
+
 #include <string_view>
 
 // What the ics command says of itself, in calendrier-cli's help and in calendrier-ics,
 // which runs it.
 inline constexpr std::string_view IcsName = "ics";
+inline constexpr OptionSpec IcsOptions[] = {{"--quoi", true}, {"--sortie", true}, TodayOption, RegionOption};
 inline constexpr std::string_view IcsSynopsis =
     "PERIODE [--quoi TYPES] [--sortie FICHIER] [--aujourdhui AAAA-MM-JJ] [--region R]";
 inline constexpr std::string_view IcsSummary =

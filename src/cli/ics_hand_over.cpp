@@ -64,4 +64,4 @@ int runIcsHandOver(std::span<const std::string_view> args, std::ostream& out, st
 
 } // namespace
 
-const CliCommand IcsHandOverCommand{IcsName, IcsSynopsis, IcsSummary, runIcsHandOver};
+const CliCommand IcsHandOverCommand{IcsName, IcsSynopsis, IcsSummary, runIcsHandOver, IcsOptions};

@@ -13,5 +13,5 @@ const CliCommand* const Commands[] = {&IcsCommand};
 
 int main(int argc, char** argv)
 {
-    return CliMain(Commands, argc, argv);
+    return CliMain("calendrier-ics", Commands, argc, argv);
 }

@@ -1,4 +1,5 @@
-// calendrier-cli jour DATE [--aujourdhui AAAA-MM-JJ]: one day as the day sheet shows it.
+// calendrier-cli jour [DATE] [--aujourdhui AAAA-MM-JJ] [--region R]: one day as the day
+// sheet shows it, today without a date.
 
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
@@ -18,12 +19,13 @@ int runJour(std::span<const std::string_view> args, std::ostream& out, std::ostr
     const std::optional<ParsedArguments> parsed = ParseArguments(args, JourOptions, error);
     if (!parsed)
         return UsageError(err, error);
-    if (parsed->positionals.size() != 1)
-        return UsageError(err, "jour attend une date (AAAA-MM-JJ ou JJ/MM/AAAA).");
-    const std::optional<DayNumber> n = ParseDate(parsed->positionals.front(), error);
-    if (!n)
-        return UsageError(err, error);
+    if (parsed->positionals.size() > 1)
+        return UsageError(err, "jour attend au plus une date (AAAA-MM-JJ ou JJ/MM/AAAA).");
     if (!ApplyTodayOption(*parsed, error))
+        return UsageError(err, error);
+    const std::optional<DayNumber> n =
+        ParseDateOrToday(parsed->positionals.empty() ? TodayWord : parsed->positionals.front(), error);
+    if (!n)
         return UsageError(err, error);
     if (!ApplyRegionOption(*parsed, error))
         return UsageError(err, error);
@@ -57,9 +59,10 @@ int runJour(std::span<const std::string_view> args, std::ostream& out, std::ostr
 
 const CliCommand JourCommand{
     "jour",
-    "DATE [--aujourdhui AAAA-MM-JJ] [--region R]",
-    "Décrit le jour DATE comme sa feuille : jour de la semaine, fêtes et\n"
-    "saint, repos, fête, pont, phase de la lune, semaine, jour de l'année et\n"
-    "jours restants.",
+    "[DATE] [--aujourdhui AAAA-MM-JJ] [--region R]",
+    "Décrit le jour DATE (aujourd'hui par défaut) comme sa feuille : jour de\n"
+    "la semaine, fêtes et saint, repos, fête, pont, phase de la lune,\n"
+    "semaine, jour de l'année et jours restants.",
     runJour,
+    JourOptions,
 };

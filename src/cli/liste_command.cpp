@@ -143,4 +143,5 @@ const CliCommand ListeCommand{
     "Export_Jours.txt, Export_Semaines.txt ou Export_Mois.txt dans le dossier\n"
     "courant. --aujourdhui AAAA-MM-JJ fixe le jour marqué aujourd'hui.",
     runListe,
+    ListeOptions,
 };

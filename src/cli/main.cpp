@@ -24,5 +24,5 @@ const CliCommand* const Commands[] = {
 
 int main(int argc, char** argv)
 {
-    return CliMain(Commands, argc, argv);
+    return CliMain("calendrier-cli", Commands, argc, argv);
 }

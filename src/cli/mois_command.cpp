@@ -1,5 +1,6 @@
-// calendrier-cli mois [AAAA-MM | AAAA] [--semaines] [--aujourdhui AAAA-MM-JJ]: a month as a
-// grid of weeks with its particular days, or a year's twelve months three across.
+// calendrier-cli mois [AAAA-MM | AAAA] [--semaines] [--couleur QUAND] [--aujourdhui
+// AAAA-MM-JJ] [--region R]: a month as a grid of weeks with its particular days, or a
+// year's twelve months three across.
 
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr OptionSpec MoisOptions[] = {{"--semaines", false}, TodayOption};
+constexpr OptionSpec MoisOptions[] = {{"--semaines", false}, ColourOption, TodayOption, RegionOption};
 
 int runMois(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
 {
@@ -23,7 +24,12 @@ int runMois(std::span<const std::string_view> args, std::ostream& out, std::ostr
         return UsageError(err, error);
     if (parsed->positionals.size() > 1)
         return UsageError(err, "mois attend au plus un mois (AAAA-MM) ou une année (AAAA).");
+    const std::optional<ColourChoice> colour = ColourChoiceOf(*parsed, error);
+    if (!colour)
+        return UsageError(err, error);
     if (!ApplyTodayOption(*parsed, error))
+        return UsageError(err, error);
+    if (!ApplyRegionOption(*parsed, error))
         return UsageError(err, error);
     std::optional<YearMonth> asked;
     if (parsed->positionals.empty()) {
@@ -39,8 +45,10 @@ int runMois(std::span<const std::string_view> args, std::ostream& out, std::ostr
                                      : error);
     }
 
-    // Styles follow the process's own output, never a stream handed to the command.
-    const GridOptions options{parsed->has("--semaines"), &out == &std::cout && StandardOutputWantsStyles()};
+    // The automatic choice follows the process's own output, never a stream handed to the
+    // command.
+    const bool styled = &out == &std::cout ? StandardOutputWantsStyles(*colour) : *colour == ColourChoice::Always;
+    const GridOptions options{parsed->has("--semaines"), styled};
     if (asked->month != 0) {
         out << MonthGridText(MonthSheetOf(asked->year, asked->month), options);
         return ExitSuccess;
@@ -56,13 +64,16 @@ int runMois(std::span<const std::string_view> args, std::ostream& out, std::ostr
 
 const CliCommand MoisCommand{
     "mois",
-    "[AAAA-MM | AAAA] [--semaines] [--aujourdhui AAAA-MM-JJ]",
+    "[AAAA-MM | AAAA] [--semaines] [--couleur QUAND] [--aujourdhui AAAA-MM-JJ] [--region R]",
     "Le mois AAAA-MM (le mois en cours par défaut) en semaines du lundi au\n"
     "dimanche, puis ses jours particuliers : jours fériés, fêtes, ponts,\n"
     "phases de la lune avec leur heure, début des saisons. AAAA seul donne\n"
     "les douze mois de l'année, trois de front. --semaines ajoute le numéro\n"
-    "de semaine ISO à gauche. Dans un terminal, les jours de repos, fériés et\n"
-    "ponts sont en couleur et aujourd'hui en inverse vidéo, sauf si NO_COLOR\n"
-    "est défini et non vide.",
+    "de semaine ISO à gauche. Les jours de repos, fériés et ponts sont en\n"
+    "couleur et aujourd'hui en inverse vidéo : --couleur auto (par défaut)\n"
+    "dans un terminal seulement, sauf si NO_COLOR est défini et non vide ou\n"
+    "si CLICOLOR_FORCE l'est et ne vaut pas 0 (en couleur même hors d'un\n"
+    "terminal, pour less -R) ; --couleur toujours ou jamais en décide.",
     runMois,
+    MoisOptions,
 };

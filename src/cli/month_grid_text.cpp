@@ -136,8 +136,12 @@ std::string MonthGridText(const MonthSheet& sheet, GridOptions options)
         text += legend();
     if (!sheet.particularDays.empty()) {
         text += "\n";
-        for (const ParticularDay& day : sheet.particularDays)
-            text += ListedDayLine(day.day, day.what);
+        // One event a line, so that a busy day stays within 80 columns.
+        for (const ParticularDay& day : sheet.particularDays) {
+            text += ListedDayLine(day.day, day.events.front());
+            for (std::size_t e = 1; e < day.events.size(); ++e)
+                text += ListedFurtherLine(day.events[e]);
+        }
     }
     return text;
 }

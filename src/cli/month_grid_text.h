@@ -17,7 +17,8 @@ struct GridOptions {
 };
 
 // One month: its grid, the legend when styled, then after a blank line its particular
-// days one a line, as `annee` lists them. Lines end without blanks.
+// days as `annee` lists them, a day's further events on the lines below its first, in
+// the same column. Lines end without blanks.
 std::string MonthGridText(const MonthSheet& sheet, GridOptions options);
 
 // A year's twelve months three across, as `cal -y` lays them out, under the year centred;

@@ -78,12 +78,10 @@ MonthSheet MonthSheetOf(int year, int month)
         sheet.days.push_back(day);
     }
 
-    // One line a day: the events of a day follow each other in the order of their kinds.
     for (const CalendarEvent& event : events) {
-        if (!sheet.particularDays.empty() && sheet.particularDays.back().day == event.day)
-            sheet.particularDays.back().what += ", " + describe(event);
-        else
-            sheet.particularDays.push_back({event.day, describe(event)});
+        if (sheet.particularDays.empty() || sheet.particularDays.back().day != event.day)
+            sheet.particularDays.push_back({event.day, {}});
+        sheet.particularDays.back().events.push_back(describe(event));
     }
     return sheet;
 }

@@ -17,10 +17,10 @@ struct SheetDay {
     bool today = false;
 };
 
-// One day's line under the grid: the day and what it is ("Noël (jour férié)").
+// One day under the grid: the day and what it is, one text an event ("Noël (jour férié)").
 struct ParticularDay {
     DayNumber day = 0;
-    std::string what;
+    std::vector<std::string> events;  // in the order of their kinds, holidays first
 };
 
 struct MonthSheet {
@@ -32,5 +32,6 @@ struct MonthSheet {
     std::vector<ParticularDay> particularDays;  // in the order of the days
 };
 
-// Month 1..12 of a year of 1583..5000, today being the clock's date (Now()).
+// Month 1..12 of a year of 1583..5000, today being the clock's date (Now()), the
+// holidays those of the region shown (ShownRegion()).
 MonthSheet MonthSheetOf(int year, int month);

@@ -105,4 +105,5 @@ const CliCommand PrenomsCommand{
     "Une ligne par prénom : nom, sexe, date, clé de tri, séparés par des\n"
     "tabulations. --sexe garde aussi les prénoms mixtes (I) et sans sexe.",
     runPrenoms,
+    PrenomsOptions,
 };

@@ -52,4 +52,5 @@ const CliCommand StatsCommand{
     "DATE DATE (au plus 40001 jours). Avec --tsv : 18 lignes, numéro,\n"
     "libellé et valeur séparés par des tabulations.",
     runStats,
+    StatsOptions,
 };

@@ -31,7 +31,8 @@ constexpr std::string_view UidDomain = "@calendrier-perpetuel";
 
 // What the export makes of each SpecialDays slot: the kind of its event and the word of
 // its identifier. Its summary is the slot's full name (SpecialDayName): other calendars
-// have room for it.
+// have room for it. The holidays are the eleven of the Code du travail (art. L3133-1);
+// Easter Sunday and Whit Sunday are rest days as Sundays, feasts but not holidays.
 struct SlotEvent {
     EventKind kind;
     std::string_view key;
@@ -51,9 +52,9 @@ constexpr std::array<SlotEvent, SpecialDayCount> SlotEvents = {{
     {EventKind::Feast,   "cendres"},
     {EventKind::Feast,   "careme"},
     {EventKind::Holiday, "ascension"},
-    {EventKind::Holiday, "pentecote"},
+    {EventKind::Feast,   "pentecote"},
     {EventKind::Feast,   "rameaux"},
-    {EventKind::Holiday, "paques"},
+    {EventKind::Feast,   "paques"},
     {EventKind::Holiday, "lundi-de-paques"},
     {EventKind::Holiday, "lundi-de-pentecote"},
     {EventKind::Season,  "printemps"},            // SD_SeasonFirst

@@ -1,4 +1,5 @@
 #include "cli/cli_args.h"
+#include "engine/utf8.h"
 #include "run_cli.h"
 #include "scratch_folder.h"
 #include "utf8_check.h"
@@ -47,7 +48,7 @@ TEST(CalendrierCli, BadInputIsRefused)
         {"annee", "2001", "--aujourdhui", "1582-12-31"},
         {"annee", "2001", "--aujourdhui", "demain"},
         {"annee", "2001", "-x"},
-        {"jour"},
+        {"jour", "hier"},
         {"jour", "1582-12-31"},
         {"jour", "5001-01-01"},
         {"jour", "31/12/1582"},
@@ -88,8 +89,19 @@ TEST(CalendrierCli, BadInputIsRefused)
         {"annee", "2001", "--region", "bretagne"},
         {"annee", "2001", "--region", "Alsace-Moselle"},
         {"annee", "2001", "--region", "reunion", "--region", "mayotte"},
-        {"mois", "2026-12", "--region", "reunion"},
+        {"mois", "2026-12", "--region", "corse"},
+        {"mois", "2026-12", "--couleur", "parfois"},
+        {"mois", "2026-12", "--couleur=Toujours"},
+        {"mois", "2026-12", "--couleur="},
         {"ecart", "2001-01-01", "2001-01-02", "--region", "reunion"},
+        {"ecart", "aujourdhui", "demain"},
+        {"bio", "Aujourdhui", "2001-01-01"},
+        {"decale", "aujourd'hui", "3"},
+        {"jour", "--aujourdhui", "aujourdhui"},
+        {"--region", "alsace-moselle"},
+        {"--tsv"},
+        {"--region", "alsace-moselle", "inconnu", "2026"},
+        {"--semaines", "annee", "2026"},
     };
     for (const Args& args : cases) {
         std::string shown;
@@ -133,7 +145,7 @@ TEST(CalendrierCli, Messages)
     }
 }
 
-// --region on the five commands that show holidays: a key of a region adds its holidays,
+// --region on the six commands that show holidays: a key of a region adds its holidays,
 // "metropole" is the same as no option, and any other key is refused with the list of the
 // keys.
 TEST(CalendrierCli, RegionOption)
@@ -145,6 +157,7 @@ TEST(CalendrierCli, RegionOption)
         {{"annee", "2026", "--aujourdhui", "2026-12-13"}, "VEND. SAINT\n"},
         {{"annee", "2026", "--tsv", "--aujourdhui", "2026-12-13"}, "\tST ÉTIENNE\n"},  // its R line
         {{"jour", "2026-12-26"}, "ST ÉTIENNE\nÉtienne\nMarques : jour de repos\n"},
+        {{"mois", "2026-04", "--aujourdhui", "2026-12-13"}, "  Vendredi 3 Avril        Vendredi saint (jour férié)\n"},
         {{"stats", "2026"}, "Jours fériés (non w-e)  10\n"},
         {{"liste", "Jours fériés (non w-e)", "2026-04"}, "\tVEND. SAINT\t"},
         {{"ics", "2026-12", "--quoi", "feries", "--aujourdhui", "2026-12-13"}, "SUMMARY:Saint-Étienne\r\n"},
@@ -194,9 +207,9 @@ TEST(CalendrierCli, Help)
         const CliRun run = RunCli(args);
         EXPECT_EQ(run.status, ExitSuccess);
         EXPECT_EQ(run.err, "");
-        EXPECT_NE(run.out.find("Utilisation : calendrier-cli COMMANDE"), std::string::npos);
+        EXPECT_NE(run.out.find("Utilisation : calendrier-cli [OPTIONS] COMMANDE"), std::string::npos);
         EXPECT_NE(run.out.find("  annee AAAA [AAAA2] [--tsv] [--aujourdhui AAAA-MM-JJ]"), std::string::npos);
-        EXPECT_NE(run.out.find("  jour DATE"), std::string::npos);
+        EXPECT_NE(run.out.find("  jour [DATE]"), std::string::npos);
         EXPECT_NE(run.out.find("  mois [AAAA-MM | AAAA] [--semaines]"), std::string::npos);
         EXPECT_TRUE(IsUtf8(run.out));
     }
@@ -222,6 +235,41 @@ TEST(CalendrierCli, IcsIsHandedOverToItsOwnProgram)
 
     const CliRun help = RunCli({"ics", "--help"});
     EXPECT_EQ(help.out.rfind("Utilisation : calendrier-cli ics PERIODE", 0), 0u);
+
+    // Started on its own, calendrier-ics names itself.
+    const std::filesystem::path ics = std::filesystem::path(CALENDRIER_CLI).parent_path() / "calendrier-ics";
+    const CliRun version = RunProgram(ics, {"--version"});
+    EXPECT_EQ(version.status, ExitSuccess);
+    EXPECT_EQ(version.out.rfind("calendrier-ics ", 0), 0u) << version.out;
+    EXPECT_EQ(RunCli({"--version"}).out.rfind("calendrier-cli ", 0), 0u);
+}
+
+// Easter Sunday and Whit Sunday are feasts, not public holidays; a region's holiday on
+// Whit Sunday (Guadeloupe, 27 May 2007) is that day's holiday.
+TEST(CalendrierCli, PublicHolidaysAreTheElevenOfTheLaw)
+{
+    const auto holidayDays = [](const std::string& ics) {
+        std::vector<std::string> days;
+        for (std::size_t at = ics.find("DTSTART;VALUE=DATE:"); at != std::string::npos;
+             at = ics.find("DTSTART;VALUE=DATE:", at + 1))
+            days.push_back(ics.substr(at + 19, 8));
+        return days;
+    };
+    const CliRun mainland = RunCli({"ics", "2027", "--quoi", "feries", "--aujourdhui", "2027-01-01"});
+    EXPECT_EQ(holidayDays(mainland.out),
+              (std::vector<std::string>{"20270101", "20270329", "20270501", "20270506", "20270508", "20270517",
+                                        "20270714", "20270815", "20271101", "20271111", "20271225"}));
+    const CliRun guadeloupe =
+        RunCli({"ics", "2007", "--quoi", "feries", "--region", "guadeloupe", "--aujourdhui", "2007-01-01"});
+    EXPECT_NE(guadeloupe.out.find("DTSTART;VALUE=DATE:20070527\r\nDTEND;VALUE=DATE:20070528\r\n"
+                                  "SUMMARY:Abolition de l'esclavage\r\n"),
+              std::string::npos)
+        << guadeloupe.out;
+    EXPECT_EQ(guadeloupe.out.find("SUMMARY:Pentecôte"), std::string::npos);
+
+    const CliRun may = RunCli({"mois", "2027-05", "--aujourdhui", "2027-01-01"});
+    EXPECT_NE(may.out.find("  Dimanche 16 Mai         Pentecôte (fête)\n"), std::string::npos) << may.out;
+    EXPECT_NE(may.out.find("  Lundi 17 Mai            Lundi de Pentecôte (jour férié)\n"), std::string::npos);
 }
 
 // calendrier-cli copied alone: the other commands work, ics says what is missing.
@@ -237,6 +285,128 @@ TEST(CalendrierCli, IcsWithoutItsProgramSaysSo)
     EXPECT_EQ(ics.out, "");
     EXPECT_EQ(ics.err.rfind("calendrier-cli : la commande ics n'est pas installée (calendrier-ics absent de ", 0), 0u)
         << ics.err;
+}
+
+// The general help and each command's fit a terminal of 80 columns.
+TEST(CalendrierCli, HelpFitsEightyColumns)
+{
+    const CliRun help = RunCli({"--help"});
+    std::vector<Args> runs{{"--help"}};
+    std::istringstream commands(help.out);
+    for (std::string line; std::getline(commands, line);) {
+        // "  annee AAAA ...": a command's first line.
+        if (line.size() > 2 && line.starts_with("  ") && line[2] >= 'a' && line[2] <= 'z')
+            runs.push_back({line.substr(2, line.find(' ', 2) - 2), "--help"});
+    }
+    ASSERT_GT(runs.size(), 10u) << help.out;
+    for (const Args& args : runs) {
+        SCOPED_TRACE(args.front());
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, ExitSuccess);
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_LE(Utf8CharCount(line), 80u) << line;
+    }
+    // A synopsis too long for one line goes on under the command, its options whole.
+    EXPECT_NE(help.out.find("  ics PERIODE [--quoi TYPES] [--sortie FICHIER] [--aujourdhui AAAA-MM-JJ]\n"
+                            "        [--region R]\n"),
+              std::string::npos)
+        << help.out;
+    EXPECT_EQ(RunCli({"liste", "--help"}).out.rfind("Utilisation : calendrier-cli liste CATEGORIE PERIODE "
+                                                    "[--tri COLONNE] [--desc]\n      [--export FORME] [--region R]\n",
+                                                    0),
+              0u);
+}
+
+// mois: each particular day's first event beside its date, the others on the lines below
+// in the same column, so that every line fits 80 columns, in every region (Guadeloupe,
+// May 2007: the abolition of slavery on Whit Sunday, a holiday in bold red).
+TEST(CalendrierCli, MoisDayLinesFitEightyColumns)
+{
+    const CliRun may = RunCli({"mois", "2007-05", "--region", "guadeloupe", "--aujourdhui", "2007-01-01"});
+    EXPECT_NE(may.out.find("\n  Dimanche 27 Mai         Abolition de l'esclavage (jour férié)\n"
+                           "                          Pentecôte (fête)\n"
+                           "  Lundi 28 Mai            Lundi de Pentecôte (jour férié)\n"),
+              std::string::npos)
+        << may.out;
+    const CliRun styled = RunCli({"mois", "2007-05", "--region", "guadeloupe", "--couleur=toujours"});
+    EXPECT_NE(styled.out.find("\n21 22 23 24 25 26 \033[1;31m27\033[0m\n"), std::string::npos) << styled.out;
+
+    for (const char* region : {"metropole", "alsace-moselle", "guadeloupe", "martinique", "guyane", "reunion", "mayotte"}) {
+        for (const char* month : {"2007-05", "2012-05", "2019-06", "2026-04", "2026-12", "2027-05"}) {
+            SCOPED_TRACE(std::string(region) + " " + month);
+            const CliRun run = RunCli({"mois", month, "--region", region, "--aujourdhui", "2007-01-01"});
+            ASSERT_EQ(run.status, ExitSuccess) << run.err;
+            std::istringstream lines(run.out);
+            for (std::string line; std::getline(lines, line);)
+                EXPECT_LE(Utf8CharCount(line), 80u) << line;
+        }
+    }
+}
+
+// Options may come before the command, in either form; they mean what they mean after it.
+TEST(CalendrierCli, OptionsBeforeTheCommand)
+{
+    const struct {
+        Args before;
+        Args after;
+    } cases[] = {
+        {{"--region", "alsace-moselle", "annee", "2026"}, {"annee", "2026", "--region", "alsace-moselle"}},
+        {{"--aujourdhui=2026-12-13", "--semaines", "mois", "2026-12"},
+         {"mois", "2026-12", "--semaines", "--aujourdhui", "2026-12-13"}},
+        {{"--couleur", "toujours", "mois", "2026-12", "--aujourdhui", "2026-12-13"},
+         {"mois", "2026-12", "--aujourdhui", "2026-12-13", "--couleur=toujours"}},
+        {{"--tsv", "annee", "2001"}, {"annee", "2001", "--tsv"}},
+        {{"--tri", "Mois trié", "--desc", "liste", "Ponts", "2026"}, {"liste", "Ponts", "2026", "--tri", "Mois trié", "--desc"}},
+        {{"--mode", "amj", "decale", "--", "2001-01-01", "-1a"}, {"decale", "2001-01-01", "--mode", "amj", "--", "-1a"}},
+        {{"--quoi", "feries", "--region=guadeloupe", "ics", "2007", "--aujourdhui", "2007-01-01"},
+         {"ics", "2007", "--quoi", "feries", "--region", "guadeloupe", "--aujourdhui", "2007-01-01"}},
+        {{"--region", "reunion", "--help"}, {"--help"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before.front());
+        const CliRun before = RunCli(c.before);
+        const CliRun after = RunCli(c.after);
+        EXPECT_EQ(before.status, ExitSuccess) << before.err;
+        EXPECT_EQ(before.err, "");
+        EXPECT_FALSE(before.out.empty());
+        EXPECT_EQ(before.out, after.out);
+    }
+    EXPECT_NE(RunCli({"--region", "alsace-moselle", "annee", "2026"}).out.find("VEND. SAINT"), std::string::npos);
+    const CliRun alone = RunCli({"--region", "alsace-moselle"});
+    EXPECT_EQ(alone.err.substr(0, alone.err.find('\n')), "calendrier-cli : aucune commande après « --region ».");
+    const CliRun unknown = RunCli({"--region", "alsace-moselle", "inconnu", "2026"});
+    EXPECT_EQ(unknown.err.substr(0, unknown.err.find('\n')), "calendrier-cli : commande inconnue : « inconnu ».");
+}
+
+// jour without a date shows today, as mois shows this month; "aujourdhui" stands for
+// today's date in jour, ecart, decale and bio.
+TEST(CalendrierCli, TodayWhereADateIsAsked)
+{
+    const struct {
+        Args withToday;
+        Args withDate;
+    } cases[] = {
+        {{"jour"}, {"jour", "2026-12-13"}},
+        {{"jour", "aujourdhui", "--region", "reunion"}, {"jour", "2026-12-13", "--region", "reunion"}},
+        {{"ecart", "aujourdhui", "2027-01-01"}, {"ecart", "2026-12-13", "2027-01-01"}},
+        {{"ecart", "2000-01-01", "aujourdhui"}, {"ecart", "2000-01-01", "2026-12-13"}},
+        {{"decale", "aujourdhui", "1a 2m 5j", "--mode", "amj"}, {"decale", "2026-12-13", "1a 2m 5j", "--mode", "amj"}},
+        {{"bio", "1970-06-01", "aujourdhui"}, {"bio", "1970-06-01", "2026-12-13"}},
+        {{"bio", "aujourdhui", "aujourdhui"}, {"bio", "2026-12-13", "2026-12-13"}},
+    };
+    for (const auto& c : cases) {
+        Args withToday = c.withToday, withDate = c.withDate;
+        withToday.insert(withToday.end(), {"--aujourdhui", "2026-12-13"});
+        withDate.insert(withDate.end(), {"--aujourdhui", "2026-12-13"});
+        SCOPED_TRACE(c.withToday.front() + " " + c.withToday.back());
+        const CliRun today = RunCli(withToday);
+        EXPECT_EQ(today.status, ExitSuccess) << today.err;
+        EXPECT_EQ(today.out, RunCli(withDate).out);
+    }
+    EXPECT_EQ(RunCli({"jour", "--aujourdhui", "2026-12-13"}).out.rfind("Dimanche 13 Décembre 2026\nLucie\n", 0), 0u);
+    EXPECT_EQ(RunCli({"ecart", "aujourdhui", "2027-01-01", "--aujourdhui", "2026-12-13"}).out.rfind("Écart en jours : 19\n", 0),
+              0u);
 }
 
 TEST(CalendrierCli, BothDateFormsAndOptionForms)

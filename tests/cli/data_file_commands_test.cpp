@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -41,4 +42,29 @@ TEST(DataFileCommands, RefuseWhatIsNotARegularFile)
         EXPECT_TRUE(IsUtf8(run.err));
     }
     EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+// A store too short to hold the end record that every written store has is damaged,
+// whether empty or of one byte: nothing listed, the reason given, exit status 2.
+TEST(DataFileCommands, AStoreWithoutItsEndRecordIsDamaged)
+{
+    const ScratchFolder scratch("data_file_commands_short_store");
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+    } cases[] = {
+        {"vide.dat", "", "le fichier est vide : il n'a pas même l'enregistrement de fin."},
+        {"un_octet.dat", "x", "un enregistrement commençant à l'octet 0 dépasse la fin du fichier"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = (scratch.path() / c.name).string();
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        const CliRun run = RunCli({"icones", "--fichier", path});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("calendrier-cli : magasin d'icônes « " + path + " » abîmé :\n  " + c.reason, 0), 0u)
+            << run.err;
+    }
 }

@@ -36,9 +36,9 @@ TEST(IcsCommand, WritesThePeriodsEventsOnStandardOutput)
         int events;
         const char* part;
     } cases[] = {
-        // 13 holidays, 23 feasts, 6 bridges, 50 moon phases, 4 seasons.
+        // 11 holidays, 25 feasts, 6 bridges, 50 moon phases, 4 seasons.
         {{"2001"}, 96, "UID:20010430-ponts@calendrier-perpetuel"},
-        {{"2001-04", "--quoi", "feries,ponts"}, 3, "SUMMARY:Lundi de Pâques"},  // and Pâques, the bridge of 30 April
+        {{"2001-04", "--quoi", "feries,ponts"}, 2, "SUMMARY:Lundi de Pâques"},  // and the bridge of 30 April
         {{"2001-01-09", "09/01/2001", "--quoi", "lunes"}, 1, "DTSTART:20010109T202400Z"},
         {{"2001-03", "--quoi", "saints,saints"}, 31, "SUMMARY:Aubin"},
         {{"2001", "--quoi", "saisons", "--aujourdhui", "2001-04-15"}, 4, "DTSTAMP:20010415T"},

@@ -15,13 +15,15 @@ namespace {
 enum class Output { Terminal, Pipe };
 
 struct Environment {
-    const char* noColor;  // null: NO_COLOR unset
-    const char* term;     // null: TERM unset
+    const char* noColor;              // null: NO_COLOR unset
+    const char* term;                 // null: TERM unset
+    const char* cliColorForce = nullptr;  // null: CLICOLOR_FORCE unset
 };
 
-// Runs "calendrier-cli mois 2026-12 --aujourdhui 2026-12-13" with its output on a pseudo
-// terminal or a pipe and the environment given, and gives what it wrote there.
-std::string runMois(Output output, Environment env)
+// Runs "calendrier-cli mois 2026-12 --aujourdhui 2026-12-13", with --couleur=colour
+// unless colour is null, its output on a pseudo terminal or a pipe and the environment
+// given, and gives what it wrote there.
+std::string runMois(Output output, Environment env, const char* colour = nullptr)
 {
     int readEnd = -1;
     pid_t pid = -1;
@@ -46,7 +48,13 @@ std::string runMois(Output output, Environment env)
     if (pid == 0) {
         env.noColor ? setenv("NO_COLOR", env.noColor, 1) : unsetenv("NO_COLOR");
         env.term ? setenv("TERM", env.term, 1) : unsetenv("TERM");
-        execl(CALENDRIER_CLI, CALENDRIER_CLI, "mois", "2026-12", "--aujourdhui", "2026-12-13", nullptr);
+        env.cliColorForce ? setenv("CLICOLOR_FORCE", env.cliColorForce, 1) : unsetenv("CLICOLOR_FORCE");
+        const std::string colourOption = std::string("--couleur=") + (colour ? colour : "");
+        std::vector<const char*> argv{CALENDRIER_CLI, "mois", "2026-12", "--aujourdhui", "2026-12-13"};
+        if (colour)
+            argv.push_back(colourOption.c_str());
+        argv.push_back(nullptr);
+        execv(CALENDRIER_CLI, const_cast<char* const*>(argv.data()));
         _exit(127);
     }
     std::string out;
@@ -84,9 +92,11 @@ std::string withoutStyles(const std::string& text)
     return plain;
 }
 
-// On a terminal the marked days and today carry escape sequences, unless NO_COLOR is set
-// and not empty or the terminal is dumb or unnamed; through a pipe never. Either way the
-// same text remains once the sequences and the legend are taken out.
+// By default (--couleur=auto), on a terminal the marked days and today carry escape
+// sequences, unless NO_COLOR is set and not empty or the terminal is dumb or unnamed;
+// through a pipe only when CLICOLOR_FORCE is set and not "0" (for less -R).
+// --couleur=toujours and jamais decide alone. Either way the same text remains once the
+// sequences and the legend are taken out.
 TEST(MoisCommand, StylesOnlyOnAnAbleTerminal)
 {
     const std::string piped = runMois(Output::Pipe, {nullptr, "xterm"});
@@ -95,18 +105,26 @@ TEST(MoisCommand, StylesOnlyOnAnAbleTerminal)
         const char* name;
         Output output;
         Environment env;
+        const char* colour;
         bool styled;
     } cases[] = {
-        {"terminal", Output::Terminal, {nullptr, "xterm"}, true},
-        {"terminal, NO_COLOR empty", Output::Terminal, {"", "xterm-256color"}, true},
-        {"terminal, NO_COLOR=1", Output::Terminal, {"1", "xterm"}, false},
-        {"terminal, TERM=dumb", Output::Terminal, {nullptr, "dumb"}, false},
-        {"terminal, TERM unset", Output::Terminal, {nullptr, nullptr}, false},
-        {"pipe", Output::Pipe, {nullptr, "xterm"}, false},
+        {"terminal", Output::Terminal, {nullptr, "xterm"}, nullptr, true},
+        {"terminal, NO_COLOR empty", Output::Terminal, {"", "xterm-256color"}, nullptr, true},
+        {"terminal, NO_COLOR=1", Output::Terminal, {"1", "xterm"}, nullptr, false},
+        {"terminal, TERM=dumb", Output::Terminal, {nullptr, "dumb"}, nullptr, false},
+        {"terminal, TERM unset", Output::Terminal, {nullptr, nullptr}, nullptr, false},
+        {"pipe", Output::Pipe, {nullptr, "xterm"}, nullptr, false},
+        {"pipe, auto", Output::Pipe, {nullptr, "xterm"}, "auto", false},
+        {"pipe, CLICOLOR_FORCE=1", Output::Pipe, {nullptr, "xterm", "1"}, nullptr, true},
+        {"pipe, CLICOLOR_FORCE=1, NO_COLOR=1", Output::Pipe, {"1", nullptr, "1"}, nullptr, true},
+        {"pipe, CLICOLOR_FORCE=0", Output::Pipe, {nullptr, "xterm", "0"}, nullptr, false},
+        {"pipe, CLICOLOR_FORCE empty", Output::Pipe, {nullptr, "xterm", ""}, nullptr, false},
+        {"pipe, --couleur=toujours", Output::Pipe, {"1", "dumb"}, "toujours", true},
+        {"terminal, --couleur=jamais", Output::Terminal, {nullptr, "xterm", "1"}, "jamais", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string out = runMois(c.output, c.env);
+        const std::string out = runMois(c.output, c.env, c.colour);
         if (c.styled) {
             EXPECT_NE(out.find("\033[31;7m13\033[0m"), std::string::npos) << out;
             EXPECT_NE(out.find("\033[1;31m25\033[0m"), std::string::npos) << out;

@@ -286,28 +286,67 @@ TEST(MoisCommand, DefaultIsTheMonthOfToday)
               "calendrier-cli : la date du jour n'est pas comprise entre 1583 et 5000 : indiquez le mois.");
 }
 
-// no-color.org: NO_COLOR set and not empty forbids colours; an unknown or dumb terminal
-// shows none; output that is not a terminal never gets them.
+// --couleur toujours and jamais decide alone. auto: CLICOLOR_FORCE set and not "0"
+// forces colours (bixense.com/clicolors), before NO_COLOR; no-color.org: NO_COLOR set and
+// not empty forbids them; an unknown or dumb terminal shows none; output that is not a
+// terminal never gets them otherwise.
 TEST(TerminalStyle, Decision)
 {
     const struct {
-        bool isTerminal;
-        const char* noColor;
-        const char* term;
+        ColourChoice choice;
+        StyleEnvironment env;
         bool wanted;
     } cases[] = {
-        {true, nullptr, "xterm-256color", true},
-        {true, "", "xterm", true},
-        {true, "1", "xterm", false},
-        {true, "0", "xterm", false},
-        {true, nullptr, "dumb", false},
-        {true, nullptr, "", false},
-        {true, nullptr, nullptr, false},
-        {false, nullptr, "xterm", false},
+        {ColourChoice::Auto, {true, nullptr, nullptr, "xterm-256color"}, true},
+        {ColourChoice::Auto, {true, "", nullptr, "xterm"}, true},
+        {ColourChoice::Auto, {true, "1", nullptr, "xterm"}, false},
+        {ColourChoice::Auto, {true, "0", nullptr, "xterm"}, false},
+        {ColourChoice::Auto, {true, nullptr, nullptr, "dumb"}, false},
+        {ColourChoice::Auto, {true, nullptr, nullptr, ""}, false},
+        {ColourChoice::Auto, {true, nullptr, nullptr, nullptr}, false},
+        {ColourChoice::Auto, {false, nullptr, nullptr, "xterm"}, false},
+        {ColourChoice::Auto, {false, nullptr, "1", nullptr}, true},
+        {ColourChoice::Auto, {false, "1", "yes", "dumb"}, true},
+        {ColourChoice::Auto, {false, nullptr, "0", "xterm"}, false},
+        {ColourChoice::Auto, {true, "1", "0", "xterm"}, false},
+        {ColourChoice::Auto, {false, nullptr, "", "xterm"}, false},
+        {ColourChoice::Always, {false, "1", "0", "dumb"}, true},
+        {ColourChoice::Never, {true, nullptr, "1", "xterm"}, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.noColor ? c.noColor : "(NO_COLOR absent)") + " " + (c.term ? c.term : "(TERM absent)"));
-        EXPECT_EQ(StylesWanted(c.isTerminal, c.noColor, c.term), c.wanted);
+        const auto shown = [](const char* v) { return v ? "« " + std::string(v) + " »" : std::string("absent"); };
+        SCOPED_TRACE("choix " + std::to_string(static_cast<int>(c.choice)) + (c.env.isTerminal ? " terminal" : " tube") +
+                     " NO_COLOR " + shown(c.env.noColor) + " CLICOLOR_FORCE " + shown(c.env.cliColorForce) + " TERM " +
+                     shown(c.env.term));
+        EXPECT_EQ(StylesWanted(c.choice, c.env), c.wanted);
+    }
+}
+
+// The words of --couleur, auto without it; any other word is refused with the list.
+TEST(TerminalStyle, ColourOptionWords)
+{
+    const struct {
+        std::vector<std::string_view> args;
+        std::optional<ColourChoice> choice;
+    } cases[] = {
+        {{}, ColourChoice::Auto},
+        {{"--couleur=auto"}, ColourChoice::Auto},
+        {{"--couleur", "toujours"}, ColourChoice::Always},
+        {{"--couleur=jamais"}, ColourChoice::Never},
+        {{"--couleur=oui"}, std::nullopt},
+        {{"--couleur="}, std::nullopt},
+        {{"--couleur", "Jamais"}, std::nullopt},
+    };
+    const OptionSpec options[] = {ColourOption};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? "(sans option)" : std::string(c.args.back()));
+        std::string error;
+        const std::optional<ParsedArguments> parsed = ParseArguments(c.args, options, error);
+        ASSERT_TRUE(parsed) << error;
+        EXPECT_EQ(ColourChoiceOf(*parsed, error), c.choice);
+        if (!c.choice) {
+            EXPECT_NE(error.find("les valeurs sont auto, toujours et jamais."), std::string::npos) << error;
+        }
     }
 }
 

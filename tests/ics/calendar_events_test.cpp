@@ -50,18 +50,23 @@ std::vector<std::string> SummariesOf(const std::vector<CalendarEvent>& events, E
     return summaries;
 }
 
+std::string_view WordOf(EventKind kind)
+{
+    return EventKindTable[static_cast<std::size_t>(kind)].word;
+}
+
 }  // namespace
 
-// 2001: the eleven public holidays of French law with Easter and Pentecost Sundays; the
-// twelve named feasts and the eleven fixed feast days of the calendar (11 February and
-// 25 March are alone that year); the six bridges of the year; the 50 principal phases of
+// 2001: the eleven public holidays of French law; the fourteen named feasts (Easter and
+// Whit Sundays among them) and the eleven fixed feast days of the calendar (11 February
+// and 25 March are alone that year); the six bridges of the year; the 50 principal phases of
 // the published tables (12 new moons, 13 first quarters, 13 full moons, 12 last
 // quarters); four season starts.
 TEST(CalendarEvents, The2001EventsByKind)
 {
     const std::vector<CalendarEvent> events = YearEvents(2001);
     const std::map<EventKind, int> expected = {
-        {EventKind::Holiday, 13}, {EventKind::Feast, 23}, {EventKind::Bridge, 6},
+        {EventKind::Holiday, 11}, {EventKind::Feast, 25}, {EventKind::Bridge, 6},
         {EventKind::MoonPhase, 50}, {EventKind::Season, 4}};
     EXPECT_EQ(CountByKind(events), expected);
 
@@ -102,7 +107,7 @@ TEST(CalendarEvents, WholeDayEventsFieldByField)
         const char* description;  // the day's label in the calendar
         const char* uid;
     } cases[] = {
-        {{15, 4, 2001}, EventKind::Holiday, "Pâques", "PÂQUES/Paterne", "20010415-feries-paques@calendrier-perpetuel"},
+        {{15, 4, 2001}, EventKind::Feast, "Pâques", "PÂQUES/Paterne", "20010415-fetes-paques@calendrier-perpetuel"},
         {{30, 4, 2001}, EventKind::Bridge, "Pont", "Robert", "20010430-ponts@calendrier-perpetuel"},
         {{31, 12, 2001}, EventKind::Bridge, "Pont", "Sylvestre", "20011231-ponts@calendrier-perpetuel"},
         {{11, 11, 2001}, EventKind::Holiday, "Armistice 1918", "ARMIST. 18/Martin",
@@ -242,11 +247,11 @@ TEST(CalendarEvents, HolidaysOnlyInTheYearsTheyExist)
         int count;
         bool labourDay, bastilleDay, victory, armistice;
     } cases[] = {
-        {1879, 9, false, false, false, false},
-        {1880, 10, false, true, false, false},
-        {1892, 11, true, true, false, false},
-        {1918, 12, true, true, false, true},
-        {1945, 13, true, true, true, true},
+        {1879, 7, false, false, false, false},
+        {1880, 8, false, true, false, false},
+        {1892, 9, true, true, false, false},
+        {1918, 10, true, true, false, true},
+        {1945, 11, true, true, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.year);
@@ -311,6 +316,48 @@ TEST(CalendarEvents, TheRegionsHolidaysAreHolidayEvents)
         EXPECT_EQ(event->summary, c.summary);
         EXPECT_EQ(event->description, c.description);
         EXPECT_FALSE(event->instant.has_value());
+    }
+}
+
+// The public holidays are the eleven of the Code du travail (art. L3133-1); Easter Sunday
+// and Whit Sunday are feasts.
+TEST(CalendarEvents, TheHolidaysAreTheElevenOfTheLaw)
+{
+    const std::vector<CalendarEvent> events = YearEvents(2027, {EventKind::Holiday, EventKind::Feast});
+    EXPECT_THAT(SummariesOf(events, EventKind::Holiday),
+                ::testing::ElementsAre("Jour de l'an", "Lundi de Pâques", "Fête du Travail", "Ascension",
+                                       "Victoire 1945", "Lundi de Pentecôte", "Fête nationale", "Assomption",
+                                       "Toussaint", "Armistice 1918", "Noël"));
+    const struct {
+        CivilDate date;
+        const char* uid;
+    } feasts[] = {
+        {{28, 3, 2027}, "20270328-fetes-paques@calendrier-perpetuel"},
+        {{16, 5, 2027}, "20270516-fetes-pentecote@calendrier-perpetuel"},
+    };
+    for (const auto& f : feasts) {
+        SCOPED_TRACE(f.uid);
+        const CalendarEvent* feast = Find(events, f.date, EventKind::Feast);
+        ASSERT_NE(feast, nullptr);
+        EXPECT_EQ(feast->uid, f.uid);
+    }
+}
+
+// A region's holiday that falls on Whit Sunday is the day's one holiday: Guadeloupe's
+// abolition of slavery, 27 May, was Whit Sunday in 2007 and 2012.
+TEST(CalendarEvents, ARegionsHolidayOnWhitSundayIsTheDaysHoliday)
+{
+    for (const int year : {2007, 2012}) {
+        SCOPED_TRACE(year);
+        SetShownRegion(Region::Guadeloupe);
+        const std::vector<CalendarEvent> events = YearEvents(year, {EventKind::Holiday, EventKind::Feast});
+        SetShownRegion(Region::Metropole);
+        std::vector<std::string> onTheDay;
+        for (const CalendarEvent& e : events) {
+            if (e.day == DayNumberOf(27, 5, year))
+                onTheDay.push_back(std::string(WordOf(e.kind)) + " " + e.summary);
+        }
+        EXPECT_THAT(onTheDay, ::testing::ElementsAre("feries Abolition de l'esclavage", "fetes Pentecôte"));
     }
 }
 

@@ -36,7 +36,8 @@ for command in $commands; do
     complete_line "calendrier-cli ${command:0:2}" | grep -qx "$command" ||
         fail "la commande $command n'est pas complétée"
     grep -q "^\.BI \"$command " "$man_page" || fail "la commande $command manque au manuel"
-    synopsis=$("$cli" "$command" --help | head -1)
+    # The synopsis: the first line and those indented under it.
+    synopsis=$("$cli" "$command" --help | awk 'NR > 1 && !/^      /{exit} {print}')
     for option in $(grep -o -- '--[a-z]\+' <<<"$synopsis" | sort -u); do
         complete_line "calendrier-cli $command x --" | grep -qx -- "$option" ||
             fail "l'option $option de $command n'est pas complétée"
@@ -52,7 +53,8 @@ done <<'EOF'
 calendrier-cli e=ecart
 calendrier-cli m=mois
 calendrier-cli --v=--version
-calendrier-cli mois --=--aujourdhui|--help|--semaines
+calendrier-cli mois --=--aujourdhui|--couleur|--help|--region|--semaines
+calendrier-cli mois --couleur =auto|jamais|toujours
 calendrier-cli annee 2001 --=--aujourdhui|--help|--region|--tsv
 calendrier-cli jour 2026-04-03 --region m=martinique|mayotte|metropole
 calendrier-cli liste V=Vendredi\ 13
@@ -61,7 +63,8 @@ calendrier-cli liste Ponts 2001 --export s=semaines
 calendrier-cli decale 2001-01-01 5 --mode =amj|jours|semaines
 calendrier-cli ics 2001 --quoi feries,p=feries,ponts
 calendrier-cli prenoms --sexe =F|M
-calendrier-cli ecart 2001-01-01 =
+calendrier-cli ecart 2001-01-01 =aujourdhui
+calendrier-cli ecart 2001-01-01 2001-02-01 --=--aujourdhui|--help
 EOF
 
 exit $((failures > 0))

@@ -23,6 +23,19 @@ for page in calendrier calendrier-cli; do
     done
 done
 
+# mandoc's checks; the date stays in French ("décembre 2026"), which mandoc cannot parse.
+for page in calendrier calendrier-cli; do
+    lint=$(mandoc -T lint -W warning "$source_dir/packaging/man/$page.1" 2>&1 | grep -v 'cannot parse date')
+    [ -z "$lint" ] || fail "mandoc $page(1) : $lint"
+done
+
+# calendrier-cli(1) sends the reader to the tools whose month layout it follows.
+see_also=$(MANWIDTH=200 MANROFFSEQ='' man -l "$source_dir/packaging/man/calendrier-cli.1" 2>/dev/null |
+    sed -n '/^VOIR AUSSI/,$p')
+for tool in 'cal(1)' 'ncal(1)'; do
+    grep -qF "$tool" <<<"$see_also" || fail "calendrier-cli(1) : VOIR AUSSI ne cite pas $tool"
+done
+
 keys=$(grep -o 'F[0-9]\+ :' "$source_dir/src/views/year/about_box.cpp" | tr -d ' :' | sort -u)
 [ -n "$keys" ] || fail "aucune touche lue dans la boîte « À propos »"
 for key in $keys; do
