@@ -8,7 +8,9 @@ libgtest-dev libgmock-dev libbenchmark-dev
 libical-dev
 python3 python3-dateutil python3-icalendar python3-ephem python3-holidays
 fonts-liberation
-xvfb openbox xdotool poppler-utils mandoc
+librsvg2-bin desktop-file-utils man-db mandoc dpkg-dev lintian
+ccache qt6-translations-l10n
+xvfb openbox xdotool poppler-utils
 qt6ct"
 
 missing=""
