@@ -14,6 +14,7 @@ start_display() {
     for _ in $(seq 300); do [ -s "$1/display" ] && break; sleep 0.1; done
     [ -s "$1/display" ] || { echo "Xvfb did not start"; return 1; }
     export DISPLAY=":$(cat "$1/display")" QT_QPA_PLATFORM=xcb
+    export LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/system_leaks.supp"
 }
 
 # find_window PID NAME: the visible window of process PID whose whole title is NAME,
