@@ -17,7 +17,7 @@ const DayNumber Last = DayNumberOf(31, 12, 2100);
 std::vector<CalendarEvent> CenturyEvents()
 {
     // A century is more years than TablesFor keeps: every year is computed again.
-    return CalendarEvents(First, Last, DefaultEventKinds());
+    return CalendarEvents(First, Last, DefaultEventKinds(), CalendarContext{});
 }
 
 }  // namespace

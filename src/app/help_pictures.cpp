@@ -9,6 +9,7 @@
 #include "engine/clock.h"
 #include "stats/statistics.h"
 #include "ui/change_day.h"
+#include "ui/desktop_calendar.h"
 #include "ui/temp_folder.h"
 #include "ui/window_hub.h"
 #include "views/help/help_window.h"
@@ -91,7 +92,9 @@ int main(int argc, char** argv)
     }
     QTemporaryDir temp;
     qputenv("TEMP", temp.path().toUtf8());
-    SetClock(FixedClock(2001, 4, 12));
+    const FixedClock clock(2001, 4, 12);
+    DesktopCalendar calendar(clock);
+    UseCalendar(&calendar);
 
     Form1 main;
     ConnectWindows(&main);

@@ -113,7 +113,8 @@ void writeSummary(const YearTables& year, std::ostream& out)
     }
 }
 
-int runAnnee(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int runAnnee(std::span<const std::string_view> args, const Clock& clock, std::ostream& out,
+             std::ostream& err)
 {
     std::string error;
     const std::optional<ParsedArguments> parsed = ParseArguments(args, AnneeOptions, error);
@@ -132,14 +133,13 @@ int runAnnee(std::span<const std::string_view> args, std::ostream& out, std::ost
         return UsageError(err, "la dernière année (" + std::to_string(*last) +
                                    ") précède la première (" + std::to_string(*first) + ").");
     }
-    if (!ApplyTodayOption(*parsed, error))
-        return UsageError(err, error);
-    if (!ApplyRegionOption(*parsed, error))
+    const std::optional<CalendarContext> calendar = ReadCalendar(*parsed, clock, error);
+    if (!calendar)
         return UsageError(err, error);
 
     const bool tsv = parsed->has("--tsv");
     for (int y = *first; y <= *last && out; ++y) {  // main reports an output that failed
-        const auto year = TablesFor(y);
+        const auto year = TablesFor(y, *calendar);
         if (tsv) {
             writeTsv(*year, out);
         } else {

@@ -9,12 +9,13 @@
 // One subcommand of calendrier-cli. A command reads the arguments that follow its name,
 // writes its result on out and returns ExitSuccess; on bad input it writes nothing on out,
 // one French message on err (UsageError) and returns ExitUsage. It checks every argument
-// before it writes its first line.
+// before it writes its first line. The clock gives today unless --aujourdhui does.
 struct CliCommand {
     std::string_view name;      // as typed: "annee"
     std::string_view synopsis;  // its arguments, for the help: "AAAA [AAAA2] [--tsv]"
     std::string_view summary;   // what it does, in French, for the help (lines of at most 72 characters)
-    int (*run)(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+    int (*run)(std::span<const std::string_view> args, const Clock& clock, std::ostream& out,
+               std::ostream& err);
     std::span<const OptionSpec> options;  // the options it reads, which may also come before its name
 };
 

@@ -156,7 +156,8 @@ int run(std::string_view program, std::span<const CliCommand* const> commands,
         return ExitSuccess;
     }
     LoadBuiltInTables();
-    return command.run(commandArgs, std::cout, std::cerr);
+    const SystemClock clock;
+    return command.run(commandArgs, clock, std::cout, std::cerr);
 }
 
 } // namespace

@@ -24,7 +24,8 @@ constexpr std::array<ModeName, 3> ModeNames{{
     {"semaines", DeltaWeeks, "5s 3j"},
 }};
 
-int runDecale(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int runDecale(std::span<const std::string_view> args, const Clock& clock, std::ostream& out,
+              std::ostream& err)
 {
     std::string error;
     const std::optional<ParsedArguments> parsed = ParseArguments(args, DecaleOptions, error);
@@ -39,9 +40,10 @@ int runDecale(std::span<const std::string_view> args, std::ostream& out, std::os
     if (mode == ModeNames.end())
         return UsageError(err, "mode inconnu : " + Quoted(modeText)
                                    + " (jours, amj ou semaines).");
-    if (!ApplyTodayOption(*parsed, error))
+    const std::optional<LocalDateTime> now = ReadNow(*parsed, clock, error);
+    if (!now)
         return UsageError(err, error);
-    const std::optional<DayNumber> ref = ParseDateOrToday(parsed->positionals[0], error);
+    const std::optional<DayNumber> ref = ParseDateOrToday(parsed->positionals[0], DateOf(*now), error);
     if (!ref)
         return UsageError(err, error);
 

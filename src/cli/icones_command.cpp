@@ -17,7 +17,8 @@ namespace {
 
 constexpr OptionSpec IconesOptions[] = {{"--fichier", true}};
 
-int runIcones(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int runIcones(std::span<const std::string_view> args, const Clock&, std::ostream& out,
+              std::ostream& err)
 {
     std::string error;
     const std::optional<ParsedArguments> parsed = ParseArguments(args, IconesOptions, error);

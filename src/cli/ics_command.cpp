@@ -48,10 +48,9 @@ std::optional<EventKinds> ParseKinds(std::string_view list, std::string& error)
     }
 }
 
-// The time of the export for DTSTAMP, from the calendar's clock (local time).
-std::time_t ExportTime()
+// The time of the export for DTSTAMP, from the command's present instant (local time).
+std::time_t ExportTime(const LocalDateTime& now)
 {
-    const LocalDateTime now = Now();
     std::tm local{};
     local.tm_year = now.year - 1900;
     local.tm_mon = now.month - 1;
@@ -63,7 +62,8 @@ std::time_t ExportTime()
     return std::mktime(&local);
 }
 
-int runIcs(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int runIcs(std::span<const std::string_view> args, const Clock& clock, std::ostream& out,
+           std::ostream& err)
 {
     std::string error;
     const std::optional<ParsedArguments> parsed = ParseArguments(args, IcsOptions, error);
@@ -82,14 +82,16 @@ int runIcs(std::span<const std::string_view> args, std::ostream& out, std::ostre
     const std::optional<std::string_view> outputPath = parsed->value("--sortie");
     if (outputPath && outputPath->empty())
         return UsageError(err, "--sortie attend un nom de fichier.");
-    if (!ApplyTodayOption(*parsed, error))
+    const std::optional<LocalDateTime> now = ReadNow(*parsed, clock, error);
+    if (!now)
         return UsageError(err, error);
-    if (!ApplyRegionOption(*parsed, error))
+    const std::optional<Region> region = ReadRegion(*parsed, error);
+    if (!region)
         return UsageError(err, error);
 
     const StatSpan span = Get_all_dd(request->typ, request->d1, request->d2);
-    const std::vector<CalendarEvent> events = CalendarEvents(span.first, span.last, kinds);
-    const std::string text = IcsCalendarText(events, ExportTime());
+    const std::vector<CalendarEvent> events = CalendarEvents(span.first, span.last, kinds, {*region, DateOf(*now)});
+    const std::string text = IcsCalendarText(events, ExportTime(*now));
     if (text.empty()) {
         err << "calendrier-cli : erreur interne, le calendrier n'a pas pu être écrit.\n";
         return 1;

@@ -35,7 +35,8 @@ std::vector<fs::path> HelperCandidates()
     return {folder / "calendrier-ics", (folder / CALENDRIER_ICS_FROM_BIN).lexically_normal()};
 }
 
-int runIcsHandOver(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int runIcsHandOver(std::span<const std::string_view> args, const Clock&, std::ostream& out,
+                   std::ostream& err)
 {
     std::vector<std::string> words{"calendrier-ics", std::string(IcsName)};
     words.insert(words.end(), args.begin(), args.end());

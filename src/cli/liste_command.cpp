@@ -71,7 +71,8 @@ std::filesystem::path workingFolder()
     return failure ? std::filesystem::path(".") : folder;
 }
 
-int runListe(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int runListe(std::span<const std::string_view> args, const Clock& clock, std::ostream& out,
+             std::ostream& err)
 {
     std::string error;
     const std::optional<ParsedArguments> parsed = ParseArguments(args, ListeOptions, error);
@@ -100,14 +101,13 @@ int runListe(std::span<const std::string_view> args, std::ostream& out, std::ost
         if (!exportKind)
             return UsageError(err, error);
     }
-    if (!ApplyTodayOption(*parsed, error))
-        return UsageError(err, error);
-    if (!ApplyRegionOption(*parsed, error))
+    const std::optional<CalendarContext> calendar = ReadCalendar(*parsed, clock, error);
+    if (!calendar)
         return UsageError(err, error);
 
     const StatSpan span = Get_all_dd(request->typ, request->d1, request->d2);
     QuietStatEffects effects;
-    StatResult list = Get_Stat(StatList, *category, span.first, span.last, effects);
+    StatResult list = Get_Stat(StatList, *category, span.first, span.last, *calendar, effects);
     for (const std::string& warning : effects.warnings)
         err << warning << '\n';
     if (sortField)

@@ -7,7 +7,6 @@
 #include "cli/month_grid_text.h"
 #include "cli/month_sheet.h"
 #include "cli/terminal_style.h"
-#include "engine/clock.h"
 
 #include <iostream>
 #include <vector>
@@ -16,7 +15,8 @@ namespace {
 
 constexpr OptionSpec MoisOptions[] = {{"--semaines", false}, ColourOption, TodayOption, RegionOption};
 
-int runMois(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int runMois(std::span<const std::string_view> args, const Clock& clock, std::ostream& out,
+            std::ostream& err)
 {
     std::string error;
     const std::optional<ParsedArguments> parsed = ParseArguments(args, MoisOptions, error);
@@ -27,14 +27,12 @@ int runMois(std::span<const std::string_view> args, std::ostream& out, std::ostr
     const std::optional<ColourChoice> colour = ColourChoiceOf(*parsed, error);
     if (!colour)
         return UsageError(err, error);
-    if (!ApplyTodayOption(*parsed, error))
-        return UsageError(err, error);
-    if (!ApplyRegionOption(*parsed, error))
+    const std::optional<CalendarContext> calendar = ReadCalendar(*parsed, clock, error);
+    if (!calendar)
         return UsageError(err, error);
     std::optional<YearMonth> asked;
     if (parsed->positionals.empty()) {
-        const LocalDateTime now = Now();
-        asked = YearMonth{now.year, now.month};
+        asked = YearMonth{calendar->today.year, calendar->today.month};
     } else {
         asked = ParseYearOrMonth(parsed->positionals.front(), error);
     }
@@ -50,12 +48,12 @@ int runMois(std::span<const std::string_view> args, std::ostream& out, std::ostr
     const bool styled = &out == &std::cout ? StandardOutputWantsStyles(*colour) : *colour == ColourChoice::Always;
     const GridOptions options{parsed->has("--semaines"), styled};
     if (asked->month != 0) {
-        out << MonthGridText(MonthSheetOf(asked->year, asked->month), options);
+        out << MonthGridText(MonthSheetOf(asked->year, asked->month, *calendar), options);
         return ExitSuccess;
     }
     std::vector<MonthSheet> months;
     for (int month = 1; month <= 12; ++month)
-        months.push_back(MonthSheetOf(asked->year, month));
+        months.push_back(MonthSheetOf(asked->year, month, *calendar));
     out << YearGridText(asked->year, months, options);
     return ExitSuccess;
 }

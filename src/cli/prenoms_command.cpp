@@ -3,7 +3,6 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
-#include "engine/clock.h"
 #include "engine/data_files.h"
 #include "engine/day_numbers.h"
 #include "names/fete_search.h"
@@ -35,7 +34,8 @@ bool ParseDayMonth(std::string_view text, int year, int& day, int& month, std::s
     return true;
 }
 
-int runPrenoms(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int runPrenoms(std::span<const std::string_view> args, const Clock& clock, std::ostream& out,
+               std::ostream& err)
 {
     std::string error;
     const std::optional<ParsedArguments> parsed = ParseArguments(args, PrenomsOptions, error);
@@ -44,7 +44,8 @@ int runPrenoms(std::span<const std::string_view> args, std::ostream& out, std::o
     const std::optional<std::string_view> date = parsed->value("--date");
     if (parsed->positionals.size() != (date ? 0u : 1u))
         return UsageError(err, "prenoms attend un motif (« jean* ») ou --date JJ/MM.");
-    if (!ApplyTodayOption(*parsed, error))
+    const std::optional<LocalDateTime> now = ReadNow(*parsed, clock, error);
+    if (!now)
         return UsageError(err, error);
 
     FeteQuery query;
@@ -53,7 +54,7 @@ int runPrenoms(std::span<const std::string_view> args, std::ostream& out, std::o
             return UsageError(err, "le sexe " + Quoted(*sexe) + " n'est ni M ni F.");
         query.sex = *sexe == "M" ? 1 : 2;
     }
-    int year = Now().year;
+    int year = now->year;
     if (const std::optional<std::string_view> annee = parsed->value("--annee")) {
         const std::optional<int> parsedYear = ParseYear(*annee, FirstWorkingYear, LastWorkingYear, error);
         if (!parsedYear)

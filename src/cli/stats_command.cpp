@@ -13,7 +13,8 @@ constexpr OptionSpec StatsOptions[] = {{"--tsv", false}, TodayOption, RegionOpti
 // Wide enough for the longest label, "Jours fériés (non w-e)".
 constexpr std::size_t LabelWidth = 24;
 
-int runStats(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int runStats(std::span<const std::string_view> args, const Clock& clock, std::ostream& out,
+             std::ostream& err)
 {
     std::string error;
     const std::optional<ParsedArguments> parsed = ParseArguments(args, StatsOptions, error);
@@ -22,15 +23,14 @@ int runStats(std::span<const std::string_view> args, std::ostream& out, std::ost
     const std::optional<StatRequest> request = ParseStatPeriod(parsed->positionals, PeriodUse::Statistics, error);
     if (!request)
         return UsageError(err, error);
-    if (!ApplyTodayOption(*parsed, error))
-        return UsageError(err, error);
-    if (!ApplyRegionOption(*parsed, error))
+    const std::optional<CalendarContext> calendar = ReadCalendar(*parsed, clock, error);
+    if (!calendar)
         return UsageError(err, error);
 
     const StatSpan span = Get_all_dd(request->typ, request->d1, request->d2);
     QuietStatEffects effects;
     const std::array<std::string, StatColumns> values =
-        StatValueTexts(Get_Stat(StatCount, -1, span.first, span.last, effects));
+        StatValueTexts(Get_Stat(StatCount, -1, span.first, span.last, *calendar, effects));
     const bool tsv = parsed->has("--tsv");
     for (int i = 0; i < StatColumns; ++i) {
         if (tsv)

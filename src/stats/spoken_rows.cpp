@@ -17,9 +17,9 @@ std::string SpokenStatRow(const StatResult& result, int category)
     return text;
 }
 
-std::string SpokenDayListRow(const DayListRow& row)
+std::string SpokenDayListRow(const DayListRow& row, const CalendarContext& context)
 {
     return "n° " + std::to_string(row.number) + ", "
-           + SpokenDay(DayNumberOf(row.day, row.month, row.year)) + ", semaine "
+           + SpokenDay(DayNumberOf(row.day, row.month, row.year), context) + ", semaine "
            + std::to_string(row.week);
 }

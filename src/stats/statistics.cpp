@@ -127,7 +127,8 @@ StatSpan Get_all_dd(int typ, std::int32_t d1, std::int32_t d2)
     }
 }
 
-StatResult Get_Stat(StatMode ty, int id, DayNumber dd1, DayNumber dd2, StatEffects& effects)
+StatResult Get_Stat(StatMode ty, int id, DayNumber dd1, DayNumber dd2,
+                    const CalendarContext& context, StatEffects& effects)
 {
     StatResult result;
     if (!StatSpanRefusal(dd1, dd2).empty()) {
@@ -148,7 +149,7 @@ StatResult Get_Stat(StatMode ty, int id, DayNumber dd1, DayNumber dd2, StatEffec
     std::shared_ptr<const YearTables> tables;
     for (int year = firstYear; year <= lastYear; ++year) {
         effects.showStatIconFrame(year % 8);
-        tables = TablesFor(year);
+        tables = TablesFor(year, context);
         const YearTables& t = *tables;
         DayPlace place;
         place.week = FirstWeekNumber(year, t.weekday(1, 1));

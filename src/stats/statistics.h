@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/calendar_context.h"
 #include "engine/day_numbers.h"
 #include "engine/tables.h"
 #include "stats/day_list.h"
@@ -81,7 +82,9 @@ struct StatResult {
 // and stops, keeping the rows listed.
 // A span that ends before it starts, whose last day is more than StatSpanMaxGap days
 // after its first, or that leaves 1 January 1583 .. 31 December 5000, is refused.
-StatResult Get_Stat(StatMode ty, int id, DayNumber dd1, DayNumber dd2, StatEffects& effects);
+// The years are those of the context.
+StatResult Get_Stat(StatMode ty, int id, DayNumber dd1, DayNumber dd2,
+                    const CalendarContext& context, StatEffects& effects);
 
 // The values of the 18 categories as the statistics window and the terminal tool show
 // them: the counts, then the computus; all empty for a refused span.

@@ -85,8 +85,6 @@ struct WindowHub {
     // The preferences: the region whose holidays every view shows.
     HubEntry<void()> ShowPreferences;
     HubEntry<QWidget*()> PreferencesWindow;
-    // Every open view draws again, after a preference changed.
-    HubEntry<void()> RedrawViews;
 
     // The icon service (ui/icon_service.h), which app/ starts.
     HubEntry<void(int mode)> Extract_Icons;  // ExtractUnpack or ExtractFlatten

@@ -12,13 +12,17 @@ namespace fs = std::filesystem;
 
 CommandRun RunCommand(const CliCommand& command, std::vector<std::string_view> args)
 {
+    return RunCommand(command, std::move(args), SystemClock());
+}
+
+CommandRun RunCommand(const CliCommand& command, std::vector<std::string_view> args, const Clock& clock)
+{
     LoadBuiltInTables();
     std::ostringstream out, err;
     CommandRun run;
-    run.status = command.run(args, out, err);
+    run.status = command.run(args, clock, out, err);
     run.out = out.str();
     run.err = err.str();
-    SetClock({});
     return run;
 }
 

@@ -52,8 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     LoadBuiltInTables();
     std::ostringstream out, err;
-    const int status = command.run(args, out, err);
-    SetClock({});  // --aujourdhui of this input must not reach the next one
+    const int status = command.run(args, SystemClock(), out, err);
     if (status != ExitSuccess && status != 1 && status != ExitUsage)
         std::abort();
     if (status == ExitUsage && (!out.str().empty() || err.str().rfind("calendrier-cli : ", 0) != 0))

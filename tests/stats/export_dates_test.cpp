@@ -66,7 +66,7 @@ protected:
     std::vector<DayListRow> Listed(int category, DayNumber first, DayNumber last)
     {
         QuietStatEffects effects;
-        listed = Get_Stat(StatList, category, first, last, effects);
+        listed = Get_Stat(StatList, category, first, last, StatsCalendar, effects);
         return listed.rows;
     }
     // Lists and exports the rows.

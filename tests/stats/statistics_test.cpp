@@ -14,10 +14,11 @@ using ::testing::ElementsAreArray;
 namespace {
 
 // The values of the categories as the window shows them.
-std::array<std::string, StatColumns> CountOf(DayNumber first, DayNumber last)
+std::array<std::string, StatColumns> CountOf(DayNumber first, DayNumber last,
+                                            const CalendarContext& calendar = StatsCalendar)
 {
     QuietStatEffects effects;
-    return StatValueTexts(Get_Stat(StatCount, -1, first, last, effects));
+    return StatValueTexts(Get_Stat(StatCount, -1, first, last, calendar, effects));
 }
 
 // The window effects in the order they happen.
@@ -73,9 +74,7 @@ TEST_F(StatsTest, CountsTheRegionsHolidaysAndBridges)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(NamesOf(c.region).key) + ": " + c.why);
-        SetShownRegion(c.region);
-        const auto v = CountOf(DayNumberOf(1, 1, 2026), DayNumberOf(31, 12, 2026));
-        SetShownRegion(Region::Metropole);
+        const auto v = CountOf(DayNumberOf(1, 1, 2026), DayNumberOf(31, 12, 2026), {c.region, StatsCalendar.today});
         EXPECT_EQ(v[SC_Holidays], c.holidays);
         EXPECT_EQ(v[SC_Bridges], c.bridges);
     }
@@ -171,11 +170,11 @@ TEST_F(StatsTest, RefusesSpansItCannotWalk)
 TEST_F(StatsTest, WeekDaysOfTheSpansEndsAndARefusedSpan)
 {
     QuietStatEffects effects;
-    const StatResult counted = Get_Stat(StatCount, -1, DayNumberOf(4, 1, 2001), DayNumberOf(10, 1, 2001), effects);
+    const StatResult counted = Get_Stat(StatCount, -1, DayNumberOf(4, 1, 2001), DayNumberOf(10, 1, 2001), StatsCalendar, effects);
     EXPECT_TRUE(counted.accepted);
     EXPECT_EQ(counted.startWeekday, 4);  // Thursday
     EXPECT_EQ(counted.endWeekday, 3);    // Wednesday
-    const StatResult refused = Get_Stat(StatList, SC_Days, DayNumberOf(10, 1, 2001), DayNumberOf(4, 1, 2001), effects);
+    const StatResult refused = Get_Stat(StatList, SC_Days, DayNumberOf(10, 1, 2001), DayNumberOf(4, 1, 2001), StatsCalendar, effects);
     EXPECT_FALSE(refused.accepted);
     EXPECT_TRUE(refused.rows.empty());
 }
@@ -313,7 +312,7 @@ TEST_F(StatsTest, ListStopsAt5000Rows)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
         RecordedEffects effects;
-        const StatResult listed = Get_Stat(StatList, SC_Days, first, c.last, effects);
+        const StatResult listed = Get_Stat(StatList, SC_Days, first, c.last, StatsCalendar, effects);
         ASSERT_EQ(listed.rows.size(), c.rows);
         // 1 January 2000 + 4999 days is 8 September 2013.
         EXPECT_THAT(TextsOf(listed.rows.back()), ElementsAre("5000", " 9", "1", ::testing::_, "Dimanche", " 8",
@@ -333,11 +332,11 @@ TEST_F(StatsTest, ListStopsAt5000Rows)
 TEST_F(StatsTest, ShowsOneIconFramePerYearAndRestoresEverything)
 {
     RecordedEffects effects;
-    Get_Stat(StatCount, -1, DayNumberOf(30, 12, 2006), DayNumberOf(2, 1, 2009), effects);
+    Get_Stat(StatCount, -1, DayNumberOf(30, 12, 2006), DayNumberOf(2, 1, 2009), StatsCalendar, effects);
     EXPECT_THAT(effects.log, ElementsAre("sablier", "lune 6", "lune 7", "lune 0", "lune 1", "icône", "pointeur"));
 
     RecordedEffects refused;
-    Get_Stat(StatList, SC_Days, DayNumberOf(2, 1, 2009), DayNumberOf(30, 12, 2006), refused);
+    Get_Stat(StatList, SC_Days, DayNumberOf(2, 1, 2009), DayNumberOf(30, 12, 2006), StatsCalendar, refused);
     EXPECT_THAT(refused.log, ElementsAre("icône", "pointeur"));
 }
 

@@ -18,6 +18,7 @@
 #include "views/today/today_strip.h"
 #include "views/year/about_box.h"
 #include "views/year/year_window.h"
+#include "test_calendar.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -132,15 +133,14 @@ std::vector<WindowCase> AllWindows()
 
 class WindowLookTest : public ::testing::Test {
 protected:
+    TestCalendar calendar{2001, 4, 15};
     void SetUp() override
     {
         ASSERT_TRUE(m_temp.isValid());
         qputenv("TEMP", m_temp.path().toUtf8());
         LoadBuiltInTables();
-        SetClock(FixedClock(2001, 4, 15));
         Shared() = SharedState{};
         Shared().RefDay = Easter2001;
-        Shared().TodayDay = Easter2001;
     }
     void TearDown() override
     {
@@ -149,7 +149,6 @@ protected:
         Windows() = WindowHub{};
         Shared() = SharedState{};
         DeleteTempFiles();
-        SetClock({});
         qunsetenv("TEMP");
     }
 

@@ -8,6 +8,7 @@
 #include "stats/export_dates.h"
 #include "stats/statistics.h"
 #include "ui/change_day.h"
+#include "ui/desktop_calendar.h"
 #include "ui/fixed_look.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
@@ -183,7 +184,7 @@ void Form6::Display_Detail_Stat(int typ, int idx, int sd1, int sd2)
     const StatSpan span = Get_all_dd(typ, sd1, sd2);
     {
         WindowStatEffects effects(m_progressWindow);
-        StatResult listed = Get_Stat(StatList, idx, span.first, span.last, effects);
+        StatResult listed = Get_Stat(StatList, idx, span.first, span.last, TheCalendar().context(), effects);
         m_rows = std::move(listed.rows);
         // A refused span leaves the list empty, and the week days of the span before.
         if (listed.accepted) {

@@ -5,6 +5,7 @@
 #include "drawing/twips.h"
 #include "engine/day_numbers.h"
 #include "engine/tables.h"
+#include "ui/desktop_calendar.h"
 #include "ui/fixed_look.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
@@ -116,7 +117,7 @@ void Form5::Display_Stat(int typ, int d1, int d2)
 
     {
         WindowStatEffects effects(this);
-        m_counts = Get_Stat(StatCount, -1, span.first, span.last, effects);
+        m_counts = Get_Stat(StatCount, -1, span.first, span.last, TheCalendar().context(), effects);
     }
     drawRows();
     // A period has fewer rows than a year or a month.

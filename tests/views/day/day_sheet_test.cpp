@@ -12,6 +12,7 @@
 #include "ui/icon_service.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
+#include "test_calendar.h"
 
 #include <QApplication>
 #include <QDate>
@@ -42,10 +43,10 @@ const QColor SheetColor(222, 254, 253);
 
 class DaySheetTest : public ::testing::Test {
 protected:
+    TestCalendar calendar{1990, 6, 1};  // no day shown here is today
     DaySheetTest()
     {
         LoadBuiltInTables();
-        SetClock(FixedClock(1990, 6, 1));  // no day shown here is today
         Shared() = SharedState{};
         Shared().RefDay = D(15, 4, 2001);
         Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.Select_Day3(dd); };
@@ -54,7 +55,6 @@ protected:
     ~DaySheetTest() override
     {
         Windows() = WindowHub{};
-        SetClock({});
     }
 
     // Shows dd as the year view's click does.
@@ -447,7 +447,7 @@ TEST_F(DaySheetTest, TypingADifferenceFromLeftToRight)
         std::ostringstream out, err;
         const std::vector<std::string_view> args = {"2001-04-15", "--mode", c.modeName, "--",
                                                     c.typed};
-        ASSERT_EQ(DecaleCommand.run(std::span<const std::string_view>(args), out, err), 0)
+        ASSERT_EQ(DecaleCommand.run(std::span<const std::string_view>(args), SystemClock(), out, err), 0)
             << err.str();
         const QString iso = QString::fromStdString(out.str()).section(u'(', 1).left(10);
         const QDate cli = QDate::fromString(iso, Qt::ISODate);
@@ -680,6 +680,7 @@ namespace {
 
 TEST(DaySheetHub, ChangeDayOpensTheSheet)
 {
+    const TestCalendar calendar(1990, 6, 1);
     LoadBuiltInTables();
     Shared() = SharedState{};
     Shared().RefDay = D(15, 4, 2001);

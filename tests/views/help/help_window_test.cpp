@@ -12,6 +12,7 @@
 #include "views/day/day_sheet.h"
 #include "views/month/month_window.h"
 #include "views/year/year_window.h"
+#include "test_calendar.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -63,6 +64,7 @@ namespace {
 // 12 December 2026), the help connected; the statistics and the day list are fakes that
 // record what the help asks of them.
 struct HelpWindowTest : ::testing::Test {
+    TestCalendar calendar{2026, 12, 12};
     QTemporaryDir tempBase;
     std::unique_ptr<Form1> main;
     std::vector<std::string> calls;
@@ -74,7 +76,6 @@ struct HelpWindowTest : ::testing::Test {
     {
         ASSERT_TRUE(tempBase.isValid());
         qputenv("TEMP", tempBase.path().toUtf8());
-        SetClock(FixedClock(2026, 12, 12));
         Shared() = SharedState{};
         main = std::make_unique<Form1>();
         ConnectMonthView(main.get());
@@ -116,7 +117,6 @@ struct HelpWindowTest : ::testing::Test {
         main.reset();
         Windows() = WindowHub{};
         DeleteTempFiles();
-        SetClock({});
         Shared() = SharedState{};
         qunsetenv("TEMP");
     }

@@ -7,6 +7,7 @@
 #include "ui/change_day.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
+#include "test_calendar.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -29,10 +30,10 @@ DayNumber Day(int d, int m, int y)
 }
 
 struct MonthWindowTest : ::testing::Test {
+    TestCalendar calendar{2026, 12, 12};  // today is on no sheet below
     static void SetUpTestSuite()
     {
         LoadBuiltInTables();
-        SetClock(FixedClock(2026, 12, 12));  // today is on no sheet below
         ConnectMonthView(qApp);
     }
     void SetUp() override

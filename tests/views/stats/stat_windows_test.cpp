@@ -10,6 +10,7 @@
 #include "ui/key_codes.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
+#include "test_calendar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,10 +41,10 @@ struct PrintedRow {
 };
 
 struct StatWindowsTest : ::testing::Test {
+    TestCalendar calendar{2026, 12, 12};
     static void SetUpTestSuite()
     {
         LoadBuiltInTables();
-        SetClock(FixedClock(2026, 12, 12));
         ConnectStatistics(qApp);
     }
     void SetUp() override

@@ -65,7 +65,7 @@ TEST_F(YearWindowTest, ClickOnADaySelectsItAndAgainUnselects)
     clickAt(w.get(), 2032 + 800, 630 + 16 * 200 + 100);
     EXPECT_EQ(Shared().SelDay, valentine);
     // Another year asked for by another window: the click still means the day drawn.
-    TablesFor(1999);
+    TablesFor(1999, TheCalendar().context());
     clickAt(w.get(), 2032 + 800, 630 + 16 * 200 + 100, Qt::RightButton);
     EXPECT_EQ(Shared().SelDay, NoDay);
     EXPECT_EQ(GridMetrics()(1, 7), 2);
