@@ -14,7 +14,6 @@ namespace {
 
 void BM_ComputeYear(benchmark::State& state)
 {
-    LoadBuiltInTables();
     for (auto _ : state) {
         const YearTables year = ComputeYear(2001, CalendarContext{});
         benchmark::DoNotOptimize(year.EasterDay);
@@ -24,7 +23,6 @@ BENCHMARK(BM_ComputeYear)->Unit(benchmark::kMicrosecond);
 
 void BM_EveryYear1583To5000(benchmark::State& state)
 {
-    LoadBuiltInTables();
     for (auto _ : state) {
         // As the statistics walk the years: through the cache, which is too small to hold
         // them, so that every year is computed.
@@ -38,7 +36,6 @@ BENCHMARK(BM_EveryYear1583To5000)->Unit(benchmark::kMillisecond)->Iterations(3);
 // the look-up of the year and its context.
 void BM_TablesForKeptYear(benchmark::State& state)
 {
-    LoadBuiltInTables();
     const CalendarContext context{Region::Metropole, {15, 4, 2001}};
     TablesFor(2001, context);
     for (auto _ : state)
@@ -68,7 +65,6 @@ BENCHMARK(BM_MoonPhaseOfEachDayOfAYear)->Unit(benchmark::kMicrosecond);
 
 void BM_FillDayInfo(benchmark::State& state)
 {
-    LoadBuiltInTables();
     const DayNumber first = DayNumberOf(1, 1, 2001);
     DayInfo info;
     DayNumber n = first;

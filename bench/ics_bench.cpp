@@ -24,7 +24,6 @@ std::vector<CalendarEvent> CenturyEvents()
 
 static void BM_IcsExportHundredYears(benchmark::State& state)
 {
-    LoadBuiltInTables();
     for (auto _ : state) {
         const std::string text = IcsCalendarText(CenturyEvents(), 0);
         benchmark::DoNotOptimize(text.data());
@@ -35,7 +34,6 @@ BENCHMARK(BM_IcsExportHundredYears)->Unit(benchmark::kMillisecond);
 
 static void BM_IcsGatherHundredYears(benchmark::State& state)
 {
-    LoadBuiltInTables();
     for (auto _ : state) {
         const std::vector<CalendarEvent> events = CenturyEvents();
         benchmark::DoNotOptimize(events.data());
@@ -46,7 +44,6 @@ BENCHMARK(BM_IcsGatherHundredYears)->Unit(benchmark::kMillisecond);
 
 static void BM_IcsWriteHundredYears(benchmark::State& state)
 {
-    LoadBuiltInTables();
     const std::vector<CalendarEvent> events = CenturyEvents();
     for (auto _ : state) {
         const std::string text = IcsCalendarText(events, 0);

@@ -113,7 +113,7 @@ int main(int argc, char** argv)
         hub.ShowFirstNames(main.windowIcon());
         hub.Display_fete_list(QStringLiteral("mar*"), 2, -1, -1, -1);
     }, folder, QStringLiteral("prenoms.png")) && ok;
-    ok = SaveWindow(hub.StatisticsWindow, [&hub] { hub.Display_Stat(StatYear, 2001, 0); }, folder,
+    ok = SaveWindow(hub.StatisticsWindow, [&hub] { hub.Display_Stat(StatYearRequest{2001}); }, folder,
                     QStringLiteral("stats.png")) && ok;
     ok = SaveWindow(hub.DayListWindow, [&hub] { hub.ListStatisticsRow(SC_Bridges); }, folder,
                     QStringLiteral("liste.png")) && ok;

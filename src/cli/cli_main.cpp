@@ -155,7 +155,6 @@ int run(std::string_view program, std::span<const CliCommand* const> commands,
         printCommandHelp(command, std::cout);
         return ExitSuccess;
     }
-    LoadBuiltInTables();
     const SystemClock clock;
     return command.run(commandArgs, clock, std::cout, std::cerr);
 }

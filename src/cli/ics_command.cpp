@@ -89,7 +89,7 @@ int runIcs(std::span<const std::string_view> args, const Clock& clock, std::ostr
     if (!region)
         return UsageError(err, error);
 
-    const StatSpan span = Get_all_dd(request->typ, request->d1, request->d2);
+    const StatSpan span = SpanOf(*request);
     const std::vector<CalendarEvent> events = CalendarEvents(span.first, span.last, kinds, {*region, DateOf(*now)});
     const std::string text = IcsCalendarText(events, ExportTime(*now));
     if (text.empty()) {

@@ -21,22 +21,22 @@ constexpr OptionSpec ListeOptions[] = {
 constexpr int ExitExportFailed = 1;
 
 // A category by its index 0..17 or its exact label.
-std::optional<int> parseCategory(std::string_view text, std::string& error)
+std::optional<StatCategory> parseCategory(std::string_view text, std::string& error)
 {
     if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         const std::optional<long long> index = ParseInteger(text, 0, StatColumns - 1, "la catégorie", error);
         if (!index)
             return std::nullopt;
-        return static_cast<int>(*index);
+        return StatCategory(*index);
     }
-    const auto& labels = StatTable[0];
+    const auto& labels = StatLabels;
     const auto found = std::find(labels.begin(), labels.end(), text);
     if (found == labels.end()) {
         error = "catégorie inconnue : " + Quoted(text) +
                 " ; donnez son numéro (0 à 17) ou son libellé, comme « Ponts », « Vendredi 13 » ou « PL ».";
         return std::nullopt;
     }
-    return static_cast<int>(found - labels.begin());
+    return StatCategory(found - labels.begin());
 }
 
 std::optional<int> parseColumn(std::string_view title, std::string& error)
@@ -81,7 +81,7 @@ int runListe(std::span<const std::string_view> args, const Clock& clock, std::os
     const std::span<const std::string_view> words = parsed->positionals;
     if (words.size() < 2 || words.size() > 3)
         return UsageError(err, "liste attend une catégorie et une période (AAAA, AAAA-MM ou DATE DATE).");
-    const std::optional<int> category = parseCategory(words[0], error);
+    const std::optional<StatCategory> category = parseCategory(words[0], error);
     if (!category)
         return UsageError(err, error);
     const std::optional<StatRequest> request = ParseStatPeriod(words.subspan(1), PeriodUse::Statistics, error);
@@ -105,9 +105,8 @@ int runListe(std::span<const std::string_view> args, const Clock& clock, std::os
     if (!calendar)
         return UsageError(err, error);
 
-    const StatSpan span = Get_all_dd(request->typ, request->d1, request->d2);
     QuietStatEffects effects;
-    StatResult list = Get_Stat(StatList, *category, span.first, span.last, *calendar, effects);
+    StatResult list = ListDays(*category, *request, *calendar, effects);
     for (const std::string& warning : effects.warnings)
         err << warning << '\n';
     if (sortField)

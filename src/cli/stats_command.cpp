@@ -27,16 +27,14 @@ int runStats(std::span<const std::string_view> args, const Clock& clock, std::os
     if (!calendar)
         return UsageError(err, error);
 
-    const StatSpan span = Get_all_dd(request->typ, request->d1, request->d2);
     QuietStatEffects effects;
-    const std::array<std::string, StatColumns> values =
-        StatValueTexts(Get_Stat(StatCount, -1, span.first, span.last, *calendar, effects));
+    const std::array<std::string, StatColumns> values = StatValueTexts(CountDays(*request, *calendar, effects));
     const bool tsv = parsed->has("--tsv");
     for (int i = 0; i < StatColumns; ++i) {
         if (tsv)
-            out << i << '\t' << StatTable[0][i] << '\t' << values[i] << '\n';
+            out << i << '\t' << StatLabels[i] << '\t' << values[i] << '\n';
         else
-            out << PadRight(StatTable[0][i], LabelWidth) << values[i] << '\n';
+            out << PadRight(StatLabels[i], LabelWidth) << values[i] << '\n';
     }
     return ExitSuccess;
 }

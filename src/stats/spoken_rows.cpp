@@ -8,7 +8,7 @@ std::string SpokenStatRow(const StatResult& result, int category)
 {
     std::string text = category >= SC_NewMoon && category <= SC_LastQuarter
                            ? std::string(PhaseName(category - SC_NewMoon + 1))
-                           : StatTable[0][std::size_t(category)];
+                           : std::string(StatLabels[std::size_t(category)]);
     const std::string value = StatValueTexts(result)[std::size_t(category)];
     if (!value.empty())
         text += " : " + value;

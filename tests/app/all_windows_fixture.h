@@ -83,7 +83,7 @@ struct AllWindowsTest : ::testing::Test {
         hub.Mois_Display(2001, 3);
         hub.ShowFirstNames(QIcon());
         hub.Display_fete_list(QStringLiteral("JEAN*"), 0, -1, -1, -1);
-        hub.Display_Stat(StatYear, 2001, 0);
+        hub.Display_Stat(StatYearRequest{2001});
         hub.ListStatisticsRow(SC_Days);
         hub.Display_Today();
         hub.Show_Help(QStringLiteral("an"));

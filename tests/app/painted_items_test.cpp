@@ -172,7 +172,7 @@ TEST_F(PaintedItemsTest, MonthViewGivesTheDaysOfItsMonth)
 
 TEST_F(PaintedItemsTest, StatisticsRowsSayTheirLabelAndValue)
 {
-    Windows().Display_Stat(StatYear, 2001, 0);
+    Windows().Display_Stat(StatYearRequest{2001});
     QApplication::processEvents();
     QWidget* stats = Windows().StatisticsWindow();
     QAccessibleInterface* rows = itemsOf(stats);
@@ -201,7 +201,7 @@ TEST_F(PaintedItemsTest, StatisticsRowsSayTheirLabelAndValue)
     EXPECT_TRUE(told(QAccessible::Selection, rows->child(selected)->text(QAccessible::Name)));
 
     // A period has no computus rows.
-    Windows().Display_Stat(StatPeriod, DayNumberOf(1, 4, 2001), DayNumberOf(15, 4, 2001));
+    Windows().Display_Stat(StatDaysRequest{DayNumberOf(1, 4, 2001), DayNumberOf(15, 4, 2001)});
     EXPECT_EQ(rows->childCount(), 13);
 }
 

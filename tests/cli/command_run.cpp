@@ -17,7 +17,6 @@ CommandRun RunCommand(const CliCommand& command, std::vector<std::string_view> a
 
 CommandRun RunCommand(const CliCommand& command, std::vector<std::string_view> args, const Clock& clock)
 {
-    LoadBuiltInTables();
     std::ostringstream out, err;
     CommandRun run;
     run.status = command.run(args, clock, out, err);

@@ -108,7 +108,6 @@ TEST(MonthGrid, EachDayStandsUnderItsWeekDay)
     months.push_back(chr::year(2100) / chr::February);
     months.push_back(chr::year(5000) / chr::December);
 
-    LoadBuiltInTables();
     for (const chr::year_month& ym : months) {
         const int year = static_cast<int>(ym.year());
         const auto month = static_cast<unsigned>(ym.month());
@@ -217,7 +216,6 @@ TEST(MonthGrid, TerminalStyles)
         {5, 3, " 4  5  6  7  \033[1;31m8\033[0m  9 \033[31m10\033[0m"},
         {5, 4, "11 12 13 \033[1;31m14\033[0m \033[36m15\033[0m 16 \033[31m17\033[0m"},
     };
-    LoadBuiltInTables();
     const CalendarContext today13December{Region::Metropole, {13, 12, 2026}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -233,7 +231,6 @@ TEST(MonthGrid, TerminalStyles)
 // centred above; the months of one band padded to the tallest.
 TEST(MonthGrid, YearThreeAcross)
 {
-    LoadBuiltInTables();
     for (bool weeks : {false, true}) {
         SCOPED_TRACE(weeks ? "--semaines" : "");
         std::vector<MonthSheet> months;

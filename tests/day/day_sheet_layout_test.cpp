@@ -14,7 +14,6 @@
 namespace {
 
 struct DaySheetLayoutTest : ::testing::Test {
-    void SetUp() override { LoadBuiltInTables(); }
     // The sheet of day d/m/y, 15 April 2001 being today and the reference date.
     static DaySheetLayout SheetOf(int d, int m, int y)
     {

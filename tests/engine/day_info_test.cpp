@@ -11,7 +11,6 @@ constexpr CalendarContext Easter2001{Region::Metropole, {15, 4, 2001}};
 
 class DayInfoTest : public testing::Test {
 protected:
-    void SetUp() override { LoadBuiltInTables(); }
 
     static DayInfo fill(int day, int month, int year)
     {

@@ -12,7 +12,6 @@ namespace {
 
 class RegionTest : public testing::Test {
 protected:
-    void SetUp() override { LoadBuiltInTables(); }
 };
 
 constexpr CalendarContext NoToday{};

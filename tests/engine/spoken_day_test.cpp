@@ -8,7 +8,6 @@ namespace {
 
 class SpokenDayTest : public testing::Test {
 protected:
-    void SetUp() override { LoadBuiltInTables(); }
 };
 
 constexpr CalendarContext Today17April2001{Region::Metropole, {17, 4, 2001}};

@@ -26,7 +26,6 @@ CivilDate ButcherEaster(int y)
 
 class YearTest : public testing::Test {
 protected:
-    void SetUp() override { LoadBuiltInTables(); }
 };
 
 // A today that lies in no year: no day gets DF_TODAY.

@@ -50,7 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (tooSlow(command, args))
         return 0;
 
-    LoadBuiltInTables();
     std::ostringstream out, err;
     const int status = command.run(args, SystemClock(), out, err);
     if (status != ExitSuccess && status != 1 && status != ExitUsage)

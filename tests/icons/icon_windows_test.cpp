@@ -94,7 +94,6 @@ protected:
     TestCalendar calendar{1990, 6, 1};
     IconWindowsTest()
     {
-        LoadBuiltInTables();
         Shared() = SharedState{};
         Shared().RefDay = D(15, 4, 2001);
         Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.Select_Day3(dd); };

@@ -15,7 +15,6 @@ namespace {
 std::vector<CalendarEvent> EventsOf(CivilDate first, CivilDate last, EventKinds kinds = DefaultEventKinds(),
                                     Region region = Region::Metropole)
 {
-    LoadBuiltInTables();
     return CalendarEvents(DayNumberOf(first.day, first.month, first.year),
                           DayNumberOf(last.day, last.month, last.year), kinds, {region, {}});
 }

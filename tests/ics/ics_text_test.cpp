@@ -19,7 +19,6 @@ constexpr std::time_t Stamp = 1234567890;
 
 std::vector<CalendarEvent> AllEventsOf(int year)
 {
-    LoadBuiltInTables();
     return CalendarEvents(DayNumberOf(1, 1, year), DayNumberOf(31, 12, year),
                           {EventKind::Holiday, EventKind::Feast, EventKind::RestDay, EventKind::Bridge,
                            EventKind::MoonPhase, EventKind::Season, EventKind::Saint},

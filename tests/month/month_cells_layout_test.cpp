@@ -19,7 +19,6 @@ namespace {
 const MonthGridGeometry Grid{400, 1310, 1200, 950};
 
 struct MonthCellsLayoutTest : ::testing::Test {
-    void SetUp() override { LoadBuiltInTables(); }
     // Every year computed on its own, with 15 April 2001 as today.
     YearTablesSource tables = [this](int year) {
         ++asked[year];

@@ -15,7 +15,6 @@ class FeteSearch : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        LoadBuiltInTables();
         m_file.bytes = SampleNamesFile;
     }
 

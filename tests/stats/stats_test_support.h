@@ -16,14 +16,13 @@ inline constexpr CalendarContext StatsCalendar{Region::Metropole, {15, 6, 1990}}
 
 class StatsTest : public ::testing::Test {
 protected:
-    void SetUp() override { LoadBuiltInTables(); }
 
     // The days of a category as the list shows them.
     static std::vector<DayListTexts> ListOf(int category, DayNumber first, DayNumber last)
     {
         QuietStatEffects effects;
         std::vector<DayListTexts> texts;
-        for (const DayListRow& row : Get_Stat(StatList, category, first, last, StatsCalendar, effects).rows)
+        for (const DayListRow& row : ListDays(StatCategory(category), StatDaysRequest{first, last}, StatsCalendar, effects).rows)
             texts.push_back(TextsOf(row));
         return texts;
     }

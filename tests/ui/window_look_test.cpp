@@ -119,9 +119,9 @@ std::vector<WindowCase> AllWindows()
         {"first names", [] { return PictureOf<Form4>([](Form4& w) {
                                  w.Display_fete_list(QStringLiteral("JEAN*"), 0, -1, -1, -1);
                              }); }},
-        {"statistics", [] { return PictureOf<Form5>([](Form5& w) { w.Display_Stat(0, 2001, 0); }); }},
+        {"statistics", [] { return PictureOf<Form5>([](Form5& w) { w.Display_Stat(StatYearRequest{2001}); }); }},
         {"day list", [] { return PictureOf<Form6>([](Form6& w) {
-                              w.Display_Detail_Stat(0, 1, 2001, 0);
+                              w.Display_Detail_Stat(StatYearRequest{2001}, SC_WeekEnd);
                           }); }},
         {"today strip", [] { return PictureOf<Form7>([](Form7& w) { w.Display_Today(); }); }},
         // Not the help viewer: its page looks the same under every desktop, but the long
@@ -138,7 +138,6 @@ protected:
     {
         ASSERT_TRUE(m_temp.isValid());
         qputenv("TEMP", m_temp.path().toUtf8());
-        LoadBuiltInTables();
         Shared() = SharedState{};
         Shared().RefDay = Easter2001;
     }
@@ -205,7 +204,7 @@ TEST_F(WindowLookTest, EveryListTitleFitsItsColumn)
     Form4 names;
     names.Display_fete_list(QStringLiteral("*"), 0, -1, -1, -1);
     Form6 days;
-    days.Display_Detail_Stat(0, 1, 2001, 0);
+    days.Display_Detail_Stat(StatYearRequest{2001}, SC_WeekEnd);
     for (QTreeView* list : {names.findChild<QTreeView*>(), days.findChild<QTreeView*>()}) {
         ASSERT_NE(list, nullptr);
         ASSERT_GT(list->model()->rowCount(), 0);

@@ -19,7 +19,6 @@ YearGridMetrics Screen(int displayOptions = YearGridShowFrames)
 }
 
 struct YearGridLayoutTest : ::testing::Test {
-    void SetUp() override { LoadBuiltInTables(); }
 };
 
 const YearGridDay* Find(const YearGridLayout& layout, DayNumber n)

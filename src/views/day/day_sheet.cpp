@@ -647,8 +647,8 @@ void Form3::keyUp(int& keyCode)
         Windows().Form_KeyUp(KeyCodes::F3);
         break;
     case KeyCodes::F6:
-        Windows().Display_Stat(StatPeriod, std::min(shown, Shared().RefDay),
-                               std::max(shown, Shared().RefDay));
+        Windows().Display_Stat(StatDaysRequest{std::min(shown, Shared().RefDay),
+                                               std::max(shown, Shared().RefDay)});
         BringToFront(Windows().StatisticsWindow());
         break;
     case KeyCodes::F7:

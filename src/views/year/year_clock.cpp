@@ -20,7 +20,6 @@
 
 void Form1::Form_Load(const std::optional<CivilDate>& referenceDate)
 {
-    LoadBuiltInTables();
     MakeTempFolder();
 
     m_monthsPerPage = 3;

@@ -402,7 +402,7 @@ void Form1::openFirstNames()
 
 void Form1::openYearStatistics()
 {
-    Windows().Display_Stat(StatYear, m_shownYear, 0);
+    Windows().Display_Stat(StatYearRequest{m_shownYear});
     BringToFront(Windows().StatisticsWindow());
 }
 

@@ -13,6 +13,7 @@
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
 #include "test_calendar.h"
+#include "stat_request_text.h"
 
 #include <QApplication>
 #include <QDate>
@@ -46,7 +47,6 @@ protected:
     TestCalendar calendar{1990, 6, 1};  // no day shown here is today
     DaySheetTest()
     {
-        LoadBuiltInTables();
         Shared() = SharedState{};
         Shared().RefDay = D(15, 4, 2001);
         Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.Select_Day3(dd); };
@@ -557,10 +557,7 @@ TEST_F(DaySheetTest, Keys)
     Windows().Form_KeyUp = [&](int k) { log("Form_KeyUp " + std::to_string(k)); };
     Windows().Form1_KeyPress = [&](int k) { log("Form1_KeyPress " + std::to_string(k)); };
     Windows().Show_Help = [&](const QString& t) { log("Show_Help " + t.toStdString()); };
-    Windows().Display_Stat = [&](int t, int a, int b) {
-        log("Display_Stat " + std::to_string(t) + " " + std::to_string(a) + " "
-            + std::to_string(b));
-    };
+    Windows().Display_Stat = [&](const StatRequest& r) { log("Display_Stat " + StatRequestText(r)); };
 
     const struct {
         Qt::Key key;
@@ -575,7 +572,7 @@ TEST_F(DaySheetTest, Keys)
         {Qt::Key_F3, D(25, 4, 2001), {"Form_KeyUp 114"}},
         {Qt::Key_F1, D(25, 4, 2001), {"Show_Help jour"}},
         {Qt::Key_F6, D(25, 4, 2001),
-         {"Display_Stat 2 " + std::to_string(D(15, 4, 2001)) + " " + std::to_string(D(25, 4, 2001))}},
+         {"Display_Stat days " + std::to_string(D(15, 4, 2001)) + ".." + std::to_string(D(25, 4, 2001))}},
         {Qt::Key_Escape, D(25, 4, 2001), {"Form1_KeyPress 27"}},
         {Qt::Key_Insert, D(25, 4, 2001), {}},
         {Qt::Key_Delete, D(25, 4, 2001), {}},
@@ -681,7 +678,6 @@ namespace {
 TEST(DaySheetHub, ChangeDayOpensTheSheet)
 {
     const TestCalendar calendar(1990, 6, 1);
-    LoadBuiltInTables();
     Shared() = SharedState{};
     Shared().RefDay = D(15, 4, 2001);
     ConnectDaySheet(qApp);

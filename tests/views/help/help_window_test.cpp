@@ -13,6 +13,7 @@
 #include "views/month/month_window.h"
 #include "views/year/year_window.h"
 #include "test_calendar.h"
+#include "stat_request_text.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -83,9 +84,8 @@ struct HelpWindowTest : ::testing::Test {
         ConnectFirstNames(main.get());
         ConnectHelp(main.get());
         WindowHub& hub = Windows();
-        hub.Display_Stat = [this](int typ, int d1, int d2) {
-            calls.push_back("Display_Stat " + std::to_string(typ) + " " + std::to_string(d1) + " " +
-                            std::to_string(d2));
+        hub.Display_Stat = [this](const StatRequest& r) {
+            calls.push_back("Display_Stat " + StatRequestText(r));
             statisticsVisible = true;
         };
         hub.StatisticsVisible = [this] { return statisticsVisible; };
@@ -206,7 +206,7 @@ TEST_F(HelpWindowTest, StatisticsLinkOpensTheShownYearAndTheManualStays)
     Form8::Show_Help(QStringLiteral("stat"));
     const QUrl page = shownPage();
     follow("bx_st.gif");
-    EXPECT_EQ(calls, std::vector<std::string>{"Display_Stat 0 2026 0"});
+    EXPECT_EQ(calls, std::vector<std::string>{"Display_Stat year 2026"});
     EXPECT_EQ(shownPage(), page);
 }
 
@@ -271,7 +271,7 @@ TEST_F(HelpWindowTest, DayListAndExportPanelCommands)
 {
     Form8::Show_Help(QStringLiteral("lis"));
     follow("bx_ex.gif");
-    EXPECT_EQ(calls, (std::vector<std::string>{"Display_Stat 0 2026 0", "ListStatisticsRow 0"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Display_Stat year 2026", "ListStatisticsRow 0"}));
     EXPECT_TRUE(exportPanelShown);
 
     // Twice in a row: the panel stays shown, the statistics and the list are not redone.

@@ -26,7 +26,6 @@ struct MonthPrintTest : ::testing::Test {
 
     static void SetUpTestSuite()
     {
-        LoadBuiltInTables();
         ConnectMonthView(qApp);
     }
     void SetUp() override

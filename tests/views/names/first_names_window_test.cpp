@@ -38,7 +38,6 @@ protected:
     TestCalendar calendar{2001, 4, 15};  // no year view: the feasts of today's year
     FirstNamesWindowTest()
     {
-        LoadBuiltInTables();
         std::ofstream(m_folder / "prenoms.txt", std::ios::binary)
             << SampleNamesFile << "Marie,F,15,8\r\nMarc,M,25,4\r\nMartine,F,30,1\r\nMarius,M,19,1\r\n";
         window.setNamesFileFinder([this]() -> std::optional<std::filesystem::path> {
@@ -463,7 +462,6 @@ TEST_F(FirstNamesWindowTest, MissingFileMessageAtEachSearchThenTheHelp)
 // The hub's entry points, as F3 of the year view and the day sheet use them.
 TEST(FirstNamesHub, ShowsSearchesAndAnswersVisible)
 {
-    LoadBuiltInTables();
     ConnectFirstNames(qApp);
     EXPECT_FALSE(Windows().FirstNamesVisible());
     FirstNamesWindow().setNamesFileFinder([] { return FindDataFile("prenoms.txt"); });
@@ -500,7 +498,6 @@ std::vector<std::string> ListedNames()
 // the year view's, or the day sheet's when the sheet opened the list.
 TEST(FirstNamesHub, BuiltInFeastsFollowTheYearLookedAt)
 {
-    LoadBuiltInTables();
     TestCalendar calendar(2026, 12, 13);
     ConnectFirstNames(qApp);
     FirstNamesWindow().setNamesFileFinder([] { return FindDataFile("prenoms.txt"); });

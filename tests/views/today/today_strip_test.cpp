@@ -46,7 +46,6 @@ struct TodayStripTest : ::testing::Test {
     {
         ASSERT_TRUE(tempBase.isValid());
         qputenv("TEMP", tempBase.path().toUtf8());
-        LoadBuiltInTables();
         Shared() = SharedState{};
         ConnectTodayStrip(qApp);
         if (TodayStripExists())
