@@ -247,23 +247,19 @@ std::optional<DayNumber> ParseDateOrToday(std::string_view text, const CivilDate
     return n;
 }
 
-bool ParseTwoDates(std::span<const std::string_view> args, std::span<const OptionSpec> options,
-                   std::string_view countMessage, const Clock& clock, DayNumber& first,
-                   DayNumber& second, std::string& error)
+bool ParseTwoDates(const ParsedArguments& args, std::string_view countMessage, const Clock& clock,
+                   DayNumber& first, DayNumber& second, std::string& error)
 {
-    const std::optional<ParsedArguments> parsed = ParseArguments(args, options, error);
-    if (!parsed)
-        return false;
-    if (parsed->positionals.size() != 2) {
+    if (args.positionals.size() != 2) {
         error = countMessage;
         return false;
     }
-    const std::optional<LocalDateTime> now = ReadNow(*parsed, clock, error);
+    const std::optional<LocalDateTime> now = ReadNow(args, clock, error);
     if (!now)
         return false;
     const CivilDate today = DateOf(*now);
-    const std::optional<DayNumber> one = ParseDateOrToday(parsed->positionals[0], today, error);
-    const std::optional<DayNumber> two = one ? ParseDateOrToday(parsed->positionals[1], today, error) : one;
+    const std::optional<DayNumber> one = ParseDateOrToday(args.positionals[0], today, error);
+    const std::optional<DayNumber> two = one ? ParseDateOrToday(args.positionals[1], today, error) : one;
     if (!two)
         return false;
     first = *one;

@@ -84,13 +84,11 @@ inline constexpr std::string_view TodayWord = "aujourdhui";
 std::optional<DayNumber> ParseDateOrToday(std::string_view text, const CivilDate& today,
                                           std::string& error);
 
-// The two dates (or TodayWord) that are all the positional arguments of a command whose
-// options are these; today is the clock's date, or that of --aujourdhui when among them.
-// False, with the message in error, when there are not exactly two (countMessage) or an
-// argument is refused.
-bool ParseTwoDates(std::span<const std::string_view> args, std::span<const OptionSpec> options,
-                   std::string_view countMessage, const Clock& clock, DayNumber& first,
-                   DayNumber& second, std::string& error);
+// The two dates (or TodayWord) that are all the positional arguments; today is the
+// clock's date, or that of --aujourdhui when given. False, with the message in error, when
+// there are not exactly two (countMessage) or an argument is refused.
+bool ParseTwoDates(const ParsedArguments& args, std::string_view countMessage, const Clock& clock,
+                   DayNumber& first, DayNumber& second, std::string& error);
 
 // The option every command shares: "--aujourdhui AAAA-MM-JJ" sets the date that the
 // calendar takes for today (the system date without it).

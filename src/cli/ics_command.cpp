@@ -62,30 +62,27 @@ std::time_t ExportTime(const LocalDateTime& now)
     return std::mktime(&local);
 }
 
-int runIcs(std::span<const std::string_view> args, const Clock& clock, std::ostream& out,
-           std::ostream& err)
+int runIcs(const CommandInput& input, std::ostream& out, std::ostream& err)
 {
     std::string error;
-    const std::optional<ParsedArguments> parsed = ParseArguments(args, IcsOptions, error);
-    if (!parsed)
-        return UsageError(err, error);
-    const std::optional<StatRequest> request = ParseStatPeriod(parsed->positionals, PeriodUse::CalendarExport, error);
+    const ParsedArguments& arguments = input.parsed;
+    const std::optional<StatRequest> request = ParseStatPeriod(arguments.positionals, PeriodUse::CalendarExport, error);
     if (!request)
         return UsageError(err, error);
     EventKinds kinds = DefaultEventKinds();
-    if (const auto list = parsed->value("--quoi")) {
+    if (const auto list = arguments.value("--quoi")) {
         const std::optional<EventKinds> asked = ParseKinds(*list, error);
         if (!asked)
             return UsageError(err, error);
         kinds = *asked;
     }
-    const std::optional<std::string_view> outputPath = parsed->value("--sortie");
+    const std::optional<std::string_view> outputPath = arguments.value("--sortie");
     if (outputPath && outputPath->empty())
         return UsageError(err, "--sortie attend un nom de fichier.");
-    const std::optional<LocalDateTime> now = ReadNow(*parsed, clock, error);
+    const std::optional<LocalDateTime> now = ReadNow(arguments, input.clock, error);
     if (!now)
         return UsageError(err, error);
-    const std::optional<Region> region = ReadRegion(*parsed, error);
+    const std::optional<Region> region = ReadRegion(arguments, error);
     if (!region)
         return UsageError(err, error);
 

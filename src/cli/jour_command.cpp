@@ -13,23 +13,20 @@ namespace {
 
 constexpr OptionSpec JourOptions[] = {TodayOption, RegionOption};
 
-int runJour(std::span<const std::string_view> args, const Clock& clock, std::ostream& out,
-            std::ostream& err)
+int runJour(const CommandInput& input, std::ostream& out, std::ostream& err)
 {
     std::string error;
-    const std::optional<ParsedArguments> parsed = ParseArguments(args, JourOptions, error);
-    if (!parsed)
-        return UsageError(err, error);
-    if (parsed->positionals.size() > 1)
+    const ParsedArguments& arguments = input.parsed;
+    if (arguments.positionals.size() > 1)
         return UsageError(err, "jour attend au plus une date (AAAA-MM-JJ ou JJ/MM/AAAA).");
-    const std::optional<LocalDateTime> now = ReadNow(*parsed, clock, error);
+    const std::optional<LocalDateTime> now = ReadNow(arguments, input.clock, error);
     if (!now)
         return UsageError(err, error);
     const std::optional<DayNumber> n = ParseDateOrToday(
-        parsed->positionals.empty() ? TodayWord : parsed->positionals.front(), DateOf(*now), error);
+        arguments.positionals.empty() ? TodayWord : arguments.positionals.front(), DateOf(*now), error);
     if (!n)
         return UsageError(err, error);
-    const std::optional<Region> region = ReadRegion(*parsed, error);
+    const std::optional<Region> region = ReadRegion(arguments, error);
     if (!region)
         return UsageError(err, error);
     const CalendarContext calendar{*region, DateOf(*now)};

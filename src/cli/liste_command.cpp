@@ -71,14 +71,11 @@ std::filesystem::path workingFolder()
     return failure ? std::filesystem::path(".") : folder;
 }
 
-int runListe(std::span<const std::string_view> args, const Clock& clock, std::ostream& out,
-             std::ostream& err)
+int runListe(const CommandInput& input, std::ostream& out, std::ostream& err)
 {
     std::string error;
-    const std::optional<ParsedArguments> parsed = ParseArguments(args, ListeOptions, error);
-    if (!parsed)
-        return UsageError(err, error);
-    const std::span<const std::string_view> words = parsed->positionals;
+    const ParsedArguments& arguments = input.parsed;
+    const std::span<const std::string_view> words = arguments.positionals;
     if (words.size() < 2 || words.size() > 3)
         return UsageError(err, "liste attend une catégorie et une période (AAAA, AAAA-MM ou DATE DATE).");
     const std::optional<StatCategory> category = parseCategory(words[0], error);
@@ -88,20 +85,20 @@ int runListe(std::span<const std::string_view> args, const Clock& clock, std::os
     if (!request)
         return UsageError(err, error);
     std::optional<int> sortField;
-    if (const auto title = parsed->value("--tri")) {
+    if (const auto title = arguments.value("--tri")) {
         sortField = parseColumn(*title, error);
         if (!sortField)
             return UsageError(err, error);
-    } else if (parsed->has("--desc")) {
+    } else if (arguments.has("--desc")) {
         return UsageError(err, "--desc s'emploie avec --tri COLONNE.");
     }
     std::optional<int> exportKind;
-    if (const auto word = parsed->value("--export")) {
+    if (const auto word = arguments.value("--export")) {
         exportKind = parseExportKind(*word, error);
         if (!exportKind)
             return UsageError(err, error);
     }
-    const std::optional<CalendarContext> calendar = ReadCalendar(*parsed, clock, error);
+    const std::optional<CalendarContext> calendar = ReadCalendar(arguments, input.clock, error);
     if (!calendar)
         return UsageError(err, error);
 
@@ -110,7 +107,7 @@ int runListe(std::span<const std::string_view> args, const Clock& clock, std::os
     for (const std::string& warning : effects.warnings)
         err << warning << '\n';
     if (sortField)
-        SortDayList(list.rows, DayListSortField(*sortField), parsed->has("--desc"));
+        SortDayList(list.rows, DayListSortField(*sortField), arguments.has("--desc"));
     for (const DayListRow& row : list.rows) {
         const DayListTexts texts = TextsOf(row);
         for (int f = 0; f < DayListFieldCount; ++f)

@@ -13,23 +13,20 @@ constexpr OptionSpec StatsOptions[] = {{"--tsv", false}, TodayOption, RegionOpti
 // Wide enough for the longest label, "Jours fériés (non w-e)".
 constexpr std::size_t LabelWidth = 24;
 
-int runStats(std::span<const std::string_view> args, const Clock& clock, std::ostream& out,
-             std::ostream& err)
+int runStats(const CommandInput& input, std::ostream& out, std::ostream& err)
 {
     std::string error;
-    const std::optional<ParsedArguments> parsed = ParseArguments(args, StatsOptions, error);
-    if (!parsed)
-        return UsageError(err, error);
-    const std::optional<StatRequest> request = ParseStatPeriod(parsed->positionals, PeriodUse::Statistics, error);
+    const ParsedArguments& arguments = input.parsed;
+    const std::optional<StatRequest> request = ParseStatPeriod(arguments.positionals, PeriodUse::Statistics, error);
     if (!request)
         return UsageError(err, error);
-    const std::optional<CalendarContext> calendar = ReadCalendar(*parsed, clock, error);
+    const std::optional<CalendarContext> calendar = ReadCalendar(arguments, input.clock, error);
     if (!calendar)
         return UsageError(err, error);
 
     QuietStatEffects effects;
     const std::array<std::string, StatColumns> values = StatValueTexts(CountDays(*request, *calendar, effects));
-    const bool tsv = parsed->has("--tsv");
+    const bool tsv = arguments.has("--tsv");
     for (int i = 0; i < StatColumns; ++i) {
         if (tsv)
             out << i << '\t' << StatLabels[i] << '\t' << values[i] << '\n';

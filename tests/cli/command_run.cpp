@@ -19,7 +19,7 @@ CommandRun RunCommand(const CliCommand& command, std::vector<std::string_view> a
 {
     std::ostringstream out, err;
     CommandRun run;
-    run.status = command.run(args, clock, out, err);
+    run.status = RunCliCommand(command, args, clock, out, err);
     run.out = out.str();
     run.err = err.str();
     return run;

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     std::ostringstream out, err;
-    const int status = command.run(args, SystemClock(), out, err);
+    const int status = RunCliCommand(command, args, SystemClock(), out, err);
     if (status != ExitSuccess && status != 1 && status != ExitUsage)
         std::abort();
     if (status == ExitUsage && (!out.str().empty() || err.str().rfind("calendrier-cli : ", 0) != 0))

@@ -447,7 +447,7 @@ TEST_F(DaySheetTest, TypingADifferenceFromLeftToRight)
         std::ostringstream out, err;
         const std::vector<std::string_view> args = {"2001-04-15", "--mode", c.modeName, "--",
                                                     c.typed};
-        ASSERT_EQ(DecaleCommand.run(std::span<const std::string_view>(args), SystemClock(), out, err), 0)
+        ASSERT_EQ(RunCliCommand(DecaleCommand, args, SystemClock(), out, err), 0)
             << err.str();
         const QString iso = QString::fromStdString(out.str()).section(u'(', 1).left(10);
         const QDate cli = QDate::fromString(iso, Qt::ISODate);
