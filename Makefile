@@ -1,6 +1,7 @@
 # The two set-up commands of the README (run, test) and a few helpers.
 BUILD_DIR      ?= build
 SANITIZE_DIR   ?= build-sanitize
+CORE_DIR       ?= build-core
 BENCH_DIR      ?= build-bench
 JOBS           ?= $(shell nproc)
 ARGS           ?=
@@ -25,12 +26,20 @@ run: build
 	./$(BUILD_DIR)/src/app/calendrier $(ARGS)
 
 # Every test, headless: the whole build, then every test again under
-# AddressSanitizer and UndefinedBehaviorSanitizer. The build of the tests has the
-# benchmarks too, each run once as a test (not under the sanitizers, which would only
-# make them slow).
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the core and the terminal tool
+# built and tested without Qt. The build of the tests has the benchmarks too, each run
+# once as a test (not under the sanitizers, which would only make them slow).
 test: BUILD_OPTIONS += -DCALENDRIER_BENCH=ON
-test: build test-sanitize
+test: build test-sanitize test-core
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The core and the terminal tool alone, as on a machine without Qt: nothing of theirs
+# may need it.
+test-core: deps
+	@$(CONFIGURE) -S . -B $(CORE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDRIER_WERROR=ON \
+		-DCALENDRIER_GUI=OFF >/dev/null
+	@cmake --build $(CORE_DIR) -j $(JOBS)
+	cd $(CORE_DIR) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitize: deps
 	@$(CONFIGURE) -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DCALENDRIER_WERROR=ON \
@@ -57,4 +66,4 @@ test-install: build
 	./scripts/test-install.sh $(BUILD_DIR) --deb
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(CORE_DIR)

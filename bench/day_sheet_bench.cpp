@@ -29,7 +29,6 @@ double ResidentKilobytes()
 
 void BM_DaySheetShows5000Days(benchmark::State& state)
 {
-    LoadBuiltInTables();
     Shared().IllustrationMode = IllustrationNone;
     const DayNumber first = DayNumberOf(1, 1, 2001);
     constexpr int Days = 5000;

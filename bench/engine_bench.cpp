@@ -14,9 +14,8 @@ namespace {
 
 void BM_ComputeYear(benchmark::State& state)
 {
-    LoadBuiltInTables();
     for (auto _ : state) {
-        const YearTables year = ComputeYear(2001, {});
+        const YearTables year = ComputeYear(2001, CalendarContext{});
         benchmark::DoNotOptimize(year.EasterDay);
     }
 }
@@ -24,34 +23,34 @@ BENCHMARK(BM_ComputeYear)->Unit(benchmark::kMicrosecond);
 
 void BM_EveryYear1583To5000(benchmark::State& state)
 {
-    LoadBuiltInTables();
     for (auto _ : state) {
         // As the statistics walk the years: through the cache, which is too small to hold
         // them, so that every year is computed.
         for (int year = 1583; year <= 5000; ++year)
-            benchmark::DoNotOptimize(TablesFor(year)->EasterDay);
+            benchmark::DoNotOptimize(TablesFor(year, CalendarContext{})->EasterDay);
     }
 }
 BENCHMARK(BM_EveryYear1583To5000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A year already in the cache, as the windows ask for the year they show at each paint:
-// the look-up and today's date, which the cache entries carry (engine/clock.h).
+// the look-up of the year and its context.
 void BM_TablesForKeptYear(benchmark::State& state)
 {
-    LoadBuiltInTables();
-    TablesFor(2001);
+    const CalendarContext context{Region::Metropole, {15, 4, 2001}};
+    TablesFor(2001, context);
     for (auto _ : state)
-        benchmark::DoNotOptimize(TablesFor(2001)->EasterDay);
+        benchmark::DoNotOptimize(TablesFor(2001, context)->EasterDay);
 }
 BENCHMARK(BM_TablesForKeptYear);
 
-// Today's date alone, from the system clock.
-void BM_Now(benchmark::State& state)
+// The present instant, from the system clock.
+void BM_SystemClock(benchmark::State& state)
 {
+    const SystemClock clock;
     for (auto _ : state)
-        benchmark::DoNotOptimize(Now().day);
+        benchmark::DoNotOptimize(clock.now().day);
 }
-BENCHMARK(BM_Now);
+BENCHMARK(BM_SystemClock);
 
 void BM_MoonPhaseOfEachDayOfAYear(benchmark::State& state)
 {
@@ -66,12 +65,11 @@ BENCHMARK(BM_MoonPhaseOfEachDayOfAYear)->Unit(benchmark::kMicrosecond);
 
 void BM_FillDayInfo(benchmark::State& state)
 {
-    LoadBuiltInTables();
     const DayNumber first = DayNumberOf(1, 1, 2001);
     DayInfo info;
     DayNumber n = first;
     for (auto _ : state) {
-        FillDayInfo(n, info);
+        FillDayInfo(n, CalendarContext{}, info);
         benchmark::DoNotOptimize(info.WeekNumber);
         n = n == first + 364 ? first : n + 1;
     }

@@ -50,7 +50,6 @@ private:
 // The window's built-in feasts are those of the year it is given, today's here.
 void PrepareTables()
 {
-    LoadBuiltInTables();
 }
 
 void BM_WindowFirstSearchOfTenMegabytes(benchmark::State& state)

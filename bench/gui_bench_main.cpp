@@ -1,5 +1,8 @@
 // The main of the windows' benchmarks: the application they need, on the offscreen
-// platform unless QT_QPA_PLATFORM names another (xcb, to measure on a real display).
+// platform unless QT_QPA_PLATFORM names another (xcb, to measure on a real display), and
+// the calendar the windows show, on the system clock as in the program.
+
+#include "ui/desktop_calendar.h"
 
 #include <QApplication>
 
@@ -10,6 +13,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const SystemClock clock;
+    DesktopCalendar calendar(clock);
+    UseCalendar(&calendar);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

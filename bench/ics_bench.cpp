@@ -17,14 +17,13 @@ const DayNumber Last = DayNumberOf(31, 12, 2100);
 std::vector<CalendarEvent> CenturyEvents()
 {
     // A century is more years than TablesFor keeps: every year is computed again.
-    return CalendarEvents(First, Last, DefaultEventKinds());
+    return CalendarEvents(First, Last, DefaultEventKinds(), CalendarContext{});
 }
 
 }  // namespace
 
 static void BM_IcsExportHundredYears(benchmark::State& state)
 {
-    LoadBuiltInTables();
     for (auto _ : state) {
         const std::string text = IcsCalendarText(CenturyEvents(), 0);
         benchmark::DoNotOptimize(text.data());
@@ -35,7 +34,6 @@ BENCHMARK(BM_IcsExportHundredYears)->Unit(benchmark::kMillisecond);
 
 static void BM_IcsGatherHundredYears(benchmark::State& state)
 {
-    LoadBuiltInTables();
     for (auto _ : state) {
         const std::vector<CalendarEvent> events = CenturyEvents();
         benchmark::DoNotOptimize(events.data());
@@ -46,7 +44,6 @@ BENCHMARK(BM_IcsGatherHundredYears)->Unit(benchmark::kMillisecond);
 
 static void BM_IcsWriteHundredYears(benchmark::State& state)
 {
-    LoadBuiltInTables();
     const std::vector<CalendarEvent> events = CenturyEvents();
     for (auto _ : state) {
         const std::string text = IcsCalendarText(events, 0);

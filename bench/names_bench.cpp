@@ -22,7 +22,6 @@ NamesFileLoader ShippedFileLoader()
 // A pattern search once the file is in the cache: every name folded and matched.
 static void BM_PatternSearchCached(benchmark::State& state)
 {
-    LoadBuiltInTables();
     const NamesFileLoader load = ShippedFileLoader();
     FirstNameSearch search;
     if (search.Display_fete_list({"*", 0, -1, -1, -1, 2001}, load).status != FeteSearchStatus::Done)
@@ -37,7 +36,6 @@ BENCHMARK(BM_PatternSearchCached)->Unit(benchmark::kMicrosecond);
 // The first search of a run: the file opened, read, decoded and cached while searching.
 static void BM_FirstSearchReadingTheFile(benchmark::State& state)
 {
-    LoadBuiltInTables();
     const NamesFileLoader load = ShippedFileLoader();
     for (auto _ : state) {
         FirstNameSearch search;
@@ -50,7 +48,6 @@ BENCHMARK(BM_FirstSearchReadingTheFile)->Unit(benchmark::kMicrosecond);
 // A search by date, as the day sheet asks for it at every day it shows.
 static void BM_DateSearchCached(benchmark::State& state)
 {
-    LoadBuiltInTables();
     const NamesFileLoader load = ShippedFileLoader();
     FirstNameSearch search;
     search.Display_fete_list({"*", 0, -1, -1, -1, 2001}, load);
@@ -65,7 +62,6 @@ BENCHMARK(BM_DateSearchCached)->Unit(benchmark::kMicrosecond);
 // the cache must grow with the file's size, not with its square.
 static void BM_FirstSearchReadingTenMegabytes(benchmark::State& state)
 {
-    LoadBuiltInTables();
     const std::string bytes = TenMegabyteNamesFile();
     const NamesFileLoader load = [&bytes] { return std::optional<std::string>(bytes); };
     for (auto _ : state) {

@@ -12,10 +12,9 @@ namespace {
 
 void BM_DisplayStatOf40001Days(benchmark::State& state)
 {
-    LoadBuiltInTables();
     const DayNumber first = DayNumberOf(1, 1, 1900);
     for (auto _ : state) {
-        StatWindow().Display_Stat(StatPeriod, first, first + StatSpanMaxGap);
+        StatWindow().Display_Stat(StatDaysRequest{first, first + StatSpanMaxGap});
         benchmark::DoNotOptimize(StatWindow().surface().image().constBits());
     }
 }
@@ -23,12 +22,11 @@ BENCHMARK(BM_DisplayStatOf40001Days)->Unit(benchmark::kMillisecond);
 
 void BM_DayListOf5000Rows(benchmark::State& state)
 {
-    LoadBuiltInTables();
     // Every day of 2001..2014: the list stops at its 5000 rows without a message.
     const DayNumber first = DayNumberOf(1, 1, 2001);
     const DayNumber last = first + StatListLimit - 1;
     for (auto _ : state)
-        DayListWindow().Display_Detail_Stat(StatPeriod, SC_Days, first, last);
+        DayListWindow().Display_Detail_Stat(StatDaysRequest{first, last}, SC_Days);
 }
 BENCHMARK(BM_DayListOf5000Rows)->Unit(benchmark::kMillisecond);
 

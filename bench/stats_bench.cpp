@@ -9,11 +9,10 @@
 // of the span is computed again.
 static void BM_GetStatCount40001Days(benchmark::State& state)
 {
-    LoadBuiltInTables();
     QuietStatEffects effects;
     const DayNumber first = DayNumberOf(1, 1, 1950);
     for (auto _ : state) {
-        const StatResult result = Get_Stat(StatCount, -1, first, first + StatSpanMaxGap, effects);
+        const StatResult result = CountDays(StatDaysRequest{first, first + StatSpanMaxGap}, CalendarContext{}, effects);
         benchmark::DoNotOptimize(result.counts.data());
     }
 }

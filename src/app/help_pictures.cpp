@@ -9,6 +9,7 @@
 #include "engine/clock.h"
 #include "stats/statistics.h"
 #include "ui/change_day.h"
+#include "ui/desktop_calendar.h"
 #include "ui/temp_folder.h"
 #include "ui/window_hub.h"
 #include "views/help/help_window.h"
@@ -91,7 +92,9 @@ int main(int argc, char** argv)
     }
     QTemporaryDir temp;
     qputenv("TEMP", temp.path().toUtf8());
-    SetClock(FixedClock(2001, 4, 12));
+    const FixedClock clock(2001, 4, 12);
+    DesktopCalendar calendar(clock);
+    UseCalendar(&calendar);
 
     Form1 main;
     ConnectWindows(&main);
@@ -110,7 +113,7 @@ int main(int argc, char** argv)
         hub.ShowFirstNames(main.windowIcon());
         hub.Display_fete_list(QStringLiteral("mar*"), 2, -1, -1, -1);
     }, folder, QStringLiteral("prenoms.png")) && ok;
-    ok = SaveWindow(hub.StatisticsWindow, [&hub] { hub.Display_Stat(StatYear, 2001, 0); }, folder,
+    ok = SaveWindow(hub.StatisticsWindow, [&hub] { hub.Display_Stat(StatYearRequest{2001}); }, folder,
                     QStringLiteral("stats.png")) && ok;
     ok = SaveWindow(hub.DayListWindow, [&hub] { hub.ListStatisticsRow(SC_Bridges); }, folder,
                     QStringLiteral("liste.png")) && ok;

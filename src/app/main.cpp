@@ -4,7 +4,9 @@
 #include "app/display_check.h"
 #include "app/qt_translations.h"
 #include "app/termination_signals.h"
+#include "engine/clock.h"
 #include "engine/whole_file.h"
+#include "ui/desktop_calendar.h"
 #include "views/preferences/region_setting.h"
 #include "views/year/year_window.h"
 
@@ -30,7 +32,9 @@ int main(int argc, char** argv)
     QuitOnTerminationSignals();
     const QString argument = QApplication::arguments().mid(1).join(u' ');
 
-    LoadRegionSetting();
+    const SystemClock clock;
+    DesktopCalendar calendar(clock, LoadRegionSetting());
+    UseCalendar(&calendar);
     Form1 window;
     ConnectWindows(&window);
     window.Form_Load(ReferenceDateArgument(argument));

@@ -113,13 +113,11 @@ void writeSummary(const YearTables& year, std::ostream& out)
     }
 }
 
-int runAnnee(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int runAnnee(const CommandInput& input, std::ostream& out, std::ostream& err)
 {
     std::string error;
-    const std::optional<ParsedArguments> parsed = ParseArguments(args, AnneeOptions, error);
-    if (!parsed)
-        return UsageError(err, error);
-    const std::vector<std::string_view>& years = parsed->positionals;
+    const ParsedArguments& arguments = input.parsed;
+    const std::vector<std::string_view>& years = arguments.positionals;
     if (years.empty() || years.size() > 2)
         return UsageError(err, "annee attend une année, ou une première et une dernière année.");
     const std::optional<int> first = ParseYear(years.front(), FirstComputableYear, LastComputableYear, error);
@@ -132,14 +130,13 @@ int runAnnee(std::span<const std::string_view> args, std::ostream& out, std::ost
         return UsageError(err, "la dernière année (" + std::to_string(*last) +
                                    ") précède la première (" + std::to_string(*first) + ").");
     }
-    if (!ApplyTodayOption(*parsed, error))
-        return UsageError(err, error);
-    if (!ApplyRegionOption(*parsed, error))
+    const std::optional<CalendarContext> calendar = ReadCalendar(arguments, input.clock, error);
+    if (!calendar)
         return UsageError(err, error);
 
-    const bool tsv = parsed->has("--tsv");
+    const bool tsv = arguments.has("--tsv");
     for (int y = *first; y <= *last && out; ++y) {  // main reports an output that failed
-        const auto year = TablesFor(y);
+        const auto year = TablesFor(y, *calendar);
         if (tsv) {
             writeTsv(*year, out);
         } else {

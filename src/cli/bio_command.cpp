@@ -10,12 +10,12 @@ namespace {
 
 constexpr OptionSpec BioOptions[] = {TodayOption};
 
-int runBio(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int runBio(const CommandInput& input, std::ostream& out, std::ostream& err)
 {
     std::string error;
     DayNumber birth = 0, day = 0;
-    if (!ParseTwoDates(args, BioOptions, "bio attend deux dates : la date de naissance et le jour voulu.",
-                       birth, day, error))
+    if (!ParseTwoDates(input.parsed, "bio attend deux dates : la date de naissance et le jour voulu.",
+                       input.clock, birth, day, error))
         return UsageError(err, error);
 
     for (int i = 0; i < BiorCycles; ++i)

@@ -1,6 +1,5 @@
 #include "cli/cli_args.h"
 
-#include "engine/clock.h"
 #include "engine/region.h"
 #include "engine/utf8.h"
 
@@ -235,34 +234,32 @@ std::optional<DayNumber> ParseDate(std::string_view text, std::string& error)
     return n;
 }
 
-std::optional<DayNumber> ParseDateOrToday(std::string_view text, std::string& error)
+std::optional<DayNumber> ParseDateOrToday(std::string_view text, const CivilDate& today,
+                                          std::string& error)
 {
     if (text != TodayWord)
         return ParseDate(text, error);
-    const LocalDateTime now = Now();
-    const DayNumber today = DayNumberOf(now.day, now.month, now.year);
-    if (!IsInWorkingRange(today)) {
+    const DayNumber n = DayNumberOf(today.day, today.month, today.year);
+    if (!IsInWorkingRange(n)) {
         error = "la date du jour n'est pas comprise entre le 1er janvier 1583 et le 31 décembre 5000.";
         return std::nullopt;
     }
-    return today;
+    return n;
 }
 
-bool ParseTwoDates(std::span<const std::string_view> args, std::span<const OptionSpec> options,
-                   std::string_view countMessage, DayNumber& first, DayNumber& second,
-                   std::string& error)
+bool ParseTwoDates(const ParsedArguments& args, std::string_view countMessage, const Clock& clock,
+                   DayNumber& first, DayNumber& second, std::string& error)
 {
-    const std::optional<ParsedArguments> parsed = ParseArguments(args, options, error);
-    if (!parsed)
-        return false;
-    if (parsed->positionals.size() != 2) {
+    if (args.positionals.size() != 2) {
         error = countMessage;
         return false;
     }
-    if (!ApplyTodayOption(*parsed, error))
+    const std::optional<LocalDateTime> now = ReadNow(args, clock, error);
+    if (!now)
         return false;
-    const std::optional<DayNumber> one = ParseDateOrToday(parsed->positionals[0], error);
-    const std::optional<DayNumber> two = one ? ParseDateOrToday(parsed->positionals[1], error) : one;
+    const CivilDate today = DateOf(*now);
+    const std::optional<DayNumber> one = ParseDateOrToday(args.positionals[0], today, error);
+    const std::optional<DayNumber> two = one ? ParseDateOrToday(args.positionals[1], today, error) : one;
     if (!two)
         return false;
     first = *one;
@@ -270,30 +267,40 @@ bool ParseTwoDates(std::span<const std::string_view> args, std::span<const Optio
     return true;
 }
 
-bool ApplyTodayOption(const ParsedArguments& args, std::string& error)
+std::optional<LocalDateTime> ReadNow(const ParsedArguments& args, const Clock& clock,
+                                     std::string& error)
 {
     const std::optional<std::string_view> text = args.value(TodayOption.name);
     if (!text)
-        return true;
+        return clock.now();
     const std::optional<DayNumber> today = ParseDate(*text, error);
     if (!today) {
         error = std::string(TodayOption.name) + " : " + error;
-        return false;
+        return std::nullopt;
     }
     const CivilDate date = DateOfDayNumber(*today);
-    SetClock(FixedClock(date.year, date.month, date.day));
-    return true;
+    return FixedClock(date.year, date.month, date.day).now();
 }
 
-bool ApplyRegionOption(const ParsedArguments& args, std::string& error)
+std::optional<Region> ReadRegion(const ParsedArguments& args, std::string& error)
 {
     const std::optional<std::string_view> key = args.value(RegionOption.name);
     const std::optional<Region> region = key ? RegionOfKey(*key) : Region::Metropole;
     if (!region) {
         error = std::string(RegionOption.name) + " : région inconnue " + Quoted(*key) +
                 " ; les régions sont : " + RegionKeyList() + ".";
-        return false;
     }
-    SetShownRegion(*region);
-    return true;
+    return region;
+}
+
+std::optional<CalendarContext> ReadCalendar(const ParsedArguments& args, const Clock& clock,
+                                            std::string& error)
+{
+    const std::optional<LocalDateTime> now = ReadNow(args, clock, error);
+    if (!now)
+        return std::nullopt;
+    const std::optional<Region> region = ReadRegion(args, error);
+    if (!region)
+        return std::nullopt;
+    return CalendarContext{*region, DateOf(*now)};
 }

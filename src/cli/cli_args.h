@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/calendar_context.h"
+#include "engine/clock.h"
 #include "engine/day_numbers.h"
 
 #include <filesystem>
@@ -77,24 +79,25 @@ std::optional<DayNumber> ParseDate(std::string_view text, std::string& error);
 // The word that stands for today's date where a command takes a date.
 inline constexpr std::string_view TodayWord = "aujourdhui";
 
-// A date as ParseDate reads it, or TodayWord for the clock's date (so after
-// ApplyTodayOption), refused when the system date lies outside 1583..5000.
-std::optional<DayNumber> ParseDateOrToday(std::string_view text, std::string& error);
+// A date as ParseDate reads it, or TodayWord for today's date, refused when today lies
+// outside 1583..5000.
+std::optional<DayNumber> ParseDateOrToday(std::string_view text, const CivilDate& today,
+                                          std::string& error);
 
-// The two dates (or TodayWord) that are all the positional arguments of a command whose
-// options are these; --aujourdhui, when among them, is applied. False, with the message
-// in error, when there are not exactly two (countMessage) or an argument is refused.
-bool ParseTwoDates(std::span<const std::string_view> args, std::span<const OptionSpec> options,
-                   std::string_view countMessage, DayNumber& first, DayNumber& second,
-                   std::string& error);
+// The two dates (or TodayWord) that are all the positional arguments; today is the
+// clock's date, or that of --aujourdhui when given. False, with the message in error, when
+// there are not exactly two (countMessage) or an argument is refused.
+bool ParseTwoDates(const ParsedArguments& args, std::string_view countMessage, const Clock& clock,
+                   DayNumber& first, DayNumber& second, std::string& error);
 
 // The option every command shares: "--aujourdhui AAAA-MM-JJ" sets the date that the
 // calendar takes for today (the system date without it).
 inline constexpr OptionSpec TodayOption{"--aujourdhui", true};
 
-// Installs the clock that --aujourdhui asks for, when the arguments carry it. False, with
-// the message in error, when its date is refused.
-bool ApplyTodayOption(const ParsedArguments& args, std::string& error);
+// The present instant for the command: noon of the --aujourdhui date when the arguments
+// carry it, else the clock's. Nothing, with the message in error, when its date is refused.
+std::optional<LocalDateTime> ReadNow(const ParsedArguments& args, const Clock& clock,
+                                     std::string& error);
 
 // "--region R": the region whose holidays the calendar shows (the mainland without it).
 inline constexpr OptionSpec RegionOption{"--region", true};
@@ -103,6 +106,11 @@ inline constexpr std::string_view RegionOptionHelp =
     "défaut), alsace-moselle, guadeloupe, martinique, guyane, reunion ou\n"
     "mayotte.";
 
-// Shows the region that --region names, or the mainland without the option. False, with
-// the message and the list of the keys in error, when the key names no region.
-bool ApplyRegionOption(const ParsedArguments& args, std::string& error);
+// The region that --region names, or the mainland without the option. Nothing, with the
+// message and the list of the keys in error, when the key names no region.
+std::optional<Region> ReadRegion(const ParsedArguments& args, std::string& error);
+
+// The calendar a command shows: today from ReadNow, then the region from ReadRegion.
+// Nothing, with the message in error, when either is refused.
+std::optional<CalendarContext> ReadCalendar(const ParsedArguments& args, const Clock& clock,
+                                            std::string& error);

@@ -6,17 +6,30 @@
 #include <span>
 #include <string_view>
 
-// One subcommand of calendrier-cli. A command reads the arguments that follow its name,
-// writes its result on out and returns ExitSuccess; on bad input it writes nothing on out,
-// one French message on err (UsageError) and returns ExitUsage. It checks every argument
-// before it writes its first line.
+// What a command is run with: the arguments that follow its name, as typed and as read
+// with its options, and the clock that gives today unless --aujourdhui does.
+struct CommandInput {
+    std::span<const std::string_view> args;
+    const ParsedArguments& parsed;
+    const Clock& clock;
+};
+
+// One subcommand of calendrier-cli. A command reads its input, writes its result on out
+// and returns ExitSuccess; on bad input it writes nothing on out, one French message on
+// err (UsageError) and returns ExitUsage. It checks every argument before it writes its
+// first line. Arguments that its options refuse never reach it (RunCliCommand).
 struct CliCommand {
     std::string_view name;      // as typed: "annee"
     std::string_view synopsis;  // its arguments, for the help: "AAAA [AAAA2] [--tsv]"
     std::string_view summary;   // what it does, in French, for the help (lines of at most 72 characters)
-    int (*run)(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+    int (*run)(const CommandInput& input, std::ostream& out, std::ostream& err);
     std::span<const OptionSpec> options;  // the options it reads, which may also come before its name
 };
+
+// Reads the arguments with the command's options and runs it; refuses them (UsageError)
+// when the options do not accept them.
+int RunCliCommand(const CliCommand& command, std::span<const std::string_view> args, const Clock& clock,
+                  std::ostream& out, std::ostream& err);
 
 // The commands, each defined in its own file and listed in main.cpp's table.
 extern const CliCommand AnneeCommand;

@@ -1,7 +1,6 @@
 #include "cli/cli_main.h"
 
 #include "cli/cli_args.h"
-#include "engine/tables.h"
 #include "engine/utf8.h"
 #include "engine/whole_file.h"
 #include "program_version.h"
@@ -155,11 +154,20 @@ int run(std::string_view program, std::span<const CliCommand* const> commands,
         printCommandHelp(command, std::cout);
         return ExitSuccess;
     }
-    LoadBuiltInTables();
-    return command.run(commandArgs, std::cout, std::cerr);
+    return RunCliCommand(command, commandArgs, SystemClock(), std::cout, std::cerr);
 }
 
 } // namespace
+
+int RunCliCommand(const CliCommand& command, std::span<const std::string_view> args, const Clock& clock,
+                  std::ostream& out, std::ostream& err)
+{
+    std::string error;
+    const std::optional<ParsedArguments> parsed = ParseArguments(args, command.options, error);
+    if (!parsed)
+        return UsageError(err, error);
+    return command.run({args, *parsed, clock}, out, err);
+}
 
 int CliMain(std::string_view program, std::span<const CliCommand* const> commands, int argc, char** argv)
 {

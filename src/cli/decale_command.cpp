@@ -24,28 +24,27 @@ constexpr std::array<ModeName, 3> ModeNames{{
     {"semaines", DeltaWeeks, "5s 3j"},
 }};
 
-int runDecale(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int runDecale(const CommandInput& input, std::ostream& out, std::ostream& err)
 {
     std::string error;
-    const std::optional<ParsedArguments> parsed = ParseArguments(args, DecaleOptions, error);
-    if (!parsed)
-        return UsageError(err, error);
-    if (parsed->positionals.size() != 2)
+    const ParsedArguments& arguments = input.parsed;
+    if (arguments.positionals.size() != 2)
         return UsageError(err, "decale attend la date de référence et un écart (par exemple 37, "
                                "« 1a 2m 5j » ou « 5s 3j »).");
-    const std::string_view modeText = parsed->value("--mode").value_or("jours");
+    const std::string_view modeText = arguments.value("--mode").value_or("jours");
     const auto mode = std::find_if(ModeNames.begin(), ModeNames.end(),
                                    [&](const ModeName& m) { return m.name == modeText; });
     if (mode == ModeNames.end())
         return UsageError(err, "mode inconnu : " + Quoted(modeText)
                                    + " (jours, amj ou semaines).");
-    if (!ApplyTodayOption(*parsed, error))
+    const std::optional<LocalDateTime> now = ReadNow(arguments, input.clock, error);
+    if (!now)
         return UsageError(err, error);
-    const std::optional<DayNumber> ref = ParseDateOrToday(parsed->positionals[0], error);
+    const std::optional<DayNumber> ref = ParseDateOrToday(arguments.positionals[0], DateOf(*now), error);
     if (!ref)
         return UsageError(err, error);
 
-    const std::string_view text = parsed->positionals[1];
+    const std::string_view text = arguments.positionals[1];
     const std::string example = " (exemple : " + std::string(mode->example) + ").";
     const DeltaEntry entry = ReadDelta(mode->mode, text, *ref);
     if (entry.status == DeltaEntry::BeyondLast || entry.status == DeltaEntry::BeforeFirst)

@@ -16,12 +16,12 @@ std::string Trimmed(std::string text)
     return text.starts_with(' ') ? text.substr(1) : text;
 }
 
-int runEcart(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int runEcart(const CommandInput& input, std::ostream& out, std::ostream& err)
 {
     std::string error;
     DayNumber ref = 0, day = 0;
-    if (!ParseTwoDates(args, EcartOptions, "ecart attend deux dates : la date de référence et la date visée.",
-                       ref, day, error))
+    if (!ParseTwoDates(input.parsed, "ecart attend deux dates : la date de référence et la date visée.",
+                       input.clock, ref, day, error))
         return UsageError(err, error);
 
     // The box is empty for the same day in days; here the zero is written out.

@@ -17,17 +17,15 @@ namespace {
 
 constexpr OptionSpec IconesOptions[] = {{"--fichier", true}};
 
-int runIcones(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int runIcones(const CommandInput& input, std::ostream& out, std::ostream& err)
 {
     std::string error;
-    const std::optional<ParsedArguments> parsed = ParseArguments(args, IconesOptions, error);
-    if (!parsed)
-        return UsageError(err, error);
-    if (!parsed->positionals.empty())
-        return UsageError(err, "icones n'attend pas d'argument : " + Quoted(parsed->positionals[0]) + ".");
+    const ParsedArguments& arguments = input.parsed;
+    if (!arguments.positionals.empty())
+        return UsageError(err, "icones n'attend pas d'argument : " + Quoted(arguments.positionals[0]) + ".");
 
     std::filesystem::path path;
-    if (const auto given = parsed->value("--fichier")) {
+    if (const auto given = arguments.value("--fichier")) {
         path = std::filesystem::path(*given);
     } else if (const auto found = FindDataFile("tirvicon.dat")) {
         path = *found;

@@ -48,10 +48,9 @@ std::optional<EventKinds> ParseKinds(std::string_view list, std::string& error)
     }
 }
 
-// The time of the export for DTSTAMP, from the calendar's clock (local time).
-std::time_t ExportTime()
+// The time of the export for DTSTAMP, from the command's present instant (local time).
+std::time_t ExportTime(const LocalDateTime& now)
 {
-    const LocalDateTime now = Now();
     std::tm local{};
     local.tm_year = now.year - 1900;
     local.tm_mon = now.month - 1;
@@ -63,33 +62,33 @@ std::time_t ExportTime()
     return std::mktime(&local);
 }
 
-int runIcs(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int runIcs(const CommandInput& input, std::ostream& out, std::ostream& err)
 {
     std::string error;
-    const std::optional<ParsedArguments> parsed = ParseArguments(args, IcsOptions, error);
-    if (!parsed)
-        return UsageError(err, error);
-    const std::optional<StatRequest> request = ParseStatPeriod(parsed->positionals, PeriodUse::CalendarExport, error);
+    const ParsedArguments& arguments = input.parsed;
+    const std::optional<StatRequest> request = ParseStatPeriod(arguments.positionals, PeriodUse::CalendarExport, error);
     if (!request)
         return UsageError(err, error);
     EventKinds kinds = DefaultEventKinds();
-    if (const auto list = parsed->value("--quoi")) {
+    if (const auto list = arguments.value("--quoi")) {
         const std::optional<EventKinds> asked = ParseKinds(*list, error);
         if (!asked)
             return UsageError(err, error);
         kinds = *asked;
     }
-    const std::optional<std::string_view> outputPath = parsed->value("--sortie");
+    const std::optional<std::string_view> outputPath = arguments.value("--sortie");
     if (outputPath && outputPath->empty())
         return UsageError(err, "--sortie attend un nom de fichier.");
-    if (!ApplyTodayOption(*parsed, error))
+    const std::optional<LocalDateTime> now = ReadNow(arguments, input.clock, error);
+    if (!now)
         return UsageError(err, error);
-    if (!ApplyRegionOption(*parsed, error))
+    const std::optional<Region> region = ReadRegion(arguments, error);
+    if (!region)
         return UsageError(err, error);
 
-    const StatSpan span = Get_all_dd(request->typ, request->d1, request->d2);
-    const std::vector<CalendarEvent> events = CalendarEvents(span.first, span.last, kinds);
-    const std::string text = IcsCalendarText(events, ExportTime());
+    const StatSpan span = SpanOf(*request);
+    const std::vector<CalendarEvent> events = CalendarEvents(span.first, span.last, kinds, {*region, DateOf(*now)});
+    const std::string text = IcsCalendarText(events, ExportTime(*now));
     if (text.empty()) {
         err << "calendrier-cli : erreur interne, le calendrier n'a pas pu être écrit.\n";
         return 1;

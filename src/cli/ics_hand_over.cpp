@@ -35,10 +35,10 @@ std::vector<fs::path> HelperCandidates()
     return {folder / "calendrier-ics", (folder / CALENDRIER_ICS_FROM_BIN).lexically_normal()};
 }
 
-int runIcsHandOver(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int runIcsHandOver(const CommandInput& input, std::ostream& out, std::ostream& err)
 {
     std::vector<std::string> words{"calendrier-ics", std::string(IcsName)};
-    words.insert(words.end(), args.begin(), args.end());
+    words.insert(words.end(), input.args.begin(), input.args.end());
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());

@@ -13,25 +13,26 @@ namespace {
 
 constexpr OptionSpec JourOptions[] = {TodayOption, RegionOption};
 
-int runJour(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int runJour(const CommandInput& input, std::ostream& out, std::ostream& err)
 {
     std::string error;
-    const std::optional<ParsedArguments> parsed = ParseArguments(args, JourOptions, error);
-    if (!parsed)
-        return UsageError(err, error);
-    if (parsed->positionals.size() > 1)
+    const ParsedArguments& arguments = input.parsed;
+    if (arguments.positionals.size() > 1)
         return UsageError(err, "jour attend au plus une date (AAAA-MM-JJ ou JJ/MM/AAAA).");
-    if (!ApplyTodayOption(*parsed, error))
+    const std::optional<LocalDateTime> now = ReadNow(arguments, input.clock, error);
+    if (!now)
         return UsageError(err, error);
-    const std::optional<DayNumber> n =
-        ParseDateOrToday(parsed->positionals.empty() ? TodayWord : parsed->positionals.front(), error);
+    const std::optional<DayNumber> n = ParseDateOrToday(
+        arguments.positionals.empty() ? TodayWord : arguments.positionals.front(), DateOf(*now), error);
     if (!n)
         return UsageError(err, error);
-    if (!ApplyRegionOption(*parsed, error))
+    const std::optional<Region> region = ReadRegion(arguments, error);
+    if (!region)
         return UsageError(err, error);
+    const CalendarContext calendar{*region, DateOf(*now)};
 
     DayInfo info;
-    FillDayInfo(*n, info);
+    FillDayInfo(*n, calendar, info);
     out << LongDate(*n) << "\n" << info.Label << "\n";
     if (info.Flags != 0)
         out << "Marques : " << DayFlagWords(info.Flags) << "\n";
@@ -40,7 +41,7 @@ int runJour(std::span<const std::string_view> args, std::ostream& out, std::ostr
             << " (TU+1)\n";
     } else if (const std::optional<DayNumber> next = MoonPhaseTarget(*n, 1)) {
         DayInfo nextInfo;
-        FillDayInfo(*next, nextInfo);
+        FillDayInfo(*next, calendar, nextInfo);
         out << "Lune : prochaine phase, " << PhaseName(nextInfo.PhaseCode) << " le "
             << LongDate(*next) << " à " << nextInfo.PhaseTime << " (TU+1)\n";
     } else {

@@ -21,22 +21,22 @@ constexpr OptionSpec ListeOptions[] = {
 constexpr int ExitExportFailed = 1;
 
 // A category by its index 0..17 or its exact label.
-std::optional<int> parseCategory(std::string_view text, std::string& error)
+std::optional<StatCategory> parseCategory(std::string_view text, std::string& error)
 {
     if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         const std::optional<long long> index = ParseInteger(text, 0, StatColumns - 1, "la catégorie", error);
         if (!index)
             return std::nullopt;
-        return static_cast<int>(*index);
+        return StatCategory(*index);
     }
-    const auto& labels = StatTable[0];
+    const auto& labels = StatLabels;
     const auto found = std::find(labels.begin(), labels.end(), text);
     if (found == labels.end()) {
         error = "catégorie inconnue : " + Quoted(text) +
                 " ; donnez son numéro (0 à 17) ou son libellé, comme « Ponts », « Vendredi 13 » ou « PL ».";
         return std::nullopt;
     }
-    return static_cast<int>(found - labels.begin());
+    return StatCategory(found - labels.begin());
 }
 
 std::optional<int> parseColumn(std::string_view title, std::string& error)
@@ -71,47 +71,43 @@ std::filesystem::path workingFolder()
     return failure ? std::filesystem::path(".") : folder;
 }
 
-int runListe(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int runListe(const CommandInput& input, std::ostream& out, std::ostream& err)
 {
     std::string error;
-    const std::optional<ParsedArguments> parsed = ParseArguments(args, ListeOptions, error);
-    if (!parsed)
-        return UsageError(err, error);
-    const std::span<const std::string_view> words = parsed->positionals;
+    const ParsedArguments& arguments = input.parsed;
+    const std::span<const std::string_view> words = arguments.positionals;
     if (words.size() < 2 || words.size() > 3)
         return UsageError(err, "liste attend une catégorie et une période (AAAA, AAAA-MM ou DATE DATE).");
-    const std::optional<int> category = parseCategory(words[0], error);
+    const std::optional<StatCategory> category = parseCategory(words[0], error);
     if (!category)
         return UsageError(err, error);
     const std::optional<StatRequest> request = ParseStatPeriod(words.subspan(1), PeriodUse::Statistics, error);
     if (!request)
         return UsageError(err, error);
     std::optional<int> sortField;
-    if (const auto title = parsed->value("--tri")) {
+    if (const auto title = arguments.value("--tri")) {
         sortField = parseColumn(*title, error);
         if (!sortField)
             return UsageError(err, error);
-    } else if (parsed->has("--desc")) {
+    } else if (arguments.has("--desc")) {
         return UsageError(err, "--desc s'emploie avec --tri COLONNE.");
     }
     std::optional<int> exportKind;
-    if (const auto word = parsed->value("--export")) {
+    if (const auto word = arguments.value("--export")) {
         exportKind = parseExportKind(*word, error);
         if (!exportKind)
             return UsageError(err, error);
     }
-    if (!ApplyTodayOption(*parsed, error))
-        return UsageError(err, error);
-    if (!ApplyRegionOption(*parsed, error))
+    const std::optional<CalendarContext> calendar = ReadCalendar(arguments, input.clock, error);
+    if (!calendar)
         return UsageError(err, error);
 
-    const StatSpan span = Get_all_dd(request->typ, request->d1, request->d2);
     QuietStatEffects effects;
-    StatResult list = Get_Stat(StatList, *category, span.first, span.last, effects);
+    StatResult list = ListDays(*category, *request, *calendar, effects);
     for (const std::string& warning : effects.warnings)
         err << warning << '\n';
     if (sortField)
-        SortDayList(list.rows, DayListSortField(*sortField), parsed->has("--desc"));
+        SortDayList(list.rows, DayListSortField(*sortField), arguments.has("--desc"));
     for (const DayListRow& row : list.rows) {
         const DayListTexts texts = TextsOf(row);
         for (int f = 0; f < DayListFieldCount; ++f)

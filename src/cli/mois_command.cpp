@@ -7,7 +7,6 @@
 #include "cli/month_grid_text.h"
 #include "cli/month_sheet.h"
 #include "cli/terminal_style.h"
-#include "engine/clock.h"
 
 #include <iostream>
 #include <vector>
@@ -16,27 +15,23 @@ namespace {
 
 constexpr OptionSpec MoisOptions[] = {{"--semaines", false}, ColourOption, TodayOption, RegionOption};
 
-int runMois(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int runMois(const CommandInput& input, std::ostream& out, std::ostream& err)
 {
     std::string error;
-    const std::optional<ParsedArguments> parsed = ParseArguments(args, MoisOptions, error);
-    if (!parsed)
-        return UsageError(err, error);
-    if (parsed->positionals.size() > 1)
+    const ParsedArguments& arguments = input.parsed;
+    if (arguments.positionals.size() > 1)
         return UsageError(err, "mois attend au plus un mois (AAAA-MM) ou une année (AAAA).");
-    const std::optional<ColourChoice> colour = ColourChoiceOf(*parsed, error);
+    const std::optional<ColourChoice> colour = ColourChoiceOf(arguments, error);
     if (!colour)
         return UsageError(err, error);
-    if (!ApplyTodayOption(*parsed, error))
-        return UsageError(err, error);
-    if (!ApplyRegionOption(*parsed, error))
+    const std::optional<CalendarContext> calendar = ReadCalendar(arguments, input.clock, error);
+    if (!calendar)
         return UsageError(err, error);
     std::optional<YearMonth> asked;
-    if (parsed->positionals.empty()) {
-        const LocalDateTime now = Now();
-        asked = YearMonth{now.year, now.month};
+    if (arguments.positionals.empty()) {
+        asked = YearMonth{calendar->today.year, calendar->today.month};
     } else {
-        asked = ParseYearOrMonth(parsed->positionals.front(), error);
+        asked = ParseYearOrMonth(arguments.positionals.front(), error);
     }
     // The system date may lie outside 1583..5000 too.
     if (!asked || !IsWorkingYear(asked->year)) {
@@ -48,14 +43,14 @@ int runMois(std::span<const std::string_view> args, std::ostream& out, std::ostr
     // The automatic choice follows the process's own output, never a stream handed to the
     // command.
     const bool styled = &out == &std::cout ? StandardOutputWantsStyles(*colour) : *colour == ColourChoice::Always;
-    const GridOptions options{parsed->has("--semaines"), styled};
+    const GridOptions options{arguments.has("--semaines"), styled};
     if (asked->month != 0) {
-        out << MonthGridText(MonthSheetOf(asked->year, asked->month), options);
+        out << MonthGridText(MonthSheetOf(asked->year, asked->month, *calendar), options);
         return ExitSuccess;
     }
     std::vector<MonthSheet> months;
     for (int month = 1; month <= 12; ++month)
-        months.push_back(MonthSheetOf(asked->year, month));
+        months.push_back(MonthSheetOf(asked->year, month, *calendar));
     out << YearGridText(asked->year, months, options);
     return ExitSuccess;
 }

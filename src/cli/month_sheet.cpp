@@ -1,6 +1,5 @@
 #include "cli/month_sheet.h"
 
-#include "engine/clock.h"
 #include "engine/week_number.h"
 #include "engine/year.h"
 #include "ics/calendar_events.h"
@@ -30,13 +29,13 @@ std::string describe(const CalendarEvent& event)
 
 // The rows' week numbers, each that of the row's Monday in the Monday's year (the first
 // row of January may start in December), as the month view numbers its rows.
-std::vector<int> weekNumbersOf(int year, int month, int length)
+std::vector<int> weekNumbersOf(int year, int month, int length, const CalendarContext& calendar)
 {
     std::vector<int> weeks;
     const WeekIndex last = WeekIndexOf(DayNumberOf(length, month, year));
     for (WeekIndex w = FirstWeekOfMonth(month, year); w <= last; ++w) {
         const DayNumber monday = MondayOf(w);
-        const auto tables = TablesFor(DateOfDayNumber(monday).year);
+        const auto tables = TablesFor(DateOfDayNumber(monday).year, calendar);
         weeks.push_back(WeekNumberOf(*tables, tables->dayOfYear(monday)));
     }
     return weeks;
@@ -44,22 +43,21 @@ std::vector<int> weekNumbersOf(int year, int month, int length)
 
 }  // namespace
 
-MonthSheet MonthSheetOf(int year, int month)
+MonthSheet MonthSheetOf(int year, int month, const CalendarContext& calendar)
 {
     MonthSheet sheet;
     sheet.year = year;
     sheet.month = month;
     const int length = MonthLength(year, month);
-    sheet.weekNumbers = weekNumbersOf(year, month, length);
+    sheet.weekNumbers = weekNumbersOf(year, month, length, calendar);
 
     const DayNumber first = DayNumberOf(1, month, year);
     const DayNumber last = first + length - 1;
     sheet.firstColumn = (WeekdayOf(first) + 6) % 7;
-    const LocalDateTime now = Now();
-    const DayNumber today = DayNumberOf(now.day, now.month, now.year);
+    const DayNumber today = DayNumberOf(calendar.today.day, calendar.today.month, calendar.today.year);
 
-    const std::vector<CalendarEvent> events = CalendarEvents(first, last, DefaultEventKinds());
-    const auto yearTables = TablesFor(year);
+    const std::vector<CalendarEvent> events = CalendarEvents(first, last, DefaultEventKinds(), calendar);
+    const auto yearTables = TablesFor(year, calendar);
     const YearTables& tables = *yearTables;
     for (int d = 1; d <= length; ++d) {
         const DayNumber n = first + d - 1;

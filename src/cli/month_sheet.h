@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/calendar_context.h"
 #include "engine/day_numbers.h"
 
 #include <string>
@@ -32,6 +33,5 @@ struct MonthSheet {
     std::vector<ParticularDay> particularDays;  // in the order of the days
 };
 
-// Month 1..12 of a year of 1583..5000, today being the clock's date (Now()), the
-// holidays those of the region shown (ShownRegion()).
-MonthSheet MonthSheetOf(int year, int month);
+// Month 1..12 of a year of 1583..5000, with the context's today and region.
+MonthSheet MonthSheetOf(int year, int month, const CalendarContext& calendar);

@@ -3,7 +3,6 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
-#include "engine/clock.h"
 #include "engine/data_files.h"
 #include "engine/day_numbers.h"
 #include "names/fete_search.h"
@@ -35,26 +34,25 @@ bool ParseDayMonth(std::string_view text, int year, int& day, int& month, std::s
     return true;
 }
 
-int runPrenoms(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int runPrenoms(const CommandInput& input, std::ostream& out, std::ostream& err)
 {
     std::string error;
-    const std::optional<ParsedArguments> parsed = ParseArguments(args, PrenomsOptions, error);
-    if (!parsed)
-        return UsageError(err, error);
-    const std::optional<std::string_view> date = parsed->value("--date");
-    if (parsed->positionals.size() != (date ? 0u : 1u))
+    const ParsedArguments& arguments = input.parsed;
+    const std::optional<std::string_view> date = arguments.value("--date");
+    if (arguments.positionals.size() != (date ? 0u : 1u))
         return UsageError(err, "prenoms attend un motif (« jean* ») ou --date JJ/MM.");
-    if (!ApplyTodayOption(*parsed, error))
+    const std::optional<LocalDateTime> now = ReadNow(arguments, input.clock, error);
+    if (!now)
         return UsageError(err, error);
 
     FeteQuery query;
-    if (const std::optional<std::string_view> sexe = parsed->value("--sexe")) {
+    if (const std::optional<std::string_view> sexe = arguments.value("--sexe")) {
         if (*sexe != "M" && *sexe != "F")
             return UsageError(err, "le sexe " + Quoted(*sexe) + " n'est ni M ni F.");
         query.sex = *sexe == "M" ? 1 : 2;
     }
-    int year = Now().year;
-    if (const std::optional<std::string_view> annee = parsed->value("--annee")) {
+    int year = now->year;
+    if (const std::optional<std::string_view> annee = arguments.value("--annee")) {
         const std::optional<int> parsedYear = ParseYear(*annee, FirstWorkingYear, LastWorkingYear, error);
         if (!parsedYear)
             return UsageError(err, error);
@@ -65,11 +63,11 @@ int runPrenoms(std::span<const std::string_view> args, std::ostream& out, std::o
             return UsageError(err, error);
         query.Annee = year;
     } else {
-        query.fete = std::string(parsed->positionals.front());
+        query.fete = std::string(arguments.positionals.front());
     }
 
     std::filesystem::path path;
-    if (const std::optional<std::string_view> fichier = parsed->value("--fichier"))
+    if (const std::optional<std::string_view> fichier = arguments.value("--fichier"))
         path = std::filesystem::path(*fichier);
     else
         path = FindDataFile("prenoms.txt").value_or(ExpectedDataFile("prenoms.txt"));

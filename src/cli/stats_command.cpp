@@ -13,30 +13,25 @@ constexpr OptionSpec StatsOptions[] = {{"--tsv", false}, TodayOption, RegionOpti
 // Wide enough for the longest label, "Jours fériés (non w-e)".
 constexpr std::size_t LabelWidth = 24;
 
-int runStats(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int runStats(const CommandInput& input, std::ostream& out, std::ostream& err)
 {
     std::string error;
-    const std::optional<ParsedArguments> parsed = ParseArguments(args, StatsOptions, error);
-    if (!parsed)
-        return UsageError(err, error);
-    const std::optional<StatRequest> request = ParseStatPeriod(parsed->positionals, PeriodUse::Statistics, error);
+    const ParsedArguments& arguments = input.parsed;
+    const std::optional<StatRequest> request = ParseStatPeriod(arguments.positionals, PeriodUse::Statistics, error);
     if (!request)
         return UsageError(err, error);
-    if (!ApplyTodayOption(*parsed, error))
-        return UsageError(err, error);
-    if (!ApplyRegionOption(*parsed, error))
+    const std::optional<CalendarContext> calendar = ReadCalendar(arguments, input.clock, error);
+    if (!calendar)
         return UsageError(err, error);
 
-    const StatSpan span = Get_all_dd(request->typ, request->d1, request->d2);
     QuietStatEffects effects;
-    const std::array<std::string, StatColumns> values =
-        StatValueTexts(Get_Stat(StatCount, -1, span.first, span.last, effects));
-    const bool tsv = parsed->has("--tsv");
+    const std::array<std::string, StatColumns> values = StatValueTexts(CountDays(*request, *calendar, effects));
+    const bool tsv = arguments.has("--tsv");
     for (int i = 0; i < StatColumns; ++i) {
         if (tsv)
-            out << i << '\t' << StatTable[0][i] << '\t' << values[i] << '\n';
+            out << i << '\t' << StatLabels[i] << '\t' << values[i] << '\n';
         else
-            out << PadRight(StatTable[0][i], LabelWidth) << values[i] << '\n';
+            out << PadRight(StatLabels[i], LabelWidth) << values[i] << '\n';
     }
     return ExitSuccess;
 }

@@ -16,8 +16,8 @@ std::optional<StatRequest> ParseYearOrMonthPeriod(std::string_view word, std::st
     if (!period)
         return std::nullopt;
     if (period->month == 0)
-        return StatRequest{StatYear, period->year, 0};
-    return StatRequest{StatMonth, period->year, period->month};
+        return StatYearRequest{period->year};
+    return StatMonthRequest{period->year, period->month};
 }
 
 // "les statistiques en acceptent", as the message for a period too long ends.
@@ -42,7 +42,7 @@ std::optional<StatRequest> ParseDates(std::string_view firstWord, std::string_vi
     error = StatSpanRefusal(*first, *last, WhoAccepts(use));
     if (!error.empty())
         return std::nullopt;
-    return StatRequest{StatPeriod, *first, *last};
+    return StatDaysRequest{*first, *last};
 }
 
 }  // namespace

@@ -10,11 +10,6 @@
 // The PERIODE of the statistics commands: AAAA (a year), AAAA-MM (a month) or DATE DATE (a
 // period of at most 40001 days, its last day not before its first), as the statistics
 // window asks for them.
-struct StatRequest {
-    StatKindCode typ = StatYear;
-    std::int32_t d1 = 0;   // the year, or the first day
-    std::int32_t d2 = 0;   // the month, or the last day
-};
 
 // What the period is read for: the message for a period that is too long names it.
 enum class PeriodUse {

@@ -51,7 +51,8 @@ std::optional<DayNumber> MoonPhaseTarget(DayNumber shown, int step)
     return std::nullopt;
 }
 
-std::optional<DayNumber> SeekDayTarget(DayNumber shown, int step, const DayTest& test)
+std::optional<DayNumber> SeekDayTarget(DayNumber shown, int step, const DayTest& test,
+                                       const CalendarContext& context)
 {
     for (long long n = static_cast<long long>(shown) + step; std::llabs(n - shown) <= 366;
          n += step) {
@@ -59,7 +60,7 @@ std::optional<DayNumber> SeekDayTarget(DayNumber shown, int step, const DayTest&
         if (!day)
             return std::nullopt;
         const CivilDate date = DateOfDayNumber(*day);
-        if (test(*TablesFor(date.year), date.day, date.month))
+        if (test(*TablesFor(date.year, context), date.day, date.month))
             return day;
     }
     return std::nullopt;
@@ -85,7 +86,8 @@ bool LabelCellNames(std::string_view cell, std::string_view name)
            || cell.find(name0 + "/") != std::string_view::npos;
 }
 
-NameSearchResult NameSearchTarget(DayNumber shown, int step, std::string_view name)
+NameSearchResult NameSearchTarget(DayNumber shown, int step, std::string_view name,
+                                  const CalendarContext& context)
 {
     const CivilDate date = DateOfDayNumber(shown);
     const DayNumber base = DayNumberOf(date.day, date.month, date.year + step);
@@ -94,7 +96,7 @@ NameSearchResult NameSearchTarget(DayNumber shown, int step, std::string_view na
         const DayNumber n = base + (k % 2 == 1 ? (k + 1) / 2 : -(k / 2));
         const CivilDate there = DateOfDayNumber(n);
         // A year the engine does not compute (before 1582 or after 5001) has no names.
-        const auto year = TablesFor(there.year);
+        const auto year = TablesFor(there.year, context);
         if (year->Year != there.year || !LabelCellNames(year->DayNames[there.day][there.month], name))
             continue;
         if (!IsInWorkingRange(n))

@@ -35,8 +35,9 @@ using DayTest = std::function<bool(const YearTables& year, int day, int month)>;
 
 // The first day after (step +1) or before (step -1) shown, at most 366 days away, that
 // passes the test; the years it crosses are computed as needed and the tables may be
-// left on another year than shown's.
-std::optional<DayNumber> SeekDayTarget(DayNumber shown, int step, const DayTest& test);
+// left on another year than shown's. The years are those of the context.
+std::optional<DayNumber> SeekDayTarget(DayNumber shown, int step, const DayTest& test,
+                                       const CalendarContext& context);
 
 // The test of the bridge search: the day is a bridge day.
 bool IsBridgeDay(const YearTables& year, int day, int month);
@@ -58,4 +59,5 @@ struct NameSearchResult {
     Status status = NotFound;
     DayNumber day = 0;
 };
-NameSearchResult NameSearchTarget(DayNumber shown, int step, std::string_view name);
+NameSearchResult NameSearchTarget(DayNumber shown, int step, std::string_view name,
+                                  const CalendarContext& context);

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <functional>
+#include "engine/day_numbers.h"
 
-// The one place the core reads the system date and time. Tests and the terminal tool's
-// --aujourdhui replace it; nothing deeper in the code reads the system clock.
+// The system date and time come in through a clock handed to whoever needs them, so that
+// tests and the terminal tool's --aujourdhui give their own; nothing in the core reads the
+// system clock by itself.
 
 struct LocalDateTime {
     int year = 0;
@@ -14,14 +15,40 @@ struct LocalDateTime {
     int second = 0;
 };
 
-using ClockFunction = std::function<LocalDateTime()>;
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // The current local date and time.
+    virtual LocalDateTime now() const = 0;
+};
 
-// The current local date and time, from the installed clock (the system clock by default).
-LocalDateTime Now();
+// The system's local time.
+class SystemClock final : public Clock {
+public:
+    LocalDateTime now() const override;
+};
 
-// Installs a replacement clock; an empty function restores the system clock.
-void SetClock(ClockFunction clock);
+// A clock that gives the instant it was set to: noon of a date unless told the time.
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(const LocalDateTime& instant) : m_instant(instant) {}
+    FixedClock(int year, int month, int day) : m_instant{year, month, day, 12, 0, 0} {}
 
-// A clock that always gives the same instant: noon of the date given, or the time given.
-ClockFunction FixedClock(int year, int month, int day, int hour = 12, int minute = 0,
-                         int second = 0);
+    LocalDateTime now() const override { return m_instant; }
+    void set(const LocalDateTime& instant) { m_instant = instant; }
+
+private:
+    LocalDateTime m_instant;
+};
+
+// The date of an instant.
+inline CivilDate DateOf(const LocalDateTime& instant)
+{
+    return CivilDate{instant.day, instant.month, instant.year};
+}
+
+// The date of the clock's present instant.
+inline CivilDate TodayOf(const Clock& clock)
+{
+    return DateOf(clock.now());
+}

@@ -22,9 +22,9 @@ std::string FormatPhaseTime(double hours)
     return text;
 }
 
-void FillDayInfo(DayNumber n, DayInfo& info)
+void FillDayInfo(DayNumber n, const CalendarContext& context, DayInfo& info)
 {
-    FillDayInfo(*TablesFor(DateOfDayNumber(n).year), n, info);
+    FillDayInfo(*TablesFor(DateOfDayNumber(n).year, context), n, info);
 }
 
 void FillDayInfo(const YearTables& year, DayNumber n, DayInfo& info)

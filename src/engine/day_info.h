@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/calendar_context.h"
 #include "engine/day_numbers.h"
 
 struct YearTables;
@@ -37,8 +38,8 @@ struct DayInfo {
 // Fills every field but IconTarget for day n, which lies in the year of `year`. IconTip is
 // left unchanged when IconTarget is none.
 void FillDayInfo(const YearTables& year, DayNumber n, DayInfo& info);
-// The same for day n (in the working range), with the tables of n's year.
-void FillDayInfo(DayNumber n, DayInfo& info);
+// The same for day n (in the working range), with the tables of n's year in the context.
+void FillDayInfo(DayNumber n, const CalendarContext& context, DayInfo& info);
 
 // The hours and minutes of a time of day in hours: "19h15". Minutes are rounded to the
 // nearest, halves to even; 60 carries into the hour ("20h00", not "19h60").

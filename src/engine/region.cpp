@@ -14,10 +14,6 @@ const std::array<RegionNames, 7> RegionTable = {{
 }};
 // clang-format on
 
-namespace {
-Region shownRegion = Region::Metropole;
-}  // namespace
-
 const RegionNames& NamesOf(Region region)
 {
     return *std::find_if(RegionTable.begin(), RegionTable.end(),
@@ -42,14 +38,4 @@ std::string RegionKeyList()
         list += r.key;
     }
     return list;
-}
-
-Region ShownRegion()
-{
-    return shownRegion;
-}
-
-void SetShownRegion(Region region)
-{
-    shownRegion = region;
 }

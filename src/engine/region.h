@@ -33,9 +33,3 @@ std::optional<Region> RegionOfKey(std::string_view key);
 
 // "metropole, alsace-moselle, ..., mayotte": the keys, for a message that refuses one.
 std::string RegionKeyList();
-
-// The region the whole process shows: the terminal tool sets it from --region, the
-// desktop program from its settings and its Préférences window. TablesFor computes every
-// year for it.
-Region ShownRegion();
-void SetShownRegion(Region region);

@@ -91,8 +91,8 @@ std::string SpokenDay(const YearTables& year, DayNumber n)
     return text;
 }
 
-std::string SpokenDay(DayNumber n)
+std::string SpokenDay(DayNumber n, const CalendarContext& context)
 {
-    const auto tables = TablesFor(DateOfDayNumber(n).year);
+    const auto tables = TablesFor(DateOfDayNumber(n).year, context);
     return SpokenDay(*tables, n);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/calendar_context.h"
 #include "engine/day_numbers.h"
 
 #include <string>
@@ -19,5 +20,5 @@ std::string DayFlagWords(int flags);
 // saint, the flag words, the moon phase with its local time. n lies in the year of
 // `year`.
 std::string SpokenDay(const YearTables& year, DayNumber n);
-// The same for any day of the working range, with the tables of its year.
-std::string SpokenDay(DayNumber n);
+// The same for any day of the working range, with the tables of its year in the context.
+std::string SpokenDay(DayNumber n, const CalendarContext& context);

@@ -103,28 +103,9 @@ const std::array<EasterOffset, 10> EasterOffsets = {{
 
 const std::array<std::string_view, 4> SeasonNames = {"PRINTEMPS", "ÉTÉ", "AUTOMNE", "HIVER"};
 
-namespace {
 const std::array<std::string_view, StatColumns> StatLabels = {
     "Jours", "Jours de week-end", "Jours fériés (non w-e)", "Jours de repos", "Jours ouvrés",
     "Ponts", "Vendredi 13", "Pâques", "NL", "PQ", "PL", "DQ", "Phases lune", "Épacte",
     "Nombre d'Or", "Lettre dominicale", "Cycle solaire", "Indiction romaine",
 };
-} // namespace
 // clang-format on
-
-namespace {
-std::array<std::array<std::string, StatColumns>, 1> freshStatTable()
-{
-    std::array<std::array<std::string, StatColumns>, 1> table;
-    for (int c = 0; c < StatColumns; ++c)
-        table[0][c] = StatLabels[c];
-    return table;
-}
-} // namespace
-
-std::array<std::array<std::string, StatColumns>, 1> StatTable = freshStatTable();
-
-void LoadBuiltInTables()
-{
-    StatTable = freshStatTable();
-}

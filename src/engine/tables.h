@@ -7,7 +7,7 @@
 
 // The built-in vocabulary: month and week-day names, one saint for each day of a leap
 // year, the feast names, the feasts that move with Easter, the season names and the
-// statistics labels. All are fixed at compile time but StatTable, filled at start-up.
+// statistics labels, all fixed at compile time.
 
 // MonthNames[1..12]; index 0 is empty.
 extern const std::array<std::string_view, 13> MonthNames;
@@ -30,13 +30,9 @@ extern const std::array<EasterOffset, 10> EasterOffsets;
 extern const std::array<std::string_view, 4> SeasonNames;
 
 inline constexpr int StatColumns = 18;
-// StatTable[0][c] the statistics labels (the values of a count are Get_Stat's result).
-// Columns 8..11 are also the short names of the moon phase codes 1..4 (code + 7).
-extern std::array<std::array<std::string, StatColumns>, 1> StatTable;
+// The statistics labels, by category (stats/statistics.h). Columns 8..11 are also the
+// short names of the moon phase codes 1..4 (code + 7).
+extern const std::array<std::string_view, StatColumns> StatLabels;
 
 // The design-time tool tip of the day sheet's moon picture.
 inline constexpr std::string_view MoonTipDefault = "Phase de la lune.";
-
-// Fills the tables that are not constant (StatTable).
-// Called once at start-up, before any year is computed.
-void LoadBuiltInTables();

@@ -1,6 +1,5 @@
 #include "engine/year.h"
 
-#include "engine/clock.h"
 #include "engine/moon.h"
 #include "engine/seasons.h"
 #include "engine/tables.h"
@@ -231,7 +230,7 @@ struct YearBuilder {
 
 // Computes the year into `t`, whatever it held before; its strings keep their room, so
 // that computing again into the same tables allocates little.
-void ComputeYearInto(YearTables& t, int year, const CivilDate& today, Region region)
+void ComputeYearInto(YearTables& t, int year, const CalendarContext& context)
 {
     YearTables fresh;
     for (int d = 0; d < 32; ++d) {
@@ -260,8 +259,8 @@ void ComputeYearInto(YearTables& t, int year, const CivilDate& today, Region reg
     b.placeFixedHolidays(year);
     b.placeFurtherFeasts(year);
     b.placeMoveableFeasts();
-    b.placeRegionalHolidays(region);
-    b.markToday(today);
+    b.placeRegionalHolidays(context.region);
+    b.markToday(context.today);
     b.markFeastDays();
     b.placeSeasons(year);
     b.markBridges();
@@ -269,34 +268,30 @@ void ComputeYearInto(YearTables& t, int year, const CivilDate& today, Region reg
 
 } // namespace
 
-YearTables ComputeYear(int year, const CivilDate& today, Region region)
+YearTables ComputeYear(int year, const CalendarContext& context)
 {
     YearTables t;
-    ComputeYearInto(t, year, today, region);
+    ComputeYearInto(t, year, context);
     return t;
 }
 
-std::shared_ptr<const YearTables> TablesFor(int year)
+std::shared_ptr<const YearTables> TablesFor(int year, const CalendarContext& context)
 {
     static const auto none = std::make_shared<const YearTables>();
     if (year < FirstComputableYear || year > LastComputableYear)
         return none;
-    const LocalDateTime now = Now();
-    const CivilDate today{now.day, now.month, now.year};
-    const Region region = ShownRegion();
 
     // The years asked for last, the latest at the back. Entries are shared, so a year
     // dropped here lives on with whoever still holds it; one that nobody holds any more
     // lends its room to the next year computed.
     struct Entry {
-        CivilDate today;
-        Region region;
+        CalendarContext context;
         std::shared_ptr<YearTables> tables;
     };
     static std::vector<Entry> kept;
     constexpr std::size_t KeptYears = 8;
     const auto found = std::find_if(kept.begin(), kept.end(), [&](const Entry& e) {
-        return e.tables->Year == year && e.today == today && e.region == region;
+        return e.tables->Year == year && e.context == context;
     });
     if (found != kept.end()) {
         std::rotate(found, found + 1, kept.end());
@@ -310,8 +305,8 @@ std::shared_ptr<const YearTables> TablesFor(int year)
     }
     if (!room)
         room = std::make_shared<YearTables>();
-    ComputeYearInto(*room, year, today, region);
-    kept.push_back({today, region, std::move(room)});
+    ComputeYearInto(*room, year, context);
+    kept.push_back({context, std::move(room)});
     return kept.back().tables;
 }
 

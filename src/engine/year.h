@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/calendar_context.h"
 #include "engine/day_numbers.h"
 #include "engine/region.h"
 #include "engine/regional_holidays.h"
@@ -11,9 +12,9 @@
 #include <string>
 #include <vector>
 
-// A year's tables are a value: ComputeYear makes them from the year, today's date and the
-// region, and TablesFor(y) answers from a small cache. Each window asks for the year it shows; no
-// table stands for "the" current year.
+// A year's tables are a value: ComputeYear makes them from the year and the calendar's
+// context (the region, today's date), and TablesFor answers from a small cache. Each window
+// asks for the year it shows; no table stands for "the" current year.
 
 // Day flags, plane 1 of DayGrid.
 inline constexpr std::int16_t DF_REST = 1;    // Sunday, public holiday or rest feast
@@ -77,17 +78,15 @@ struct YearTables {
 inline constexpr int FirstComputableYear = 1582;
 inline constexpr int LastComputableYear = 5001;
 
-// Every table of the year, with DF_TODAY on `today` when it lies in that year and the
-// holidays of the region. A year outside 1582..5001 gives empty tables (Year 0, no days).
-// 1582 is computed in the proleptic Gregorian calendar.
-YearTables ComputeYear(int year, const CivilDate& today, Region region = Region::Metropole);
+// Every table of the year, with DF_TODAY on the context's today when it lies in that year
+// and the holidays of its region. A year outside 1582..5001 gives empty tables (Year 0, no
+// days). 1582 is computed in the proleptic Gregorian calendar.
+YearTables ComputeYear(int year, const CalendarContext& context);
 
-// The tables of the year, with DF_TODAY on the clock's today (Now()), for the shown region
-// (ShownRegion()). A few years are kept,
-// so that asking again for a year costs nothing until the date changes; the tables stay
-// valid for as long as the caller holds them, whatever is asked for meanwhile. A year
-// outside 1582..5001 gives empty tables (Year 0, no days).
-std::shared_ptr<const YearTables> TablesFor(int year);
+// The tables of ComputeYear(year, context). A few years are kept, so that asking again for
+// a year in the same context costs nothing; the tables stay valid for as long as the
+// caller holds them, whatever is asked for meanwhile.
+std::shared_ptr<const YearTables> TablesFor(int year, const CalendarContext& context);
 
 // The dominical letter or letters of the year: "G" for 2001, "BA" for 2000 (the letter of
 // January and February first in a leap year).

@@ -289,7 +289,8 @@ EventKinds DefaultEventKinds()
     return {EventKind::Holiday, EventKind::Feast, EventKind::Bridge, EventKind::MoonPhase, EventKind::Season};
 }
 
-std::vector<CalendarEvent> CalendarEvents(DayNumber first, DayNumber last, EventKinds kinds)
+std::vector<CalendarEvent> CalendarEvents(DayNumber first, DayNumber last, EventKinds kinds,
+                                          const CalendarContext& context)
 {
     std::vector<CalendarEvent> events;
     first = std::max(first, FirstDayNumber);
@@ -298,7 +299,7 @@ std::vector<CalendarEvent> CalendarEvents(DayNumber first, DayNumber last, Event
         return events;
     EventGatherer gatherer(kinds, events);
     for (int year = DateOfDayNumber(first).year; year <= DateOfDayNumber(last).year; ++year) {
-        const auto tables = TablesFor(year);
+        const auto tables = TablesFor(year, context);
         const YearTables& t = *tables;
         const DayNumber yearEnd = t.YearStartDay + t.dayCount() - 1;
         gatherer.gatherYear(t, {std::max(first, t.YearStartDay), std::min(last, yearEnd)});

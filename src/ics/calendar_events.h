@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/calendar_context.h"
 #include "engine/day_numbers.h"
 
 #include <array>
@@ -72,6 +73,7 @@ struct CalendarEvent {
 
 // The events of the days first..last (both included, within 1 January 1583 ..
 // 31 December 5000), of the kinds asked for, ordered by day, then by kind in the order of
-// EventKind. Computes each year of the span in turn: afterwards the year tables hold the
-// span's last year. Days outside the working range are left out.
-std::vector<CalendarEvent> CalendarEvents(DayNumber first, DayNumber last, EventKinds kinds);
+// EventKind, with the holidays of the context's region. Days outside the working range are
+// left out.
+std::vector<CalendarEvent> CalendarEvents(DayNumber first, DayNumber last, EventKinds kinds,
+                                          const CalendarContext& context);

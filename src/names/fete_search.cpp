@@ -66,7 +66,8 @@ FeteHits FirstNameSearch::findHits(const FeteQuery& query, const NamesFileLoader
             hits.builtIns.push_back({std::move(name), "", day, month});
     };
 
-    const auto year = TablesFor(query.feastYear);
+    // The feasts' days depend on the year alone, not on the region or today.
+    const auto year = TablesFor(query.feastYear, CalendarContext{});
     for (int slot = 0; slot < SpecialDayCount; ++slot) {
         // A holiday that the year does not have yet is left out.
         if (!year->SpecialDays[slot])

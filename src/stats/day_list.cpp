@@ -31,7 +31,7 @@ DayListTexts TextsOf(const DayListRow& row)
     texts[FieldSortedMonth] = RightAligned(row.month, 2);
     texts[FieldWeekOfMonth] = std::to_string(row.weekOfMonth);
     if (row.phase >= 1 && row.phase <= 4)
-        texts[FieldMoon] = StatTable[0][SC_NewMoon - 1 + row.phase];
+        texts[FieldMoon] = StatLabels[SC_NewMoon - 1 + row.phase];
     texts[FieldWeekday] = WeekdayNames[row.weekday];
     texts[FieldDay] = RightAligned(row.day, 2);
     texts[FieldMonth] = MonthNames[row.month];

@@ -8,7 +8,7 @@ std::string SpokenStatRow(const StatResult& result, int category)
 {
     std::string text = category >= SC_NewMoon && category <= SC_LastQuarter
                            ? std::string(PhaseName(category - SC_NewMoon + 1))
-                           : StatTable[0][std::size_t(category)];
+                           : std::string(StatLabels[std::size_t(category)]);
     const std::string value = StatValueTexts(result)[std::size_t(category)];
     if (!value.empty())
         text += " : " + value;
@@ -17,9 +17,9 @@ std::string SpokenStatRow(const StatResult& result, int category)
     return text;
 }
 
-std::string SpokenDayListRow(const DayListRow& row)
+std::string SpokenDayListRow(const DayListRow& row, const CalendarContext& context)
 {
     return "n° " + std::to_string(row.number) + ", "
-           + SpokenDay(DayNumberOf(row.day, row.month, row.year)) + ", semaine "
+           + SpokenDay(DayNumberOf(row.day, row.month, row.year), context) + ", semaine "
            + std::to_string(row.week);
 }

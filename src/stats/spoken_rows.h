@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/calendar_context.h"
 #include "stats/day_list.h"
 #include "stats/statistics.h"
 
@@ -15,4 +16,4 @@ std::string SpokenStatRow(const StatResult& result, int category);
 
 // A listed day: its number in the list, the day in full (SpokenDay) and the list's week
 // number: "n° 1, lundi 1er janvier 2001, Jour de l'an, Marie, jour de repos, semaine 1".
-std::string SpokenDayListRow(const DayListRow& row);
+std::string SpokenDayListRow(const DayListRow& row, const CalendarContext& context);

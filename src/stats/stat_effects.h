@@ -5,8 +5,8 @@
 #include <vector>
 
 // What the statistics engine does to the windows while it runs: it shows the hourglass,
-// animates the statistics window's icon with the moon pictures and warns when the list
-// is cut. The windows implement this; the core never sees them.
+// tells how far it is (the statistics window animates its icon with it) and warns when
+// the list is cut. The windows implement this; the core never sees them.
 class StatEffects {
 public:
     virtual ~StatEffects() = default;
@@ -14,9 +14,10 @@ public:
     // The hourglass pointer while busy, the default pointer otherwise.
     virtual void setBusyPointer(bool busy) = 0;
 
-    // The statistics window's icon: the main window's moon picture `frame` (0..7), or
-    // back to the main window's own icon.
-    virtual void showStatIconFrame(int frame) = 0;
+    // At the start of each year of the span: the years walked so far and those left,
+    // the one starting included.
+    virtual void showProgress(int yearsDone, int yearsToDo) = 0;
+    // The run is over: what showed the progress is put back.
     virtual void restoreStatIcon() = 0;
 
     // An exclamation message box with an OK button.
@@ -30,7 +31,7 @@ public:
     std::vector<std::string> warnings;
 
     void setBusyPointer(bool) override {}
-    void showStatIconFrame(int) override {}
+    void showProgress(int, int) override {}
     void restoreStatIcon() override {}
     void warn(std::string_view message) override { warnings.emplace_back(message); }
 };

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <variant>
 #include <string>
 
 namespace {
@@ -115,20 +117,30 @@ std::string StatSpanRefusal(DayNumber dd1, DayNumber dd2, std::string_view whoAc
     return {};
 }
 
-StatSpan Get_all_dd(int typ, std::int32_t d1, std::int32_t d2)
+StatSpan SpanOf(const StatRequest& request)
 {
-    switch (typ) {
-    case StatMonth:
-        return {DayNumberOf(1, d2, d1), DayNumberOf(MonthLength(d1, d2), d2, d1)};
-    case StatPeriod:
-        return {d1, d2};
-    default:
-        return {DayNumberOf(1, 1, d1), DayNumberOf(31, 12, d1)};
-    }
+    struct Span {
+        StatSpan operator()(const StatYearRequest& r) const
+        {
+            return {DayNumberOf(1, 1, r.year), DayNumberOf(31, 12, r.year)};
+        }
+        StatSpan operator()(const StatMonthRequest& r) const
+        {
+            return {DayNumberOf(1, r.month, r.year), DayNumberOf(MonthLength(r.year, r.month), r.month, r.year)};
+        }
+        StatSpan operator()(const StatDaysRequest& r) const { return {r.first, r.last}; }
+    };
+    return std::visit(Span{}, request);
 }
 
-StatResult Get_Stat(StatMode ty, int id, DayNumber dd1, DayNumber dd2, StatEffects& effects)
+namespace {
+
+// Counts the days of the span, or lists those of the category when one is given.
+StatResult WalkDays(std::optional<StatCategory> listed, StatSpan span, const CalendarContext& context,
+                    StatEffects& effects)
 {
+    const DayNumber dd1 = span.first;
+    const DayNumber dd2 = span.last;
     StatResult result;
     if (!StatSpanRefusal(dd1, dd2).empty()) {
         effects.restoreStatIcon();
@@ -136,7 +148,7 @@ StatResult Get_Stat(StatMode ty, int id, DayNumber dd1, DayNumber dd2, StatEffec
         return result;
     }
 
-    const bool listing = ty == StatList;
+    const bool listing = listed.has_value();
     result.accepted = true;
     result.startWeekday = WeekdayOf(dd1);
     result.endWeekday = WeekdayOf(dd2);
@@ -147,8 +159,8 @@ StatResult Get_Stat(StatMode ty, int id, DayNumber dd1, DayNumber dd2, StatEffec
 
     std::shared_ptr<const YearTables> tables;
     for (int year = firstYear; year <= lastYear; ++year) {
-        effects.showStatIconFrame(year % 8);
-        tables = TablesFor(year);
+        effects.showProgress(year - firstYear, lastYear - year + 1);
+        tables = TablesFor(year, context);
         const YearTables& t = *tables;
         DayPlace place;
         place.week = FirstWeekNumber(year, t.weekday(1, 1));
@@ -165,7 +177,7 @@ StatResult Get_Stat(StatMode ty, int id, DayNumber dd1, DayNumber dd2, StatEffec
                     if (!listing) {
                         for (int c = 0; c < CountedCategories; ++c)
                             result.counts[c] += BelongsTo(c, facts) ? 1 : 0;
-                    } else if (BelongsTo(id, facts)) {
+                    } else if (BelongsTo(*listed, facts)) {
                         const int rowCount = static_cast<int>(result.rows.size());
                         if (rowCount >= StatListLimit) {
                             effects.setBusyPointer(false);
@@ -197,6 +209,19 @@ StatResult Get_Stat(StatMode ty, int id, DayNumber dd1, DayNumber dd2, StatEffec
     effects.restoreStatIcon();
     effects.setBusyPointer(false);
     return result;
+}
+
+}  // namespace
+
+StatResult CountDays(const StatRequest& request, const CalendarContext& context, StatEffects& effects)
+{
+    return WalkDays(std::nullopt, SpanOf(request), context, effects);
+}
+
+StatResult ListDays(StatCategory category, const StatRequest& request, const CalendarContext& context,
+                    StatEffects& effects)
+{
+    return WalkDays(category, SpanOf(request), context, effects);
 }
 
 std::array<std::string, StatColumns> StatValueTexts(const StatResult& result)

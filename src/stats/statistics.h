@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/calendar_context.h"
 #include "engine/day_numbers.h"
 #include "engine/tables.h"
 #include "stats/day_list.h"
 #include "stats/stat_effects.h"
-#include "stats/stat_kind.h"
+#include "stats/stat_request.h"
 
 #include <array>
 #include <cstdint>
@@ -15,7 +16,7 @@
 // Counts the days of a span by category, or lists the days of one category, walking the
 // span year by year over the tables of each year.
 
-// Categories: the columns of StatTable. Days are counted in 0..12; 13..17 are values of
+// Categories: the columns of StatLabels. Days are counted in 0..12; 13..17 are values of
 // the span's last year, and no day belongs to them.
 enum StatCategory : int {
     SC_Days = 0, SC_WeekEnd = 1, SC_Holidays = 2, SC_RestDays = 3, SC_WorkingDays = 4,
@@ -27,18 +28,15 @@ enum StatCategory : int {
 };
 inline constexpr int CountedCategories = 13;
 
-// Get_Stat modes.
-enum StatMode : int { StatCount = 0, StatList = 1 };
-
 // The longest span: its last day at most this many days after its first (40001 days).
 inline constexpr int StatSpanMaxGap = 40000;
 // The most rows a list may hold.
 inline constexpr int StatListLimit = 5000;
 inline constexpr std::string_view StatListLimitMessage = "Liste limitée à 5000 lignes.";
 
-// Why Get_Stat refuses the span dd1..dd2 (both included), in French, as a sentence
-// without its capital: "la période compte 86705 jours ; les statistiques en acceptent au
-// plus 40001."; empty when the span is accepted. The one rule for the windows and the
+// Why CountDays and ListDays refuse the span dd1..dd2 (both included), in French, as a
+// sentence without its capital: "la période compte 86705 jours ; les statistiques en
+// acceptent au plus 40001."; empty when the span is accepted. The one rule for the windows and the
 // terminal tool; whoAccepts names what refuses a span too long (the iCalendar export
 // says "l'export iCalendar en accepte").
 std::string StatSpanRefusal(DayNumber dd1, DayNumber dd2,
@@ -50,13 +48,11 @@ struct StatSpan {
     DayNumber last = 0;
 };
 
-// The span of a request: a month (StatMonth: d1 the year, d2 the month 1..12), a period
-// (StatPeriod: d1 and d2 the first and last days, unchanged) or a year (StatYear, and any
-// other typ: d1).
-// Years and months are expected in the working range; nothing is checked.
-StatSpan Get_all_dd(int typ, std::int32_t d1, std::int32_t d2);
+// The days a request covers: its year's or month's, or its span unchanged. Years and
+// months are expected in the working range; nothing is checked.
+StatSpan SpanOf(const StatRequest& request);
 
-// What Get_Stat found. Nothing but `accepted` is meaningful for a refused span.
+// What CountDays or ListDays found. Nothing but `accepted` is meaningful for a refused span.
 struct StatResult {
     bool accepted = false;
     // The week-day codes (0 Sunday .. 6 Saturday) of the span's first and last day; the
@@ -75,13 +71,17 @@ struct StatResult {
     std::vector<DayListRow> rows;
 };
 
-// ty StatCount: counts the days of dd1..dd2 (both included) by category, with the
-// computus of the span's last year. ty StatList: lists the days of category id, at most
-// StatListLimit rows; beyond that it warns through `effects` with StatListLimitMessage
-// and stops, keeping the rows listed.
-// A span that ends before it starts, whose last day is more than StatSpanMaxGap days
-// after its first, or that leaves 1 January 1583 .. 31 December 5000, is refused.
-StatResult Get_Stat(StatMode ty, int id, DayNumber dd1, DayNumber dd2, StatEffects& effects);
+// Counts the days of the request by category, with the computus of its last year, over
+// the years of the context. A span that ends before it starts, whose last day is more
+// than StatSpanMaxGap days after its first, or that leaves 1 January 1583 .. 31 December
+// 5000, is refused.
+StatResult CountDays(const StatRequest& request, const CalendarContext& context, StatEffects& effects);
+
+// Lists the days of the request in one category, at most StatListLimit rows; beyond that
+// it warns through `effects` with StatListLimitMessage and stops, keeping the rows listed.
+// Refuses the spans that CountDays refuses.
+StatResult ListDays(StatCategory category, const StatRequest& request, const CalendarContext& context,
+                    StatEffects& effects);
 
 // The values of the 18 categories as the statistics window and the terminal tool show
 // them: the counts, then the computus; all empty for a refused span.

@@ -23,8 +23,8 @@ std::optional<PhaseDay> NextPhaseAfter(DayNumber t)
 
 std::string NextPhaseCaption(const PhaseDay& phase)
 {
-    // StatTable's columns 8..11 hold "NL", "PQ", "PL", "DQ" for the codes 1..4.
+    // StatLabels' columns 8..11 hold "NL", "PQ", "PL", "DQ" for the codes 1..4.
     const CivilDate date = DateOfDayNumber(phase.day);
-    return StatTable[0][std::size_t(phase.code + 7)] + " le\n" + std::to_string(date.day) + "/" +
+    return std::string(StatLabels[std::size_t(phase.code + 7)]) + " le\n" + std::to_string(date.day) + "/" +
            std::to_string(date.month);
 }

@@ -3,7 +3,7 @@
 #include "ui/hub_entry.h"
 
 #include "engine/day_numbers.h"
-#include "stats/stat_kind.h"
+#include "stats/stat_request.h"
 
 #include <QPointer>
 #include <QString>
@@ -54,7 +54,7 @@ struct WindowHub {
     HubEntry<QWidget*()> FirstNamesWindow;
 
     // The statistics (Form5).
-    HubEntry<void(StatKindCode typ, int d1, int d2)> Display_Stat;  // as Get_all_dd reads them
+    HubEntry<void(const StatRequest& request)> Display_Stat;
     HubEntry<bool()> StatisticsVisible;
     // The shown statistics computed again, after a preference changed; nothing when hidden.
     HubEntry<void()> RedisplayStatistics;
@@ -85,8 +85,6 @@ struct WindowHub {
     // The preferences: the region whose holidays every view shows.
     HubEntry<void()> ShowPreferences;
     HubEntry<QWidget*()> PreferencesWindow;
-    // Every open view draws again, after a preference changed.
-    HubEntry<void()> RedrawViews;
 
     // The icon service (ui/icon_service.h), which app/ starts.
     HubEntry<void(int mode)> Extract_Icons;  // ExtractUnpack or ExtractFlatten

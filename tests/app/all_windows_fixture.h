@@ -10,6 +10,7 @@
 #include "ui/temp_folder.h"
 #include "ui/window_hub.h"
 #include "views/year/year_window.h"
+#include "test_calendar.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -25,6 +26,7 @@
 // its temporary folder in a private test folder; Esc is recorded instead of ending the
 // test program.
 struct AllWindowsTest : ::testing::Test {
+    TestCalendar calendar{2026, 12, 12};
     QTemporaryDir tempBase;
     std::unique_ptr<Form1> main;
     std::vector<int> keyPresses;
@@ -33,7 +35,6 @@ struct AllWindowsTest : ::testing::Test {
     {
         ASSERT_TRUE(tempBase.isValid());
         qputenv("TEMP", tempBase.path().toUtf8());
-        SetClock(FixedClock(2026, 12, 12));
         Shared() = SharedState{};
         main = std::make_unique<Form1>();
         ConnectWindows(main.get());
@@ -56,7 +57,6 @@ struct AllWindowsTest : ::testing::Test {
         main.reset();
         Windows() = WindowHub{};
         DeleteTempFiles();
-        SetClock({});
         Shared() = SharedState{};
         qunsetenv("TEMP");
     }
@@ -83,7 +83,7 @@ struct AllWindowsTest : ::testing::Test {
         hub.Mois_Display(2001, 3);
         hub.ShowFirstNames(QIcon());
         hub.Display_fete_list(QStringLiteral("JEAN*"), 0, -1, -1, -1);
-        hub.Display_Stat(StatYear, 2001, 0);
+        hub.Display_Stat(StatYearRequest{2001});
         hub.ListStatisticsRow(SC_Days);
         hub.Display_Today();
         hub.Show_Help(QStringLiteral("an"));

@@ -48,8 +48,7 @@ TEST_F(AllWindowsTest, EachCommandLinkOpensItsWindow)
         // The statistics of the year view's year.
         {"st", [] { return Windows().StatisticsWindow(); },
          [] {
-             EXPECT_EQ(StatWindow().statKind(), StatYear);
-             EXPECT_EQ(StatWindow().statArg1(), 2001);
+             EXPECT_EQ(StatWindow().statRequest(), StatRequest(StatYearRequest{2001}));
          }},
         // The statistics first, then the days of their first row, as a list.
         {"li", [] { return Windows().DayListWindow(); },

@@ -117,7 +117,7 @@ TEST_F(PaintedItemsTest, YearViewGivesTheNinetyOneDaysOfItsPage)
     EXPECT_EQ(days->text(QAccessible::Name), "Jours");
     ASSERT_EQ(days->childCount(), 30 + 31 + 30);
     ExpectDaysFrom(days, DayNumberOf(1, 4, 2001), main.get());
-    EXPECT_EQ(days->child(14)->text(QAccessible::Name).toStdString(), SpokenDay(DayNumberOf(15, 4, 2001)));
+    EXPECT_EQ(days->child(14)->text(QAccessible::Name).toStdString(), SpokenDay(DayNumberOf(15, 4, 2001), TheCalendar().context()));
 
     // The next page: July to September.
     main->Page_Suivante_Click();
@@ -172,7 +172,7 @@ TEST_F(PaintedItemsTest, MonthViewGivesTheDaysOfItsMonth)
 
 TEST_F(PaintedItemsTest, StatisticsRowsSayTheirLabelAndValue)
 {
-    Windows().Display_Stat(StatYear, 2001, 0);
+    Windows().Display_Stat(StatYearRequest{2001});
     QApplication::processEvents();
     QWidget* stats = Windows().StatisticsWindow();
     QAccessibleInterface* rows = itemsOf(stats);
@@ -201,7 +201,7 @@ TEST_F(PaintedItemsTest, StatisticsRowsSayTheirLabelAndValue)
     EXPECT_TRUE(told(QAccessible::Selection, rows->child(selected)->text(QAccessible::Name)));
 
     // A period has no computus rows.
-    Windows().Display_Stat(StatPeriod, DayNumberOf(1, 4, 2001), DayNumberOf(15, 4, 2001));
+    Windows().Display_Stat(StatDaysRequest{DayNumberOf(1, 4, 2001), DayNumberOf(15, 4, 2001)});
     EXPECT_EQ(rows->childCount(), 13);
 }
 
@@ -216,7 +216,7 @@ TEST_F(PaintedItemsTest, DayListRowsAreItemsNamedWithTheirDay)
     EXPECT_EQ(rows->text(QAccessible::Name), "Liste des jours");
     ASSERT_EQ(rows->childCount(), 365);
     EXPECT_EQ(rows->child(0)->text(QAccessible::Name).toStdString(),
-              "n° 1, " + SpokenDay(DayNumberOf(1, 1, 2001)) + ", semaine 1");
+              "n° 1, " + SpokenDay(DayNumberOf(1, 1, 2001), TheCalendar().context()) + ", semaine 1");
     for (int i = 0; i < rows->childCount(); ++i) {
         QAccessibleInterface* item = rows->child(i);
         EXPECT_EQ(item->role(), QAccessible::ListItem);

@@ -497,6 +497,47 @@ TEST(CliArgs, Dates)
     }
 }
 
+// The calendar a command shows comes from its options and the clock it is handed: today
+// from --aujourdhui (noon of that day) or the clock, the region from --region or the
+// mainland; the first option refused says why.
+TEST(CliArgs, CalendarFromTheOptionsAndTheClock)
+{
+    const FixedClock clock(LocalDateTime{2026, 12, 13, 8, 30, 5});
+    const OptionSpec options[] = {TodayOption, RegionOption};
+    const struct {
+        const char* rule;
+        std::vector<std::string_view> args;
+        std::optional<CalendarContext> expected;
+        std::string_view message;  // beginning of the refusal
+    } cases[] = {
+        {"no option: the clock's date, the mainland", {}, CalendarContext{Region::Metropole, {13, 12, 2026}}, ""},
+        {"--aujourdhui", {"--aujourdhui", "2001-04-15"}, CalendarContext{Region::Metropole, {15, 4, 2001}}, ""},
+        {"--region", {"--region", "guadeloupe"}, CalendarContext{Region::Guadeloupe, {13, 12, 2026}}, ""},
+        {"both", {"--region", "mayotte", "--aujourdhui", "15/04/2001"},
+         CalendarContext{Region::Mayotte, {15, 4, 2001}}, ""},
+        {"a bad date", {"--aujourdhui", "2001-02-30"}, std::nullopt, "--aujourdhui : la date"},
+        {"an unknown region", {"--region", "corse"}, std::nullopt, "--region : région inconnue"},
+        {"both bad: the date first", {"--region", "corse", "--aujourdhui", "x"}, std::nullopt,
+         "--aujourdhui : "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        std::string error;
+        const std::optional<ParsedArguments> parsed = ParseArguments(c.args, options, error);
+        ASSERT_TRUE(parsed) << error;
+        EXPECT_EQ(ReadCalendar(*parsed, clock, error), c.expected);
+        EXPECT_EQ(error.substr(0, c.message.size()), c.message);
+    }
+    // The instant of --aujourdhui is noon of its day; without it, the clock's.
+    std::string error;
+    const std::string_view today[] = {"--aujourdhui", "2001-04-15"};
+    const LocalDateTime noon = ReadNow(*ParseArguments(today, options, error), clock, error).value();
+    EXPECT_EQ((std::array{noon.year, noon.month, noon.day, noon.hour, noon.minute, noon.second}),
+              (std::array{2001, 4, 15, 12, 0, 0}));
+    const LocalDateTime now = ReadNow(*ParseArguments({}, options, error), clock, error).value();
+    EXPECT_EQ((std::array{now.hour, now.minute, now.second}), (std::array{8, 30, 5}));
+}
+
 TEST(CliArgs, Integers)
 {
     std::string error;

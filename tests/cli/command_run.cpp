@@ -12,13 +12,16 @@ namespace fs = std::filesystem;
 
 CommandRun RunCommand(const CliCommand& command, std::vector<std::string_view> args)
 {
-    LoadBuiltInTables();
+    return RunCommand(command, std::move(args), SystemClock());
+}
+
+CommandRun RunCommand(const CliCommand& command, std::vector<std::string_view> args, const Clock& clock)
+{
     std::ostringstream out, err;
     CommandRun run;
-    run.status = command.run(args, out, err);
+    run.status = RunCliCommand(command, args, clock, out, err);
     run.out = out.str();
     run.err = err.str();
-    SetClock({});
     return run;
 }
 

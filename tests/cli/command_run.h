@@ -17,9 +17,9 @@ struct CommandRun {
     std::string err;
 };
 
-// Loads the built-in tables, runs the command and restores the system clock afterwards
-// (--aujourdhui replaces it).
+// Loads the built-in tables and runs the command on the system clock, or on the clock given.
 CommandRun RunCommand(const CliCommand& command, std::vector<std::string_view> args);
+CommandRun RunCommand(const CliCommand& command, std::vector<std::string_view> args, const Clock& clock);
 
 // Bad arguments: nothing on standard output, the French message, exit status 2.
 void ExpectRefused(const CliCommand& command, std::vector<std::string_view> args, const char* message);

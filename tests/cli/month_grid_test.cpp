@@ -108,13 +108,12 @@ TEST(MonthGrid, EachDayStandsUnderItsWeekDay)
     months.push_back(chr::year(2100) / chr::February);
     months.push_back(chr::year(5000) / chr::December);
 
-    LoadBuiltInTables();
     for (const chr::year_month& ym : months) {
         const int year = static_cast<int>(ym.year());
         const auto month = static_cast<unsigned>(ym.month());
         SCOPED_TRACE(std::to_string(year) + "-" + std::to_string(month));
         const unsigned length = static_cast<unsigned>(chr::year_month_day_last(ym / chr::last).day());
-        const MonthSheet sheet = MonthSheetOf(year, static_cast<int>(month));
+        const MonthSheet sheet = MonthSheetOf(year, static_cast<int>(month), CalendarContext{});
         for (bool weeks : {false, true}) {
             SCOPED_TRACE(weeks ? "--semaines" : "");
             const ReadGrid grid = readGrid(MonthGridText(sheet, {weeks, false}), weeks);
@@ -217,15 +216,14 @@ TEST(MonthGrid, TerminalStyles)
         {5, 3, " 4  5  6  7  \033[1;31m8\033[0m  9 \033[31m10\033[0m"},
         {5, 4, "11 12 13 \033[1;31m14\033[0m \033[36m15\033[0m 16 \033[31m17\033[0m"},
     };
-    LoadBuiltInTables();
-    SetClock(FixedClock(2026, 12, 13));
+    const CalendarContext today13December{Region::Metropole, {13, 12, 2026}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const std::vector<std::string> lines = Lines(MonthGridText(MonthSheetOf(2026, c.month), {false, true}));
+        const std::vector<std::string> lines =
+            Lines(MonthGridText(MonthSheetOf(2026, c.month, today13December), {false, true}));
         ASSERT_GT(lines.size(), c.line);
         EXPECT_EQ(lines[c.line], c.text);
     }
-    SetClock({});
 }
 
 // A year: the twelve month blocks three across, each the month's own grid under the
@@ -233,12 +231,11 @@ TEST(MonthGrid, TerminalStyles)
 // centred above; the months of one band padded to the tallest.
 TEST(MonthGrid, YearThreeAcross)
 {
-    LoadBuiltInTables();
     for (bool weeks : {false, true}) {
         SCOPED_TRACE(weeks ? "--semaines" : "");
         std::vector<MonthSheet> months;
         for (int m = 1; m <= 12; ++m)
-            months.push_back(MonthSheetOf(2026, m));
+            months.push_back(MonthSheetOf(2026, m, CalendarContext{}));
         const std::vector<std::string> lines = Lines(YearGridText(2026, months, {weeks, false}));
         const std::size_t width = weeks ? 23 : 20, gap = weeks ? 4 : 2;
         EXPECT_EQ(lines.at(0), centredIn("2026", 3 * width + 2 * gap));
@@ -276,10 +273,8 @@ TEST(MoisCommand, DefaultIsTheMonthOfToday)
 {
     const CommandRun december = RunCommand(MoisCommand, {"2026-12", "--aujourdhui", "2026-12-13"});
     EXPECT_EQ(RunCommand(MoisCommand, {"--aujourdhui", "2026-12-13"}).out, december.out);
-    SetClock(FixedClock(2026, 12, 13));
-    EXPECT_EQ(RunCommand(MoisCommand, {}).out, december.out);
-    SetClock(FixedClock(5001, 1, 1));
-    const CommandRun outside = RunCommand(MoisCommand, {});
+    EXPECT_EQ(RunCommand(MoisCommand, {}, FixedClock(2026, 12, 13)).out, december.out);
+    const CommandRun outside = RunCommand(MoisCommand, {}, FixedClock(5001, 1, 1));
     EXPECT_EQ(outside.status, 2);
     EXPECT_EQ(outside.out, "");
     EXPECT_EQ(outside.err.substr(0, outside.err.find('\n')),

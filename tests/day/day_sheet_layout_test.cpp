@@ -14,11 +14,10 @@
 namespace {
 
 struct DaySheetLayoutTest : ::testing::Test {
-    void SetUp() override { LoadBuiltInTables(); }
     // The sheet of day d/m/y, 15 April 2001 being today and the reference date.
     static DaySheetLayout SheetOf(int d, int m, int y)
     {
-        const YearTables year = ComputeYear(y, CivilDate{15, 4, 2001});
+        const YearTables year = ComputeYear(y, {Region::Metropole, {15, 4, 2001}});
         DayInfo info;
         FillDayInfo(year, DayNumberOf(d, m, y), info);
         return LayOutDaySheet(info, DayNumberOf(d, m, y), DayNumberOf(15, 4, 2001));

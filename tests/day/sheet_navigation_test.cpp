@@ -109,7 +109,7 @@ TEST(SeekDayTarget, BridgeDays)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
-        EXPECT_EQ(Or(SeekDayTarget(c.shown, c.step, IsBridgeDay)), c.target);
+        EXPECT_EQ(Or(SeekDayTarget(c.shown, c.step, IsBridgeDay, CalendarContext{})), c.target);
     }
 }
 
@@ -123,7 +123,7 @@ TEST(SeekDayTarget, ExaminesTheNext366DaysOnly)
         return false;
     };
     const DayNumber shown = D(15, 4, 2001);
-    EXPECT_FALSE(SeekDayTarget(shown, -1, never));
+    EXPECT_FALSE(SeekDayTarget(shown, -1, never, CalendarContext{}));
     EXPECT_EQ(examined, 366);
     EXPECT_EQ(last, shown - 366);
 }
@@ -160,7 +160,7 @@ TEST(LabelCellNames, WholeCellOrBesideASlash)
 // Easter: 23 April 2000, 15 April 2001, 31 March 2002.
 TEST(NameSearchTarget, SameNameOneYearAway)
 {
-    const std::string saint = NameAtHalf(Day_Label(TablesFor(2001)->DayNames[15][4], 2), false);
+    const std::string saint = NameAtHalf(Day_Label(TablesFor(2001, CalendarContext{})->DayNames[15][4], 2), false);
     const struct {
         const char* rule;
         DayNumber shown;
@@ -180,7 +180,7 @@ TEST(NameSearchTarget, SameNameOneYearAway)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
-        const NameSearchResult found = NameSearchTarget(c.shown, c.step, c.name);
+        const NameSearchResult found = NameSearchTarget(c.shown, c.step, c.name, CalendarContext{});
         EXPECT_EQ(found.status, c.status);
         if (c.status != NameSearchResult::NotFound) {
             EXPECT_EQ(found.day, c.day);

@@ -1,4 +1,3 @@
-#include "engine/clock.h"
 #include "engine/day_info.h"
 #include "engine/tables.h"
 #include "engine/year.h"
@@ -7,19 +6,16 @@
 
 namespace {
 
+// Today is Easter Sunday 2001.
+constexpr CalendarContext Easter2001{Region::Metropole, {15, 4, 2001}};
+
 class DayInfoTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        LoadBuiltInTables();
-        SetClock(FixedClock(2001, 4, 15));
-    }
-    void TearDown() override { SetClock({}); }
 
     static DayInfo fill(int day, int month, int year)
     {
         DayInfo info;
-        FillDayInfo(DayNumberOf(day, month, year), info);
+        FillDayInfo(DayNumberOf(day, month, year), Easter2001, info);
         return info;
     }
 };
@@ -94,7 +90,7 @@ TEST_F(DayInfoTest, WeekNumbersAreIsoWeeks)
     int failures = 0;
     DayInfo info;
     for (DayNumber n = DayNumberOf(1, 1, 2000); n <= DayNumberOf(31, 12, 2028) && failures < 10; ++n) {
-        FillDayInfo(n, info);
+        FillDayInfo(n, Easter2001, info);
         if (info.WeekNumber != isoWeekOrZero(n)) {
             ADD_FAILURE() << info.Day << "/" << info.Month << "/" << info.Year << ": week "
                           << info.WeekNumber << ", ISO " << isoWeekOrZero(n);
@@ -105,7 +101,7 @@ TEST_F(DayInfoTest, WeekNumbersAreIsoWeeks)
 
 TEST_F(DayInfoTest, ComputesTheYearOfTheDay)
 {
-    TablesFor(2001);
+    TablesFor(2001, Easter2001);
     const DayInfo info = fill(24, 12, 1999);
     EXPECT_EQ(info.Year, 1999);
     EXPECT_EQ(info.Label, "Adèle");
@@ -115,7 +111,7 @@ TEST_F(DayInfoTest, WithoutIconTargetTheTipIsKept)
 {
     DayInfo info;
     info.IconTip = "garde";
-    FillDayInfo(DayNumberOf(15, 4, 2001), info);
+    FillDayInfo(DayNumberOf(15, 4, 2001), Easter2001, info);
     EXPECT_EQ(info.IconTip, "garde");
     EXPECT_EQ(info.IconTarget, nullptr);
 }

@@ -1,4 +1,3 @@
-#include "engine/clock.h"
 #include "engine/day_numbers.h"
 #include "engine/region.h"
 #include "engine/tables.h"
@@ -13,15 +12,9 @@ namespace {
 
 class RegionTest : public testing::Test {
 protected:
-    void SetUp() override { LoadBuiltInTables(); }
-    void TearDown() override
-    {
-        SetShownRegion(Region::Metropole);
-        SetClock({});
-    }
 };
 
-constexpr CivilDate NoToday{};
+constexpr CalendarContext NoToday{};
 
 struct Added {
     int day, month;
@@ -57,7 +50,7 @@ TEST_F(RegionTest, EachRegionAddsItsOwnHolidaysAsRestDays)
     const YearTables mainland = ComputeYear(2026, NoToday);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(NamesOf(c.region).key));
-        const YearTables t = ComputeYear(2026, NoToday, c.region);
+        const YearTables t = ComputeYear(2026, {c.region, {}});
         EXPECT_EQ(t.region, c.region);
         ASSERT_EQ(t.RegionalDays.size(), c.added.size());
         std::vector<CivilDate> expectedDays;
@@ -96,7 +89,7 @@ TEST_F(RegionTest, BridgesFormAroundTheRegionsHolidays)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        const YearTables t = ComputeYear(c.day.year, NoToday, c.region);
+        const YearTables t = ComputeYear(c.day.year, {c.region, {}});
         EXPECT_EQ((t.flags(c.day.day, c.day.month) & DF_BRIDGE) != 0, c.bridge);
     }
 }
@@ -131,10 +124,10 @@ TEST_F(RegionTest, EachRuleStartsInItsFirstYear)
                     return true;
             return false;
         };
-        const YearTables first = ComputeYear(y, NoToday, c.region);
+        const YearTables first = ComputeYear(y, {c.region, {}});
         EXPECT_TRUE(hasDay(first, c.firstDay.day, c.firstDay.month));
         // The year before has one holiday fewer: this one.
-        const YearTables before = ComputeYear(y - 1, NoToday, c.region);
+        const YearTables before = ComputeYear(y - 1, {c.region, {}});
         EXPECT_LT(before.RegionalDays.size(), first.RegionalDays.size());
         if (c.fixed) {
             EXPECT_FALSE(hasDay(before, c.firstDay.day, c.firstDay.month));
@@ -142,18 +135,17 @@ TEST_F(RegionTest, EachRuleStartsInItsFirstYear)
     }
 }
 
-TEST_F(RegionTest, TablesForFollowsTheShownRegion)
+TEST_F(RegionTest, TablesForFollowsTheContextsRegion)
 {
-    SetClock(FixedClock(2026, 12, 12));
-    const auto mainland = TablesFor(2025);
-    SetShownRegion(Region::AlsaceMoselle);
-    const auto alsace = TablesFor(2025);
+    const CalendarContext metropole{Region::Metropole, {12, 12, 2026}};
+    const CalendarContext alsaceMoselle{Region::AlsaceMoselle, {12, 12, 2026}};
+    const auto mainland = TablesFor(2025, metropole);
+    const auto alsace = TablesFor(2025, alsaceMoselle);
     EXPECT_EQ(alsace->region, Region::AlsaceMoselle);
     EXPECT_NE(alsace->flags(26, 12) & DF_REST, 0);
     EXPECT_EQ(mainland->flags(26, 12) & DF_REST, 0);  // held tables stay as they were
-    SetShownRegion(Region::Metropole);
-    EXPECT_EQ(TablesFor(2025), mainland);  // kept: not computed again
-    EXPECT_EQ(TablesFor(2025)->flags(26, 12) & DF_REST, 0);
+    EXPECT_EQ(TablesFor(2025, metropole), mainland);  // kept: not computed again
+    EXPECT_EQ(TablesFor(2025, metropole)->flags(26, 12) & DF_REST, 0);
 }
 
 TEST_F(RegionTest, KeysNameTheRegions)

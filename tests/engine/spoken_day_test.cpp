@@ -1,4 +1,3 @@
-#include "engine/clock.h"
 #include "engine/spoken_day.h"
 #include "engine/tables.h"
 #include "engine/year.h"
@@ -9,13 +8,9 @@ namespace {
 
 class SpokenDayTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        LoadBuiltInTables();
-        SetClock(FixedClock(2001, 4, 17));
-    }
-    void TearDown() override { SetClock({}); }
 };
+
+constexpr CalendarContext Today17April2001{Region::Metropole, {17, 4, 2001}};
 
 // Each row: a rule of the sentence, the day, and what is said. Feasts, holidays and
 // phases are those of the published tables (Easter 2001 on 15 April, Ascension 2008 on
@@ -44,7 +39,7 @@ TEST_F(SpokenDayTest, SaysTheDateAndWhatTheDayIs)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
-        EXPECT_EQ(SpokenDay(DayNumberOf(c.day, c.month, c.year)), c.spoken);
+        EXPECT_EQ(SpokenDay(DayNumberOf(c.day, c.month, c.year), Today17April2001), c.spoken);
     }
 }
 

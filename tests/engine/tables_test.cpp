@@ -8,7 +8,6 @@ namespace {
 
 TEST(BuiltInTables, Names)
 {
-    LoadBuiltInTables();
     const struct {
         int slot;
         std::string_view name;
@@ -31,8 +30,8 @@ TEST(BuiltInTables, Names)
     EXPECT_EQ(MonthNames[12], "Décembre");
     EXPECT_EQ(SeasonNames[1], "ÉTÉ");
     // The short name of phase code 3 is column 3 + 7.
-    EXPECT_EQ(StatTable[0][3 + 7], "PL");
-    EXPECT_EQ(StatTable[0][15], "Lettre dominicale");
+    EXPECT_EQ(StatLabels[3 + 7], "PL");
+    EXPECT_EQ(StatLabels[15], "Lettre dominicale");
     EXPECT_EQ(MoonTipDefault, "Phase de la lune.");
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 int WeekNumberOfDate(int day, int month, int year)
 {
-    return WeekNumberOf(*TablesFor(year), DayNumberOf(day, month, year) - DayNumberOf(1, 1, year) + 1);
+    return WeekNumberOf(*TablesFor(year, CalendarContext{}), DayNumberOf(day, month, year) - DayNumberOf(1, 1, year) + 1);
 }
 
 TEST(WeekNumberOf, PublishedIsoWeeks)
@@ -46,7 +46,7 @@ int IsoWeekByThursday(DayNumber n, int& isoYear)
 TEST(WeekNumberOf, AgreesWithTheThursdayRuleFrom1583To5000)
 {
     for (int year = 1583; year <= 5000; ++year) {
-        const auto tables = TablesFor(year);
+        const auto tables = TablesFor(year, CalendarContext{});
         const DayNumber first = DayNumberOf(1, 1, year);
         const int length = IsLeapYear(year) ? 366 : 365;
         for (int dayOfYear = 1; dayOfYear <= length; ++dayOfYear) {

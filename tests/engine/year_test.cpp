@@ -1,4 +1,3 @@
-#include "engine/clock.h"
 #include "engine/day_numbers.h"
 #include "engine/moon.h"
 #include "engine/tables.h"
@@ -27,12 +26,10 @@ CivilDate ButcherEaster(int y)
 
 class YearTest : public testing::Test {
 protected:
-    void SetUp() override { LoadBuiltInTables(); }
-    void TearDown() override { SetClock({}); }
 };
 
 // A today that lies in no year: no day gets DF_TODAY.
-constexpr CivilDate NoToday{};
+constexpr CalendarContext NoToday{};
 
 TEST_F(YearTest, Computus)
 {
@@ -204,14 +201,14 @@ TEST_F(YearTest, MothersDayAfterPentecost)
 
 TEST_F(YearTest, TodayOnlyInItsOwnYear)
 {
-    SetClock(FixedClock(2001, 4, 15));
-    EXPECT_EQ(daysWithFlag(*TablesFor(2001), DF_TODAY), (std::vector<CivilDate>{{15, 4, 2001}}));
-    EXPECT_EQ(TablesFor(2001)->flags(15, 4), DF_REST | DF_TODAY);
-    EXPECT_TRUE(daysWithFlag(*TablesFor(2002), DF_TODAY).empty());
-    // A new day: the tables asked for next follow the clock.
-    SetClock(FixedClock(2002, 12, 31));
-    EXPECT_EQ(daysWithFlag(*TablesFor(2002), DF_TODAY), (std::vector<CivilDate>{{31, 12, 2002}}));
-    EXPECT_TRUE(daysWithFlag(*TablesFor(2001), DF_TODAY).empty());
+    const CalendarContext april{Region::Metropole, {15, 4, 2001}};
+    EXPECT_EQ(daysWithFlag(*TablesFor(2001, april), DF_TODAY), (std::vector<CivilDate>{{15, 4, 2001}}));
+    EXPECT_EQ(TablesFor(2001, april)->flags(15, 4), DF_REST | DF_TODAY);
+    EXPECT_TRUE(daysWithFlag(*TablesFor(2002, april), DF_TODAY).empty());
+    // A new day: the tables asked for next follow it.
+    const CalendarContext newYearsEve{Region::Metropole, {31, 12, 2002}};
+    EXPECT_EQ(daysWithFlag(*TablesFor(2002, newYearsEve), DF_TODAY), (std::vector<CivilDate>{{31, 12, 2002}}));
+    EXPECT_TRUE(daysWithFlag(*TablesFor(2001, newYearsEve), DF_TODAY).empty());
 }
 
 // Everything a year's tables hold.
@@ -240,25 +237,25 @@ TEST_F(YearTest, YearsOutsideTheRangeGiveEmptyTables)
     for (int refused : {1581, 5002, 0, -2001, 99999}) {
         SCOPED_TRACE(refused);
         expectSameTables(ComputeYear(refused, NoToday), YearTables{});
-        expectSameTables(*TablesFor(refused), YearTables{});
+        expectSameTables(*TablesFor(refused, NoToday), YearTables{});
     }
     EXPECT_EQ(ComputeYear(1582, NoToday).Year, 1582);
-    EXPECT_EQ(TablesFor(5001)->Year, 5001);
+    EXPECT_EQ(TablesFor(5001, NoToday)->Year, 5001);
 }
 
 // What a year's tables hold depends on that year and today's date alone: not on the
 // years computed before it, nor on the order they were asked for in.
 TEST_F(YearTest, TablesForAnswersTheYearAskedFor)
 {
-    SetClock(FixedClock(2001, 4, 15));
-    const std::shared_ptr<const YearTables> held = TablesFor(2001);
-    EXPECT_EQ(TablesFor(2001), held);  // asked again: not computed again
+    const CalendarContext april{Region::Metropole, {15, 4, 2001}};
+    const std::shared_ptr<const YearTables> held = TablesFor(2001, april);
+    EXPECT_EQ(TablesFor(2001, april), held);  // asked again: not computed again
     // Many other years meanwhile: the tables held stay whole and keep their year.
     for (int year = 1900; year <= 1950; ++year)
-        EXPECT_EQ(TablesFor(year)->Year, year);
-    expectSameTables(*held, ComputeYear(2001, {15, 4, 2001}));
-    expectSameTables(*TablesFor(1900), ComputeYear(1900, NoToday));
-    expectSameTables(*TablesFor(2001), *held);
+        EXPECT_EQ(TablesFor(year, april)->Year, year);
+    expectSameTables(*held, ComputeYear(2001, {Region::Metropole, {15, 4, 2001}}));
+    expectSameTables(*TablesFor(1900, april), ComputeYear(1900, NoToday));
+    expectSameTables(*TablesFor(2001, april), *held);
 }
 
 // A slot of a holiday stays empty in the years before it existed, whatever year was
@@ -275,10 +272,10 @@ TEST_F(YearTest, HolidaysAreAbsentBeforeTheirFirstYear)
     };
     for (const auto& h : holidays) {
         SCOPED_TRACE(h.slot);
-        TablesFor(1950);  // a year that has them all, asked for first
-        EXPECT_FALSE(TablesFor(h.firstYear - 1)->SpecialDays[h.slot]);
+        TablesFor(1950, NoToday);  // a year that has them all, asked for first
+        EXPECT_FALSE(TablesFor(h.firstYear - 1, NoToday)->SpecialDays[h.slot]);
         EXPECT_FALSE(ComputeYear(FirstComputableYear, NoToday).SpecialDays[h.slot]);
-        const std::optional<DayNumber> first = TablesFor(h.firstYear)->SpecialDays[h.slot];
+        const std::optional<DayNumber> first = TablesFor(h.firstYear, NoToday)->SpecialDays[h.slot];
         ASSERT_TRUE(first);
         EXPECT_EQ(DateOfDayNumber(*first), (CivilDate{h.day, h.month, h.firstYear}));
     }

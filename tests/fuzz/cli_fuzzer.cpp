@@ -50,10 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (tooSlow(command, args))
         return 0;
 
-    LoadBuiltInTables();
     std::ostringstream out, err;
-    const int status = command.run(args, out, err);
-    SetClock({});  // --aujourdhui of this input must not reach the next one
+    const int status = RunCliCommand(command, args, SystemClock(), out, err);
     if (status != ExitSuccess && status != 1 && status != ExitUsage)
         std::abort();
     if (status == ExitUsage && (!out.str().empty() || err.str().rfind("calendrier-cli : ", 0) != 0))

@@ -17,12 +17,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool ready = [] {
-        LoadBuiltInTables();
-        return true;
-    }();
-    (void)ready;
-
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t split = input.find('\0');
     const std::string_view pattern = input.substr(0, split);

@@ -19,6 +19,7 @@
 #include "ui/window_hub.h"
 #include "drawing/twips.h"
 #include "scratch_folder.h"
+#include "test_calendar.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -90,10 +91,9 @@ private:
 
 class IconWindowsTest : public ::testing::Test {
 protected:
+    TestCalendar calendar{1990, 6, 1};
     IconWindowsTest()
     {
-        LoadBuiltInTables();
-        SetClock(FixedClock(1990, 6, 1));
         Shared() = SharedState{};
         Shared().RefDay = D(15, 4, 2001);
         Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.Select_Day3(dd); };
@@ -103,7 +103,6 @@ protected:
     ~IconWindowsTest() override
     {
         Windows() = WindowHub{};
-        SetClock({});
     }
     QLabel* corner(int i) { return sheet.findChild<QLabel*>(QStringLiteral("Ikon_%1").arg(i)); }
     void show(DayNumber dd)
@@ -261,12 +260,12 @@ TEST_F(IconWindowsTest, TheTodayStripShowsTodaysIconAndTip)
 {
     ConnectTodayStrip(qApp);
     Form7& strip = TodayStrip();
-    Shared().TodayDay = D(15, 4, 2001);
+    calendar.moveTo(2001, 4, 15);
     strip.Display_Today();
     EXPECT_TRUE(SamePicture(strip.Ikon7(), SourcePicture("paques")));
     EXPECT_EQ(strip.Ikon7()->toolTip(), PaquesTip);
 
-    Shared().TodayDay = D(17, 4, 2001);  // Anicet: no picture
+    calendar.moveTo(2001, 4, 17);  // Anicet: no picture
     strip.Display_Today();
     EXPECT_TRUE(strip.Ikon7()->pixmap().isNull());
     EXPECT_EQ(strip.Ikon7()->toolTip(), QString());

@@ -12,16 +12,17 @@
 
 namespace {
 
-std::vector<CalendarEvent> EventsOf(CivilDate first, CivilDate last, EventKinds kinds = DefaultEventKinds())
+std::vector<CalendarEvent> EventsOf(CivilDate first, CivilDate last, EventKinds kinds = DefaultEventKinds(),
+                                    Region region = Region::Metropole)
 {
-    LoadBuiltInTables();
     return CalendarEvents(DayNumberOf(first.day, first.month, first.year),
-                          DayNumberOf(last.day, last.month, last.year), kinds);
+                          DayNumberOf(last.day, last.month, last.year), kinds, {region, {}});
 }
 
-std::vector<CalendarEvent> YearEvents(int year, EventKinds kinds = DefaultEventKinds())
+std::vector<CalendarEvent> YearEvents(int year, EventKinds kinds = DefaultEventKinds(),
+                                      Region region = Region::Metropole)
 {
-    return EventsOf({1, 1, year}, {31, 12, year}, kinds);
+    return EventsOf({1, 1, year}, {31, 12, year}, kinds, region);
 }
 
 std::map<EventKind, int> CountByKind(const std::vector<CalendarEvent>& events)
@@ -305,9 +306,7 @@ TEST(CalendarEvents, TheRegionsHolidaysAreHolidayEvents)
             return uids;
         };
         const std::set<std::string> mainland = uidOf(YearEvents(c.date.year, {EventKind::Holiday}));
-        SetShownRegion(c.region);
-        const std::vector<CalendarEvent> events = YearEvents(c.date.year, {EventKind::Holiday});
-        SetShownRegion(Region::Metropole);
+        const std::vector<CalendarEvent> events = YearEvents(c.date.year, {EventKind::Holiday}, c.region);
         std::set<std::string> added = uidOf(events);
         for (const std::string& uid : mainland)
             added.erase(uid);
@@ -349,9 +348,8 @@ TEST(CalendarEvents, ARegionsHolidayOnWhitSundayIsTheDaysHoliday)
 {
     for (const int year : {2007, 2012}) {
         SCOPED_TRACE(year);
-        SetShownRegion(Region::Guadeloupe);
-        const std::vector<CalendarEvent> events = YearEvents(year, {EventKind::Holiday, EventKind::Feast});
-        SetShownRegion(Region::Metropole);
+        const std::vector<CalendarEvent> events =
+            YearEvents(year, {EventKind::Holiday, EventKind::Feast}, Region::Guadeloupe);
         std::vector<std::string> onTheDay;
         for (const CalendarEvent& e : events) {
             if (e.day == DayNumberOf(27, 5, year))

@@ -19,10 +19,10 @@ constexpr std::time_t Stamp = 1234567890;
 
 std::vector<CalendarEvent> AllEventsOf(int year)
 {
-    LoadBuiltInTables();
     return CalendarEvents(DayNumberOf(1, 1, year), DayNumberOf(31, 12, year),
                           {EventKind::Holiday, EventKind::Feast, EventKind::RestDay, EventKind::Bridge,
-                           EventKind::MoonPhase, EventKind::Season, EventKind::Saint});
+                           EventKind::MoonPhase, EventKind::Season, EventKind::Saint},
+                          CalendarContext{});
 }
 
 // The physical lines of the text, without their CRLF; false when a line ends otherwise.

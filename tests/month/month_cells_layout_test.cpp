@@ -19,11 +19,10 @@ namespace {
 const MonthGridGeometry Grid{400, 1310, 1200, 950};
 
 struct MonthCellsLayoutTest : ::testing::Test {
-    void SetUp() override { LoadBuiltInTables(); }
     // Every year computed on its own, with 15 April 2001 as today.
     YearTablesSource tables = [this](int year) {
         ++asked[year];
-        return std::make_shared<const YearTables>(ComputeYear(year, CivilDate{15, 4, 2001}));
+        return std::make_shared<const YearTables>(ComputeYear(year, {Region::Metropole, {15, 4, 2001}}));
     };
     std::map<int, int> asked;
 };

@@ -15,7 +15,6 @@ class FeteSearch : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        LoadBuiltInTables();
         m_file.bytes = SampleNamesFile;
     }
 
@@ -93,7 +92,7 @@ TEST_F(FeteSearch, HolidaysTheYearDoesNotHaveAreLeftOut)
     } cases[] = {{1789, 25}, {1880, 26}, {1892, 27}, {1918, 28}, {1945, 29}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.year);
-        TablesFor(2001);
+        TablesFor(2001, CalendarContext{});
         m_feastYear = c.year;
         const FeteListResult result = byName("*");
         ASSERT_EQ(result.rows.size(), c.builtIn + 11u);

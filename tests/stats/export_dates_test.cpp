@@ -66,7 +66,7 @@ protected:
     std::vector<DayListRow> Listed(int category, DayNumber first, DayNumber last)
     {
         QuietStatEffects effects;
-        listed = Get_Stat(StatList, category, first, last, effects);
+        listed = ListDays(StatCategory(category), StatDaysRequest{first, last}, StatsCalendar, effects);
         return listed.rows;
     }
     // Lists and exports the rows.
@@ -172,7 +172,7 @@ TEST_F(ExportTest, ByMonthsFebruary2010FillsFourWeeks)
         "  27;;Samedi;27;Honorine; 8;58;307;0;"
         "  28;PL;Dimanche;28;Romain; 8;59;306;1;" +
         Semicolons(7 * 9) + "\r\n");
-    const StatSpan february = Get_all_dd(StatMonth, 2010, 2);
+    const StatSpan february = SpanOf(StatMonthRequest{2010, 2});
     EXPECT_EQ(Export(ExportMonths, SC_Days, february.first, february.last), expected);
 }
 

@@ -22,7 +22,6 @@ StatResult Counted()
 
 TEST(SpokenStatRow, LabelValueAndMark)
 {
-    LoadBuiltInTables();
     const StatResult counted = Counted();
     const StatResult refused;
     const struct {

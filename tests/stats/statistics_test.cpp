@@ -14,10 +14,11 @@ using ::testing::ElementsAreArray;
 namespace {
 
 // The values of the categories as the window shows them.
-std::array<std::string, StatColumns> CountOf(DayNumber first, DayNumber last)
+std::array<std::string, StatColumns> CountOf(DayNumber first, DayNumber last,
+                                            const CalendarContext& calendar = StatsCalendar)
 {
     QuietStatEffects effects;
-    return StatValueTexts(Get_Stat(StatCount, -1, first, last, effects));
+    return StatValueTexts(CountDays(StatDaysRequest{first, last}, calendar, effects));
 }
 
 // The window effects in the order they happen.
@@ -25,7 +26,10 @@ class RecordedEffects : public QuietStatEffects {
 public:
     std::vector<std::string> log;
     void setBusyPointer(bool busy) override { log.push_back(busy ? "sablier" : "pointeur"); }
-    void showStatIconFrame(int frame) override { log.push_back("lune " + std::to_string(frame)); }
+    void showProgress(int yearsDone, int yearsToDo) override
+    {
+        log.push_back(std::to_string(yearsDone) + " faites, " + std::to_string(yearsToDo) + " à faire");
+    }
     void restoreStatIcon() override { log.push_back("icône"); }
     void warn(std::string_view message) override
     {
@@ -73,9 +77,7 @@ TEST_F(StatsTest, CountsTheRegionsHolidaysAndBridges)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(NamesOf(c.region).key) + ": " + c.why);
-        SetShownRegion(c.region);
-        const auto v = CountOf(DayNumberOf(1, 1, 2026), DayNumberOf(31, 12, 2026));
-        SetShownRegion(Region::Metropole);
+        const auto v = CountOf(DayNumberOf(1, 1, 2026), DayNumberOf(31, 12, 2026), {c.region, StatsCalendar.today});
         EXPECT_EQ(v[SC_Holidays], c.holidays);
         EXPECT_EQ(v[SC_Bridges], c.bridges);
     }
@@ -102,7 +104,7 @@ TEST_F(StatsTest, CountsOneDay)
         const DayNumber n = DayNumberOf(c.day, c.month, c.year);
         const auto v = CountOf(n, n);
         for (int i = 0; i < CountedCategories; ++i)
-            EXPECT_EQ(v[i], c.counts[i]) << StatTable[0][i];
+            EXPECT_EQ(v[i], c.counts[i]) << StatLabels[i];
     }
 }
 
@@ -171,11 +173,11 @@ TEST_F(StatsTest, RefusesSpansItCannotWalk)
 TEST_F(StatsTest, WeekDaysOfTheSpansEndsAndARefusedSpan)
 {
     QuietStatEffects effects;
-    const StatResult counted = Get_Stat(StatCount, -1, DayNumberOf(4, 1, 2001), DayNumberOf(10, 1, 2001), effects);
+    const StatResult counted = CountDays(StatDaysRequest{DayNumberOf(4, 1, 2001), DayNumberOf(10, 1, 2001)}, StatsCalendar, effects);
     EXPECT_TRUE(counted.accepted);
     EXPECT_EQ(counted.startWeekday, 4);  // Thursday
     EXPECT_EQ(counted.endWeekday, 3);    // Wednesday
-    const StatResult refused = Get_Stat(StatList, SC_Days, DayNumberOf(10, 1, 2001), DayNumberOf(4, 1, 2001), effects);
+    const StatResult refused = ListDays(SC_Days, StatDaysRequest{DayNumberOf(10, 1, 2001), DayNumberOf(4, 1, 2001)}, StatsCalendar, effects);
     EXPECT_FALSE(refused.accepted);
     EXPECT_TRUE(refused.rows.empty());
 }
@@ -313,7 +315,7 @@ TEST_F(StatsTest, ListStopsAt5000Rows)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
         RecordedEffects effects;
-        const StatResult listed = Get_Stat(StatList, SC_Days, first, c.last, effects);
+        const StatResult listed = ListDays(SC_Days, StatDaysRequest{first, c.last}, StatsCalendar, effects);
         ASSERT_EQ(listed.rows.size(), c.rows);
         // 1 January 2000 + 4999 days is 8 September 2013.
         EXPECT_THAT(TextsOf(listed.rows.back()), ElementsAre("5000", " 9", "1", ::testing::_, "Dimanche", " 8",
@@ -330,34 +332,34 @@ TEST_F(StatsTest, ListStopsAt5000Rows)
     }
 }
 
-TEST_F(StatsTest, ShowsOneIconFramePerYearAndRestoresEverything)
+TEST_F(StatsTest, TellsTheYearsDoneAndToDoAndRestoresEverything)
 {
     RecordedEffects effects;
-    Get_Stat(StatCount, -1, DayNumberOf(30, 12, 2006), DayNumberOf(2, 1, 2009), effects);
-    EXPECT_THAT(effects.log, ElementsAre("sablier", "lune 6", "lune 7", "lune 0", "lune 1", "icône", "pointeur"));
+    CountDays(StatDaysRequest{DayNumberOf(30, 12, 2006), DayNumberOf(2, 1, 2009)}, StatsCalendar, effects);
+    EXPECT_THAT(effects.log, ElementsAre("sablier", "0 faites, 4 à faire", "1 faites, 3 à faire",
+                                         "2 faites, 2 à faire", "3 faites, 1 à faire", "icône", "pointeur"));
 
     RecordedEffects refused;
-    Get_Stat(StatList, SC_Days, DayNumberOf(2, 1, 2009), DayNumberOf(30, 12, 2006), refused);
+    ListDays(SC_Days, StatDaysRequest{DayNumberOf(2, 1, 2009), DayNumberOf(30, 12, 2006)}, StatsCalendar, refused);
     EXPECT_THAT(refused.log, ElementsAre("icône", "pointeur"));
 }
 
-TEST(Get_all_dd, SpansOfRequests)
+TEST(SpanOf, SpansOfRequests)
 {
     const struct {
         const char* rule;
-        int typ, d1, d2;
+        StatRequest request;
         DayNumber first, last;
     } cases[] = {
-        {"a year", StatYear, 2001, 0, DayNumberOf(1, 1, 2001), DayNumberOf(31, 12, 2001)},
-        {"an unknown kind is a year", 7, 2001, 5, DayNumberOf(1, 1, 2001), DayNumberOf(31, 12, 2001)},
-        {"a leap February", StatMonth, 2000, 2, DayNumberOf(1, 2, 2000), DayNumberOf(29, 2, 2000)},
-        {"a common February", StatMonth, 2010, 2, DayNumberOf(1, 2, 2010), DayNumberOf(28, 2, 2010)},
-        {"April", StatMonth, 2010, 4, DayNumberOf(1, 4, 2010), DayNumberOf(30, 4, 2010)},
-        {"a period, even reversed", StatPeriod, 700000, 600000, 700000, 600000},
+        {"a year", StatYearRequest{2001}, DayNumberOf(1, 1, 2001), DayNumberOf(31, 12, 2001)},
+        {"a leap February", StatMonthRequest{2000, 2}, DayNumberOf(1, 2, 2000), DayNumberOf(29, 2, 2000)},
+        {"a common February", StatMonthRequest{2010, 2}, DayNumberOf(1, 2, 2010), DayNumberOf(28, 2, 2010)},
+        {"April", StatMonthRequest{2010, 4}, DayNumberOf(1, 4, 2010), DayNumberOf(30, 4, 2010)},
+        {"a period, even reversed", StatDaysRequest{700000, 600000}, 700000, 600000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
-        const StatSpan span = Get_all_dd(c.typ, c.d1, c.d2);
+        const StatSpan span = SpanOf(c.request);
         EXPECT_EQ(span.first, c.first);
         EXPECT_EQ(span.last, c.last);
     }

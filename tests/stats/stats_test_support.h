@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/clock.h"
 #include "engine/day_numbers.h"
 #include "engine/tables.h"
 #include "stats/statistics.h"
@@ -11,23 +10,19 @@
 #include <string>
 #include <vector>
 
-// The statistics tests run on the built-in tables with a clock fixed in 1990, so that no
-// day of the years they look at carries the "today" flag.
+// The statistics tests run on the built-in tables of the mainland with today in 1990, so
+// that no day of the years they look at carries the "today" flag.
+inline constexpr CalendarContext StatsCalendar{Region::Metropole, {15, 6, 1990}};
+
 class StatsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        LoadBuiltInTables();
-        SetClock(FixedClock(1990, 6, 15));
-    }
-    void TearDown() override { SetClock({}); }
 
     // The days of a category as the list shows them.
     static std::vector<DayListTexts> ListOf(int category, DayNumber first, DayNumber last)
     {
         QuietStatEffects effects;
         std::vector<DayListTexts> texts;
-        for (const DayListRow& row : Get_Stat(StatList, category, first, last, effects).rows)
+        for (const DayListRow& row : ListDays(StatCategory(category), StatDaysRequest{first, last}, StatsCalendar, effects).rows)
             texts.push_back(TextsOf(row));
         return texts;
     }

@@ -10,7 +10,6 @@ namespace {
 // 13 January 22:27; the strip's days run from 23h UT, so the quarter falls on the 7th.
 TEST(NextPhase, TheFirstPhaseWithinElevenDays)
 {
-    LoadBuiltInTables();
     const struct {
         const char* rule;
         DayNumber today;

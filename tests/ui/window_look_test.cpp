@@ -18,6 +18,7 @@
 #include "views/today/today_strip.h"
 #include "views/year/about_box.h"
 #include "views/year/year_window.h"
+#include "test_calendar.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -118,9 +119,9 @@ std::vector<WindowCase> AllWindows()
         {"first names", [] { return PictureOf<Form4>([](Form4& w) {
                                  w.Display_fete_list(QStringLiteral("JEAN*"), 0, -1, -1, -1);
                              }); }},
-        {"statistics", [] { return PictureOf<Form5>([](Form5& w) { w.Display_Stat(0, 2001, 0); }); }},
+        {"statistics", [] { return PictureOf<Form5>([](Form5& w) { w.Display_Stat(StatYearRequest{2001}); }); }},
         {"day list", [] { return PictureOf<Form6>([](Form6& w) {
-                              w.Display_Detail_Stat(0, 1, 2001, 0);
+                              w.Display_Detail_Stat(StatYearRequest{2001}, SC_WeekEnd);
                           }); }},
         {"today strip", [] { return PictureOf<Form7>([](Form7& w) { w.Display_Today(); }); }},
         // Not the help viewer: its page looks the same under every desktop, but the long
@@ -132,15 +133,13 @@ std::vector<WindowCase> AllWindows()
 
 class WindowLookTest : public ::testing::Test {
 protected:
+    TestCalendar calendar{2001, 4, 15};
     void SetUp() override
     {
         ASSERT_TRUE(m_temp.isValid());
         qputenv("TEMP", m_temp.path().toUtf8());
-        LoadBuiltInTables();
-        SetClock(FixedClock(2001, 4, 15));
         Shared() = SharedState{};
         Shared().RefDay = Easter2001;
-        Shared().TodayDay = Easter2001;
     }
     void TearDown() override
     {
@@ -149,7 +148,6 @@ protected:
         Windows() = WindowHub{};
         Shared() = SharedState{};
         DeleteTempFiles();
-        SetClock({});
         qunsetenv("TEMP");
     }
 
@@ -206,7 +204,7 @@ TEST_F(WindowLookTest, EveryListTitleFitsItsColumn)
     Form4 names;
     names.Display_fete_list(QStringLiteral("*"), 0, -1, -1, -1);
     Form6 days;
-    days.Display_Detail_Stat(0, 1, 2001, 0);
+    days.Display_Detail_Stat(StatYearRequest{2001}, SC_WeekEnd);
     for (QTreeView* list : {names.findChild<QTreeView*>(), days.findChild<QTreeView*>()}) {
         ASSERT_NE(list, nullptr);
         ASSERT_GT(list->model()->rowCount(), 0);

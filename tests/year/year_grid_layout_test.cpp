@@ -19,7 +19,6 @@ YearGridMetrics Screen(int displayOptions = YearGridShowFrames)
 }
 
 struct YearGridLayoutTest : ::testing::Test {
-    void SetUp() override { LoadBuiltInTables(); }
 };
 
 const YearGridDay* Find(const YearGridLayout& layout, DayNumber n)
@@ -32,7 +31,7 @@ const YearGridDay* Find(const YearGridLayout& layout, DayNumber n)
 
 TEST_F(YearGridLayoutTest, EasterSunday2001StandsOnItsRowWithItsMarks)
 {
-    const YearTables t = ComputeYear(2001, CivilDate{15, 4, 2001});
+    const YearTables t = ComputeYear(2001, {Region::Metropole, {15, 4, 2001}});
     const YearGridLayout layout = LayOutYearGrid(t, Screen(), 4, 3, 0);
     ASSERT_EQ(layout.columns.size(), 3u);
     EXPECT_EQ(layout.columns[0].name, "Avril");
@@ -66,7 +65,7 @@ TEST_F(YearGridLayoutTest, EasterSunday2001StandsOnItsRowWithItsMarks)
 TEST_F(YearGridLayoutTest, EveryDayOnceOnItsRowAndAnEmptyRowAfterEachSunday)
 {
     for (int year : {1583, 2000, 2001, 5000}) {
-        const YearTables t = ComputeYear(year, CivilDate{});
+        const YearTables t = ComputeYear(year, CalendarContext{});
         const YearGridLayout layout = LayOutYearGrid(t, Screen(), 1, 12, 0);
         ASSERT_EQ(int(layout.cells.size()), t.dayCount()) << year;
         for (int m = 1; m <= 12; ++m) {
@@ -84,9 +83,9 @@ TEST_F(YearGridLayoutTest, EveryDayOnceOnItsRowAndAnEmptyRowAfterEachSunday)
             EXPECT_LE(expectedRow, 37);
         }
     }
-    const YearGridLayout leap = LayOutYearGrid(ComputeYear(2000, CivilDate{}), Screen(), 2, 1, 0);
+    const YearGridLayout leap = LayOutYearGrid(ComputeYear(2000, CalendarContext{}), Screen(), 2, 1, 0);
     EXPECT_NE(Find(leap, DayNumberOf(29, 2, 2000)), nullptr);
-    const YearGridLayout common = LayOutYearGrid(ComputeYear(2001, CivilDate{}), Screen(), 2, 1, 0);
+    const YearGridLayout common = LayOutYearGrid(ComputeYear(2001, CalendarContext{}), Screen(), 2, 1, 0);
     EXPECT_EQ(common.cells.size(), 28u);
 }
 
@@ -94,7 +93,7 @@ TEST_F(YearGridLayoutTest, EveryDayOnceOnItsRowAndAnEmptyRowAfterEachSunday)
 // never the reverse.
 TEST_F(YearGridLayoutTest, CellsComeRowByRowLeftToRight)
 {
-    const YearGridLayout layout = LayOutYearGrid(ComputeYear(2026, CivilDate{}), Screen(), 1, 6, 0);
+    const YearGridLayout layout = LayOutYearGrid(ComputeYear(2026, CalendarContext{}), Screen(), 1, 6, 0);
     for (std::size_t k = 1; k < layout.cells.size(); ++k) {
         const YearGridDay& a = layout.cells[k - 1];
         const YearGridDay& b = layout.cells[k];
@@ -104,7 +103,7 @@ TEST_F(YearGridLayoutTest, CellsComeRowByRowLeftToRight)
 
 TEST_F(YearGridLayoutTest, ScrolledRowsAreLeftOutAndTheRestMovesUp)
 {
-    const YearTables t = ComputeYear(2001, CivilDate{});
+    const YearTables t = ComputeYear(2001, CalendarContext{});
     const YearGridLayout full = LayOutYearGrid(t, Screen(), 7, 3, 0);
     for (int offset : {1, 10, 35}) {
         const YearGridLayout scrolled = LayOutYearGrid(t, Screen(), 7, 3, offset);
@@ -125,7 +124,7 @@ TEST_F(YearGridLayoutTest, ScrolledRowsAreLeftOutAndTheRestMovesUp)
 
 TEST_F(YearGridLayoutTest, APageEndsWithDecember)
 {
-    const YearGridLayout layout = LayOutYearGrid(ComputeYear(2001, CivilDate{}), Screen(), 10, 6, 0);
+    const YearGridLayout layout = LayOutYearGrid(ComputeYear(2001, CalendarContext{}), Screen(), 10, 6, 0);
     ASSERT_EQ(layout.columns.size(), 3u);
     EXPECT_EQ(layout.columns.back().month, 12);
     EXPECT_EQ(layout.cells.size(), 31u + 30 + 31);
@@ -135,7 +134,7 @@ TEST_F(YearGridLayoutTest, APageEndsWithDecember)
 TEST_F(YearGridLayoutTest, WeekNumbersOnlyWhenAskedAndJanuaryStartsWithWeekOne)
 {
     for (int year : {1583, 2000, 2021, 5000}) {
-        const YearTables t = ComputeYear(year, CivilDate{});
+        const YearTables t = ComputeYear(year, CalendarContext{});
         EXPECT_TRUE(LayOutYearGrid(t, Screen(), 1, 1, 0).columns[0].weeks.empty());
         const auto weeks = LayOutYearGrid(t, Screen(YearGridShowWeeks), 1, 1, 0).columns[0].weeks;
         ASSERT_FALSE(weeks.empty()) << year;
@@ -152,7 +151,7 @@ TEST_F(YearGridLayoutTest, WeekNumbersOnlyWhenAskedAndJanuaryStartsWithWeekOne)
 // after a Sunday find none. Read out, the days come in date order.
 TEST_F(YearGridLayoutTest, CellAtAndReadingOrder)
 {
-    const YearGridLayout layout = LayOutYearGrid(ComputeYear(2001, CivilDate{}), Screen(), 4, 3, 0);
+    const YearGridLayout layout = LayOutYearGrid(ComputeYear(2001, CalendarContext{}), Screen(), 4, 3, 0);
     for (const YearGridDay& cell : layout.cells) {
         const YearGridDay* found = CellAt(layout, {cell.box.left + 1, cell.box.top + 100});
         ASSERT_NE(found, nullptr);

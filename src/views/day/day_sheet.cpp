@@ -17,6 +17,7 @@
 #include "icons/icon_cache.h"
 #include "month/month_grid.h"
 #include "ui/change_day.h"
+#include "ui/desktop_calendar.h"
 #include "ui/fixed_look.h"
 #include "ui/icon_pictures.h"
 #include "ui/key_codes.h"
@@ -275,7 +276,7 @@ void Form3::Select_Day3(DayNumber dd)
     LabelIconSlot corner(m_ikon[0]);
     DayInfo info;
     info.IconTarget = &corner;
-    FillDayInfo(dd, info);
+    FillDayInfo(dd, TheCalendar().context(), info);
 
     if (Windows().FirstNamesVisible())
         Windows().Display_fete_list(QString(), 0, info.Day, info.Month, info.Year);
@@ -351,7 +352,8 @@ void Form3::Seek_Day3(int kind, int button)
         return !UnpackedIconPicture(year.DayNames[day][month]).isNull();
     };
     const std::optional<DayNumber> found = SeekDayTarget(
-        Shared().ShownDay, StepOfButton(button), kind == 1 ? DayTest(hasIcon) : DayTest(IsBridgeDay));
+        Shared().ShownDay, StepOfButton(button), kind == 1 ? DayTest(hasIcon) : DayTest(IsBridgeDay),
+        TheCalendar().context());
     if (found)
         Change_Day(*found);
 }
@@ -370,7 +372,7 @@ void Form3::nameSearch(int button, QPoint pos)
     const std::string name =
         NameAtHalf(m_fete3->text().toStdString(), pos.y() < m_fete3->height() / 2.0);
     const NameSearchResult found =
-        NameSearchTarget(Shared().ShownDay, StepOfButton(button), name);
+        NameSearchTarget(Shared().ShownDay, StepOfButton(button), name, TheCalendar().context());
     switch (found.status) {
     case NameSearchResult::Found:
         Shared().ShownDay = found.day;
@@ -645,8 +647,8 @@ void Form3::keyUp(int& keyCode)
         Windows().Form_KeyUp(KeyCodes::F3);
         break;
     case KeyCodes::F6:
-        Windows().Display_Stat(StatPeriod, std::min(shown, Shared().RefDay),
-                               std::max(shown, Shared().RefDay));
+        Windows().Display_Stat(StatDaysRequest{std::min(shown, Shared().RefDay),
+                                               std::max(shown, Shared().RefDay)});
         BringToFront(Windows().StatisticsWindow());
         break;
     case KeyCodes::F7:

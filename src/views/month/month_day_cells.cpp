@@ -2,6 +2,7 @@
 
 #include "drawing/twips.h"
 #include "engine/spoken_day.h"
+#include "ui/desktop_calendar.h"
 #include "ui/painted_items.h"
 #include "ui/shared_state.h"
 #include "views/month/month_window.h"
@@ -30,7 +31,7 @@ public:
         // The area a click reaches, from the cell's origin to the next cell's.
         const MonthGridGeometry g = m_view.grid();
         const TwipsPoint at = CellOrigin(g, drawn.cell);
-        return {QString::fromStdString(SpokenDay(drawn.day)), TwipsRect(at.x, at.y, g.w, g.h),
+        return {QString::fromStdString(SpokenDay(drawn.day, TheCalendar().context())), TwipsRect(at.x, at.y, g.w, g.h),
                 drawn.day == Shared().SelDay};
     }
     int indexAt(QPoint point) const override

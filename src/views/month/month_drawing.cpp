@@ -9,6 +9,7 @@
 #include "engine/tables.h"
 #include "engine/year.h"
 #include "icons/icon_cache.h"
+#include "ui/desktop_calendar.h"
 #include "ui/icon_pictures.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
@@ -58,7 +59,8 @@ void Form2::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
 
     dest.setFontName(WindowFontName);
     dest.setFontBold(true);
-    const MonthCellsLayout layout = LayOutMonthCells(semaine, voirmois, g, TablesFor);
+    const MonthCellsLayout layout = LayOutMonthCells(
+        semaine, voirmois, g, [](int year) { return TablesFor(year, TheCalendar().context()); });
     const bool biorhythms = Shared().IllustrationMode == IllustrationBiorhythms;
     const bool icons = Shared().IllustrationMode == IllustrationIcons;
     auto cell = layout.cells.begin();

@@ -302,7 +302,7 @@ void Form2::keyUp(int keyCode)
         Windows().Form_KeyUp(KeyCodes::F3);
         break;
     case KeyCodes::F6:
-        Windows().Display_Stat(StatMonth, m_monthYear, m_monthIndex + 1);
+        Windows().Display_Stat(StatMonthRequest{m_monthYear, m_monthIndex + 1});
         BringToFront(Windows().StatisticsWindow());
         break;
     case KeyCodes::F7:

@@ -2,11 +2,11 @@
 
 #include "drawing/moon_pictures.h"
 #include "drawing/twips.h"
-#include "engine/clock.h"
 #include "engine/data_files.h"
 #include "engine/day_numbers.h"
 #include "engine/moon.h"
 #include "ui/clickable_label.h"
+#include "ui/desktop_calendar.h"
 #include "ui/fixed_look.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
@@ -149,7 +149,7 @@ int Form4::feastYear() const
     if (m_feastYear > 0)
         return m_feastYear;
     const int shown = Windows().ShownYear();
-    return IsWorkingYear(shown) ? shown : Now().year;
+    return IsWorkingYear(shown) ? shown : TheCalendar().context().today.year;
 }
 
 void Form4::search(const QString& fete, int sex, int Jour, int Mois, int Annee)
@@ -294,7 +294,7 @@ void Form4::columnClick(int column)
 
 void Form4::searchTypedDate()
 {
-    const std::optional<QDate> date = ReadTypedDate(m_text2->text(), Now().year);
+    const std::optional<QDate> date = ReadTypedDate(m_text2->text(), TheCalendar().context().today.year);
     if (!date) {
         m_text2->setText(DateError);
         return;

@@ -1,6 +1,7 @@
 #include "views/preferences/preferences_window.h"
 
 #include "engine/region.h"
+#include "ui/desktop_calendar.h"
 #include "ui/fixed_look.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
@@ -70,7 +71,7 @@ PreferencesWindow::PreferencesWindow(QWidget* parent)
 
 void PreferencesWindow::showPreferences()
 {
-    const Region shown = ShownRegion();
+    const Region shown = TheCalendar().region();
     for (int i = 0; i < static_cast<int>(RegionTable.size()); ++i) {
         if (RegionTable[static_cast<std::size_t>(i)].region == shown)
             m_region->setCurrentIndex(i);
@@ -83,10 +84,9 @@ void PreferencesWindow::regionChosen(int index)
     if (index < 0 || index >= static_cast<int>(RegionTable.size()))
         return;
     const Region region = RegionTable[static_cast<std::size_t>(index)].region;
-    if (region == ShownRegion())
+    if (region == TheCalendar().region())
         return;
-    const QString notSaved = ChooseRegion(region);
-    Windows().RedrawViews();
+    const QString notSaved = ChooseRegion(region);  // the views draw again
     if (!notSaved.isEmpty())
         ShowWarning(notSaved, this);
 }

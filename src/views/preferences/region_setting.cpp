@@ -1,5 +1,7 @@
 #include "views/preferences/region_setting.h"
 
+#include "ui/desktop_calendar.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -40,7 +42,7 @@ QString NotSavedMessage(const QString& path, const QString& reason, Region regio
 
 }  // namespace
 
-void LoadRegionSetting()
+Region LoadRegionSetting()
 {
     Region region = Region::Metropole;
     const QString path = SettingsPath();
@@ -48,12 +50,12 @@ void LoadRegionSetting()
         const QSettings settings(path, QSettings::IniFormat);
         region = RegionOfKey(settings.value(RegionKey).toString().toStdString()).value_or(region);
     }
-    SetShownRegion(region);
+    return region;
 }
 
 QString ChooseRegion(Region region)
 {
-    SetShownRegion(region);
+    TheCalendar().setRegion(region);
     const QString path = SettingsPath();
     if (!MayOpenSettings(path))
         return NotSavedMessage(path, QStringLiteral("ce n'est pas un fichier ordinaire"), region);

@@ -9,11 +9,11 @@
 // variable is unset). The file is read and written only when it is a regular file (or
 // a link to one) or absent: a named pipe or a device there would block the program.
 
-// Shows the saved region (ShownRegion); the mainland when none is saved, the saved key
-// names no region, or the file cannot be read.
-void LoadRegionSetting();
+// The saved region; the mainland when none is saved, the saved key names no region, or
+// the file cannot be read.
+Region LoadRegionSetting();
 
-// Shows the region and saves it for the next runs. Returns an empty text when it is
-// saved, otherwise a French message that says why it is not; the region is shown all
-// the same.
+// Shows the region (the windows' calendar takes it, and the views draw again) and saves
+// it for the next runs. Returns an empty text when it is saved, otherwise a French
+// message that says why it is not; the region is shown all the same.
 QString ChooseRegion(Region region);

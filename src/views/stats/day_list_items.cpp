@@ -1,6 +1,7 @@
 #include "views/stats/day_list_items.h"
 
 #include "stats/spoken_rows.h"
+#include "ui/desktop_calendar.h"
 #include "ui/painted_items.h"
 #include "views/stats/day_list_window.h"
 
@@ -20,7 +21,7 @@ public:
         if (!row || index >= int(m_window.rows().size()))
             return {};
         const QRect inView = m_list.visualItemRect(row);
-        return {QString::fromStdString(SpokenDayListRow(m_window.rows()[std::size_t(index)])),
+        return {QString::fromStdString(SpokenDayListRow(m_window.rows()[std::size_t(index)], TheCalendar().context())),
                 QRect(m_list.viewport()->mapTo(&m_list, inView.topLeft()), inView.size()),
                 row->isSelected()};
     }

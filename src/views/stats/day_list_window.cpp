@@ -8,6 +8,7 @@
 #include "stats/export_dates.h"
 #include "stats/statistics.h"
 #include "ui/change_day.h"
+#include "ui/desktop_calendar.h"
 #include "ui/fixed_look.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
@@ -178,12 +179,11 @@ void Form6::createControls()
     connect(m_command3, &QPushButton::clicked, this, [this] { Export_Dates(ExportMonths); });
 }
 
-void Form6::Display_Detail_Stat(int typ, int idx, int sd1, int sd2)
+void Form6::Display_Detail_Stat(const StatRequest& request, StatCategory category)
 {
-    const StatSpan span = Get_all_dd(typ, sd1, sd2);
     {
-        WindowStatEffects effects(m_progressWindow);
-        StatResult listed = Get_Stat(StatList, idx, span.first, span.last, effects);
+        WindowStatEffects effects(m_progressWindow, DateOfDayNumber(SpanOf(request).first).year);
+        StatResult listed = ListDays(category, request, TheCalendar().context(), effects);
         m_rows = std::move(listed.rows);
         // A refused span leaves the list empty, and the week days of the span before.
         if (listed.accepted) {
@@ -192,7 +192,7 @@ void Form6::Display_Detail_Stat(int typ, int idx, int sd1, int sd2)
         }
     }
     showRows();
-    showCategoryGlyph(idx);
+    showCategoryGlyph(category);
     show();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/day_numbers.h"
 #include "stats/day_list.h"
+#include "stats/statistics.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -24,10 +25,9 @@ class Form6 : public QWidget {
 public:
     explicit Form6(QWidget* parent = nullptr);
 
-    // Lists the days of category idx over the span of the statistics typ, sd1, sd2 (as
-    // for Display_Stat) and shows the window, with the moon glyph of a moon-phase
-    // category.
-    void Display_Detail_Stat(int typ, int idx, int sd1, int sd2);
+    // Lists the days of the category over the span of the request and shows the window,
+    // with the moon glyph of a moon-phase category.
+    void Display_Detail_Stat(const StatRequest& request, StatCategory category);
     // Label1 and the caption: the category; Label2: the statistics' title.
     void setCategoryLabel(const QString& label);
     void setStatTitle(const QString& title);

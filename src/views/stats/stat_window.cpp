@@ -5,6 +5,7 @@
 #include "drawing/twips.h"
 #include "engine/day_numbers.h"
 #include "engine/tables.h"
+#include "ui/desktop_calendar.h"
 #include "ui/fixed_look.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
@@ -48,9 +49,9 @@ constexpr double RefusalBottomMargin = 60;
 
 // The last row drawn: the computus rows 13..17 belong to one year and are left out for a
 // period.
-int LastRowOf(int kind)
+int LastRowOf(const StatRequest& request)
 {
-    return kind == StatPeriod ? SC_MoonPhases : SC_RomanIndiction;
+    return std::holds_alternative<StatDaysRequest>(request) ? SC_MoonPhases : SC_RomanIndiction;
 }
 
 QColor RowColor(int row)
@@ -97,13 +98,11 @@ Form5::Form5(QWidget* parent)
     ExposePaintedItems(this, StatRowItems(*this));
 }
 
-void Form5::Display_Stat(int typ, int d1, int d2)
+void Form5::Display_Stat(const StatRequest& request)
 {
     show();
-    m_kind = typ == StatMonth || typ == StatPeriod ? typ : StatYear;
-    m_arg1 = d1;
-    m_arg2 = d2;
-    const StatSpan span = Get_all_dd(m_kind, d1, d2);
+    m_request = request;
+    const StatSpan span = SpanOf(request);
     // Measured in the rows' font, before the title changes it.
     const QStringList refusal = refusalLines(StatSpanRefusal(span.first, span.last));
     fitHeightTo(refusal.size());
@@ -115,22 +114,22 @@ void Form5::Display_Stat(int typ, int d1, int d2)
     emit titleChanged(m_title);
 
     {
-        WindowStatEffects effects(this);
-        m_counts = Get_Stat(StatCount, -1, span.first, span.last, effects);
+        WindowStatEffects effects(this, DateOfDayNumber(span.first).year);
+        m_counts = CountDays(request, TheCalendar().context(), effects);
     }
     drawRows();
     // A period has fewer rows than a year or a month.
-    m_selectedRow = std::min(m_selectedRow, LastRowOf(m_kind));
+    m_selectedRow = std::min(m_selectedRow, LastRowOf(m_request));
     drawRefusal(refusal);
     update();
 
-    emit statisticsShown(m_kind, m_category, m_arg1, m_arg2);
+    emit statisticsShown(m_request, m_category);
 }
 
 void Form5::drawTitle(const StatSpan& span)
 {
     Surface& s = surface();
-    if (m_kind == StatPeriod) {
+    if (std::holds_alternative<StatDaysRequest>(m_request)) {
         s.setFontSize(6);
         s.setPosition(0, 0);
         s.print(QStringLiteral(" Début période"));
@@ -146,12 +145,12 @@ void Form5::drawTitle(const StatSpan& span)
                       .arg(b.day).arg(MonthName(b.month)).arg(b.year);
         return;
     }
-    if (m_kind == StatMonth) {
+    if (const auto* month = std::get_if<StatMonthRequest>(&m_request)) {
         s.setFontSize(11);
-        m_title = QStringLiteral("Période ") + MonthName(m_arg2) + u' ' + QString::number(m_arg1);
+        m_title = QStringLiteral("Période ") + MonthName(month->month) + u' ' + QString::number(month->year);
     } else {
         s.setFontSize(14);
-        m_title = QStringLiteral("Année   ") + QString::number(m_arg1);
+        m_title = QStringLiteral("Année   ") + QString::number(std::get<StatYearRequest>(m_request).year);
     }
     const double outerWidth = PixelsToTwips(frameGeometry().width());
     s.setPosition((outerWidth - s.textWidth(m_title)) / 2 - 45, 0);
@@ -164,11 +163,11 @@ void Form5::drawRows()
     double y = GridMetrics()[GM_StatFirstRowTop];
     const double rowHeight = GridMetrics()[GM_StatRowHeight];
     const std::array<std::string, StatColumns> values = StatValueTexts(m_counts);
-    for (int row = 0; row <= LastRowOf(m_kind); ++row, y += rowHeight) {
+    for (int row = 0; row <= LastRowOf(m_request); ++row, y += rowHeight) {
         const QColor color = RowColor(row);
         s.filledBox(0, y, RowRight, y + rowHeight, color);
         s.setPosition(RowTextLeft, y);
-        s.print(QString::fromStdString(StatTable[0][row]));
+        s.print(QString::fromUtf8(StatLabels[row]));
         s.tab(MarkColumn);
         if (StandsOut(m_counts, row))
             s.print(QStringLiteral(" +"));
@@ -210,7 +209,7 @@ QStringList Form5::refusalLines(const std::string& why) const
 
 double Form5::refusalTop() const
 {
-    return GridMetrics()[GM_StatFirstRowTop] + (LastRowOf(m_kind) + 1) * GridMetrics()[GM_StatRowHeight];
+    return GridMetrics()[GM_StatFirstRowTop] + (LastRowOf(m_request) + 1) * GridMetrics()[GM_StatRowHeight];
 }
 
 void Form5::fitHeightTo(qsizetype refusalLineCount)
@@ -257,16 +256,15 @@ int Form5::rowAt(double y) const
     if (y < firstRowTop)
         return -1;
     const int row = int(std::floor((std::round(y) - firstRowTop) / GridMetrics()[GM_StatRowHeight]));
-    return row <= LastRowOf(m_kind) ? row : -1;
+    return row <= LastRowOf(m_request) ? row : -1;
 }
 
 void Form5::listRow(int category)
 {
-    if (category < 0 || category > LastRowOf(m_kind))
+    if (category < 0 || category > LastRowOf(m_request))
         return;
-    m_category = category;
-    emit categoryChosen(QString::fromStdString(StatTable[0][category]), m_title, m_kind,
-                        category, m_arg1, m_arg2);
+    m_category = StatCategory(category);
+    emit categoryChosen(QString::fromUtf8(StatLabels[category]), m_title, m_request, m_category);
 }
 
 // The title area: the next (step 1) or previous (-1) year or month, or a period with its
@@ -276,30 +274,25 @@ void Form5::listRow(int category)
 // is taken, so that the user can walk back to one that is counted.
 void Form5::stepTitle(int step, double y)
 {
-    switch (m_kind) {
-    case StatYear:
-        if (IsWorkingYear(m_arg1 + step))
-            Display_Stat(StatYear, m_arg1 + step, 0);
-        break;
-    case StatMonth: {
-        const YearMonth next = MonthsAfter(m_arg1, m_arg2, step);
+    if (const auto* year = std::get_if<StatYearRequest>(&m_request)) {
+        if (IsWorkingYear(year->year + step))
+            Display_Stat(StatYearRequest{year->year + step});
+    } else if (const auto* month = std::get_if<StatMonthRequest>(&m_request)) {
+        const YearMonth next = MonthsAfter(month->year, month->month, step);
         if (IsWorkingYear(next.year))
-            Display_Stat(StatMonth, next.year, next.month);
-        break;
-    }
-    case StatPeriod: {
-        DayNumber first = m_arg1;
-        DayNumber last = m_arg2;
+            Display_Stat(StatMonthRequest{next.year, next.month});
+    } else {
+        const StatDaysRequest shown = std::get<StatDaysRequest>(m_request);
+        DayNumber first = shown.first;
+        DayNumber last = shown.last;
         if (y < GridMetrics()[GM_StatFirstRowTop] / 2)
             first += step;
         else
             last += step;
         const bool shortened = IsInWorkingRange(first) && IsInWorkingRange(last) &&
-                               last >= first && last - first < m_arg2 - m_arg1;
+                               last >= first && last - first < shown.last - shown.first;
         if (StatSpanRefusal(first, last).empty() || shortened)
-            Display_Stat(StatPeriod, first, last);
-        break;
-    }
+            Display_Stat(StatDaysRequest{first, last});
     }
 }
 
@@ -333,14 +326,14 @@ void Form5::paintEvent(QPaintEvent* event)
 
 void Form5::selectRow(int row)
 {
-    m_selectedRow = std::clamp(row, 0, LastRowOf(m_kind));
+    m_selectedRow = std::clamp(row, 0, LastRowOf(m_request));
     update();
     AnnounceSelectionLater(this);
 }
 
 int Form5::rowCount() const
 {
-    return LastRowOf(m_kind) + 1;
+    return LastRowOf(m_request) + 1;
 }
 
 QRect Form5::rowRect(int row) const
@@ -359,7 +352,7 @@ void Form5::keyDown(int& keyCode, int shift)
     if (keyCode == KeyCodes::Down)
         selectRow(m_selectedRow + 1);
     else if (keyCode == KeyCodes::Up)
-        selectRow(m_selectedRow < 0 ? LastRowOf(m_kind) : m_selectedRow - 1);
+        selectRow(m_selectedRow < 0 ? LastRowOf(m_request) : m_selectedRow - 1);
     HandKeyDownToTodayStrip(keyCode);
 }
 

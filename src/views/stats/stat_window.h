@@ -20,10 +20,9 @@ class Form5 : public SurfaceWidget {
 public:
     explicit Form5(QWidget* parent = nullptr);
 
-    // Shows the window and draws the statistics of a year (typ StatYear, d1 the year), a
-    // month (StatMonth, d1 the year, d2 the month 1..12) or a period (StatPeriod, d1 and
-    // d2 the first and last day numbers, in order). Refreshes an open day list.
-    void Display_Stat(int typ, int d1, int d2);
+    // Shows the window and draws the statistics of a year, a month or a period (its days
+    // in order). Refreshes an open day list.
+    void Display_Stat(const StatRequest& request);
 
     // A mouse button down at (x, y) in the window's units (button 1 left, 2 right, 4
     // middle): a row opens its day list, the title area steps the statistics.
@@ -32,9 +31,7 @@ public:
     // statistics shown do not have does nothing.
     void listRow(int category);
 
-    int statKind() const { return m_kind; }
-    int statArg1() const { return m_arg1; }
-    int statArg2() const { return m_arg2; }
+    const StatRequest& statRequest() const { return m_request; }
     int statCategory() const { return m_category; }
     // The row that Up and Down select and Return opens; -1 before the first of these keys.
     int selectedRow() const { return m_selectedRow; }
@@ -49,9 +46,9 @@ signals:
     // the statistics about to be counted; the statistics drawn, for an open list to
     // show them again; a row clicked, whose days are to be listed.
     void titleChanged(const QString& title);
-    void statisticsShown(int kind, int category, int d1, int d2);
-    void categoryChosen(const QString& label, const QString& title, int kind, int category,
-                        int d1, int d2);
+    void statisticsShown(const StatRequest& request, StatCategory category);
+    void categoryChosen(const QString& label, const QString& title, const StatRequest& request,
+                        StatCategory category);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -77,10 +74,8 @@ private:
     void keyUp(int& keyCode);
     void selectRow(int row);
 
-    int m_kind = StatYear;
-    int m_arg1 = 0;
-    int m_arg2 = 0;
-    int m_category = SC_Days;
+    StatRequest m_request;
+    StatCategory m_category = SC_Days;
     int m_selectedRow = -1;
     QString m_title;
     StatResult m_counts;  // of the statistics shown

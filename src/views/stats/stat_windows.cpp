@@ -18,17 +18,18 @@ void LinkToDayList(Form5& statistics)
         list.setWindowTitle(title);
         list.setStatTitle(title);
     });
-    QObject::connect(&statistics, &Form5::statisticsShown, [](int kind, int category, int d1, int d2) {
+    QObject::connect(&statistics, &Form5::statisticsShown, [](const StatRequest& request, StatCategory category) {
         Form6& list = DayListWindow();
         if (list.isVisible())
-            list.Display_Detail_Stat(kind, category, d1, d2);
+            list.Display_Detail_Stat(request, category);
     });
     QObject::connect(&statistics, &Form5::categoryChosen,
-                     [](const QString& label, const QString& title, int kind, int category, int d1, int d2) {
+                     [](const QString& label, const QString& title, const StatRequest& request,
+                        StatCategory category) {
                          Form6& list = DayListWindow();
                          list.setCategoryLabel(label);
                          list.setStatTitle(title);
-                         list.Display_Detail_Stat(kind, category, d1, d2);
+                         list.Display_Detail_Stat(request, category);
                      });
 }
 
@@ -68,12 +69,12 @@ bool DayListWindowExists()
 void ConnectStatistics(QObject* owner)
 {
     WindowHub& hub = Windows();
-    hub.Display_Stat.connect(owner, [](StatKindCode typ, int d1, int d2) { StatWindow().Display_Stat(typ, d1, d2); });
+    hub.Display_Stat.connect(owner, [](const StatRequest& request) { StatWindow().Display_Stat(request); });
     hub.StatisticsVisible.connect(owner, [] { return TheStatWindow.isVisible(); });
     hub.RedisplayStatistics.connect(owner, [] {
         if (TheStatWindow.isVisible()) {
             Form5& statistics = StatWindow();
-            statistics.Display_Stat(statistics.statKind(), statistics.statArg1(), statistics.statArg2());
+            statistics.Display_Stat(statistics.statRequest());
         }
     });
     hub.ListStatisticsRow.connect(owner, [](int category) { StatWindow().listRow(category); });

@@ -6,8 +6,9 @@
 
 #include <QApplication>
 
-WindowStatEffects::WindowStatEffects(QWidget* statWindow)
+WindowStatEffects::WindowStatEffects(QWidget* statWindow, int firstYear)
     : m_statWindow(statWindow)
+    , m_firstYear(firstYear)
 {
 }
 
@@ -27,10 +28,10 @@ void WindowStatEffects::setBusyPointer(bool busy)
         QApplication::restoreOverrideCursor();
 }
 
-void WindowStatEffects::showStatIconFrame(int frame)
+void WindowStatEffects::showProgress(int yearsDone, int)
 {
     if (m_statWindow)
-        m_statWindow->setWindowIcon(Image1(frame));
+        m_statWindow->setWindowIcon(Image1((m_firstYear + yearsDone) % 8));
 }
 
 void WindowStatEffects::restoreStatIcon()

@@ -11,18 +11,20 @@
 // stepping through the moon pictures, and the warning as a message box.
 class WindowStatEffects : public StatEffects {
 public:
-    // statWindow: the window whose icon shows the progress (may be null).
-    explicit WindowStatEffects(QWidget* statWindow);
+    // statWindow: the window whose icon shows the progress (may be null), as the moon
+    // picture of the year walked (year modulo 8), from firstYear on.
+    WindowStatEffects(QWidget* statWindow, int firstYear);
     ~WindowStatEffects() override;
     WindowStatEffects(const WindowStatEffects&) = delete;
     WindowStatEffects& operator=(const WindowStatEffects&) = delete;
 
     void setBusyPointer(bool busy) override;
-    void showStatIconFrame(int frame) override;
+    void showProgress(int yearsDone, int yearsToDo) override;
     void restoreStatIcon() override;
     void warn(std::string_view message) override;
 
 private:
     QPointer<QWidget> m_statWindow;
+    int m_firstYear = 0;
     bool m_busy = false;
 };

@@ -1,5 +1,6 @@
 #include "views/today/today_strip.h"
 
+#include "ui/desktop_calendar.h"
 #include "ui/fixed_look.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
@@ -13,7 +14,6 @@
 #include "drawing/moon_pictures.h"
 #include "drawing/qbcolor.h"
 #include "drawing/twips.h"
-#include "engine/clock.h"
 #include "engine/day_info.h"
 #include "engine/day_label.h"
 #include "engine/tables.h"
@@ -194,7 +194,7 @@ void Form7::createControls()
 void Form7::Display_Today()
 {
     surface().clear();
-    const DayNumber t = Shared().TodayDay;
+    const DayNumber t = TheCalendar().today();
 
     // The strip shows first, one second after start-up: the icon store is unpacked here,
     // and later calls return at once.
@@ -202,7 +202,7 @@ void Form7::Display_Today()
     LabelIconSlot icon(m_ikon7);
     DayInfo today;
     today.IconTarget = &icon;
-    FillDayInfo(t, today);
+    FillDayInfo(t, TheCalendar().context(), today);
     setWindowIcon(Image1(today.PhaseEighth));
     const QString todayLine = DateLine(today);
     setWindowTitle(todayLine);
@@ -220,7 +220,7 @@ void Form7::Display_Today()
     int tomorrowCode = 0;
     if (t < LastDayNumber) {
         DayInfo tomorrow;
-        FillDayInfo(t + 1, tomorrow);
+        FillDayInfo(t + 1, TheCalendar().context(), tomorrow);
         ShowDay(m_datum[1],
                 QStringLiteral("Demain : ") + DateLine(tomorrow) + u'\n' +
                     QString::fromStdString(tomorrow.Label),
@@ -264,7 +264,7 @@ void Form7::Display_Today()
 
 void Form7::Display_Time()
 {
-    DrawClock(m_montre->surface(), Now(), Windows().ClockSync() != 0);
+    DrawClock(m_montre->surface(), TheCalendar().clock().now(), Windows().ClockSync() != 0);
     m_montre->update();
 }
 

@@ -17,7 +17,7 @@ class Form7 : public SurfaceWidget {
 public:
     explicit Form7(QWidget* parent = nullptr);
 
-    // Fills the strip for TodayDay, shows it and draws the clock.
+    // Fills the strip for the calendar's today, shows it and draws the clock.
     void Display_Today();
     // Draws the clock for the current time; the seconds hand only while the timer ticks
     // every second (ClockSync not 0).

@@ -1,6 +1,7 @@
 #include "views/year/about_box.h"
 
 #include "engine/region.h"
+#include "ui/desktop_calendar.h"
 #include "ui/message_box.h"
 #include "ui/window_hub.h"
 #include "views/year/about_config.h"
@@ -22,8 +23,8 @@ QString CopyrightText(const QString& contact, const QString& webAddress)
         QStringLiteral("Entrée : Jour     F4 : Mois"),
         QStringLiteral("Ctrl+W : Fermer la fenêtre"),
     };
-    if (ShownRegion() != Region::Metropole)
-        lines << QString() << QStringLiteral("Jours fériés : ") + QString::fromUtf8(NamesOf(ShownRegion()).name.data());
+    if (const Region region = TheCalendar().region(); region != Region::Metropole)
+        lines << QString() << QStringLiteral("Jours fériés : ") + QString::fromUtf8(NamesOf(region).name.data());
     if (!contact.isEmpty())
         lines << QString() << QStringLiteral("Suggestions bienvenues : ") << contact;
     if (!webAddress.isEmpty())

@@ -1,13 +1,13 @@
 // Start-up and the clock: the main window's load handler, its moon icon and Timer1, which
-// keeps the views in step with the system date.
+// keeps the views in step with the calendar's clock.
 
 #include "views/year/year_window.h"
 
 #include "drawing/moon_pictures.h"
 #include "drawing/twips.h"
-#include "engine/clock.h"
 #include "engine/moon.h"
 #include "engine/tables.h"
+#include "ui/desktop_calendar.h"
 #include "ui/shared_state.h"
 #include "ui/temp_folder.h"
 #include "ui/window_hub.h"
@@ -18,19 +18,8 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace {
-
-CivilDate systemDate()
-{
-    const LocalDateTime now = Now();
-    return CivilDate{now.day, now.month, now.year};
-}
-
-}  // namespace
-
 void Form1::Form_Load(const std::optional<CivilDate>& referenceDate)
 {
-    LoadBuiltInTables();
     MakeTempFolder();
 
     m_monthsPerPage = 3;
@@ -45,11 +34,9 @@ void Form1::Form_Load(const std::optional<CivilDate>& referenceDate)
     show();
     surface().setFillColor(surface().backColor());
 
-    m_lastDateSeen = systemDate();
-    Shared().TodayDay = DayNumberOf(m_lastDateSeen.day, m_lastDateSeen.month, m_lastDateSeen.year);
-
-    CivilDate reference = m_lastDateSeen;
-    Shared().RefDay = Shared().TodayDay;
+    const CivilDate today = TheCalendar().context().today;
+    CivilDate reference = today;
+    Shared().RefDay = TheCalendar().today();
     if (referenceDate) {
         reference = *referenceDate;
         Shared().RefDay = DayNumberOf(reference.day, reference.month, reference.year);
@@ -59,7 +46,7 @@ void Form1::Form_Load(const std::optional<CivilDate>& referenceDate)
     m_pageIndex = (reference.month - 1) / std::max(m_monthsPerPage, 1);
     m_annee->setText(QString::number(reference.year));  // computes and draws the year
 
-    SetWindowMoonIcon(JulianDayOf(m_lastDateSeen.year, m_lastDateSeen.month, m_lastDateSeen.day));
+    SetWindowMoonIcon(JulianDayOf(today.year, today.month, today.day));
     RestartClock();
 }
 
@@ -85,18 +72,17 @@ void Form1::Timer1_Timer()
     if (m_clockSync != 0) {
         if (m_clockSync == -1)
             Windows().Display_Today();  // the today strip opens by itself at the first tick
-        m_clockSync = Now().second;
+        m_clockSync = TheCalendar().clock().now().second;
         if (m_clockSync == 0)
             m_timer1->setInterval(30000);
     }
     if (Windows().TodayStripVisible())
         Windows().Display_Time();
+    TheCalendar().followClock();  // todayChanged() once midnight passed
+}
 
-    const CivilDate today = systemDate();
-    if (today == m_lastDateSeen)
-        return;
-    m_lastDateSeen = today;
-    Shared().TodayDay = DayNumberOf(today.day, today.month, today.year);
+void Form1::showNewToday()
+{
     if (Windows().TodayStripVisible())
         Windows().Display_Today();
 

@@ -3,6 +3,7 @@
 #include "drawing/twips.h"
 #include "engine/spoken_day.h"
 #include "engine/year.h"
+#include "ui/desktop_calendar.h"
 #include "ui/painted_items.h"
 #include "ui/shared_state.h"
 #include "views/year/year_window.h"
@@ -41,7 +42,7 @@ public:
             return {};
         const TwipsBox& box = cells[std::size_t(index)]->box;
         const DayNumber day = cells[std::size_t(index)]->day;
-        return {QString::fromStdString(SpokenDay(day)), TwipsRect(box.left, box.top, box.width, box.height),
+        return {QString::fromStdString(SpokenDay(day, TheCalendar().context())), TwipsRect(box.left, box.top, box.width, box.height),
                 day == Shared().SelDay};
     }
     int indexAt(QPoint point) const override
@@ -66,7 +67,7 @@ std::optional<DayNumber> YearDayAt(const Form1& view, double x, double y)
     const int m = MonthOfColumn(view, c);
     if (m == 0 || r <= 0)
         return std::nullopt;
-    const auto tables = TablesFor(view.ShownYear());
+    const auto tables = TablesFor(view.ShownYear(), TheCalendar().context());
     const YearTables& t = *tables;
     const int d = Row_Day(r, FirstSundayOf(t.weekday(1, m)), view.RowOffset()) - 1;
     if (d < 1 || d > t.MonthLengths[std::size_t(m)])

@@ -7,6 +7,7 @@
 #include "drawing/twips.h"
 #include "engine/year.h"
 #include "ui/clickable_label.h"
+#include "ui/desktop_calendar.h"
 #include "ui/shared_state.h"
 #include "views/year/year_grid_painter.h"
 #include "year/week_rows.h"
@@ -37,7 +38,7 @@ YearGridLayout Form1::pageLayout(int page) const
     const int year = yearBoxValue();
     if (!IsWorkingYear(year))
         return {};
-    const auto tables = TablesFor(year);
+    const auto tables = TablesFor(year, TheCalendar().context());
     return LayOutYearGrid(*tables, YearGridMetricsNow(), 1 + m_monthsPerPage * page, m_monthsPerPage, m_rowOffset);
 }
 

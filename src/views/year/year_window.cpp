@@ -9,6 +9,7 @@
 #include "engine/year.h"
 #include "ui/change_day.h"
 #include "ui/clickable_label.h"
+#include "ui/desktop_calendar.h"
 #include "ui/fixed_look.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
@@ -181,7 +182,8 @@ void Form1::registerInHub()
     hub.ClockSync.connect(this, [this] { return int(m_clockSync); });
     hub.Print_Year.connect(this, [this] { Print_Year(); });
     hub.Show_Copyright.connect(this, [](int icon) { Show_Copyright(icon); });
-    hub.RedrawViews.connect(this, [this] { RedrawViews(); });
+    connect(&TheCalendar(), &DesktopCalendar::regionChanged, this, [this] { RedrawViews(); });
+    connect(&TheCalendar(), &DesktopCalendar::todayChanged, this, [this] { showNewToday(); });
 }
 
 ClickableLabel* Form1::titleLabel(int c)
@@ -253,8 +255,8 @@ void Form1::Annee_Change()
     // names the region when it is not the mainland.
     if (m_shownYear >= FirstComputableYear && m_shownYear <= LastComputableYear) {
         QString caption = m_annee->text();
-        if (ShownRegion() != Region::Metropole)
-            caption += QStringLiteral(" — ") + QString::fromUtf8(NamesOf(ShownRegion()).name.data());
+        if (const Region region = TheCalendar().region(); region != Region::Metropole)
+            caption += QStringLiteral(" — ") + QString::fromUtf8(NamesOf(region).name.data());
         setWindowTitle(caption);
     }
     Draw_Year(m_pageIndex, surface());
@@ -262,12 +264,13 @@ void Form1::Annee_Change()
 
 void Form1::GoToToday()
 {
-    const int m = m_lastDateSeen.month;
+    const CivilDate today = TheCalendar().context().today;
+    const int m = today.month;
     m_anchorMonth = m;
     const int page = (m - 1) / std::max(m_monthsPerPage, 1);
-    if (m_lastDateSeen.year != yearBoxValue()) {
+    if (today.year != yearBoxValue()) {
         m_pageIndex = page;
-        setYearText(m_lastDateSeen.year);
+        setYearText(today.year);
     } else if (m_pageIndex != page) {
         m_pageIndex = page;
         Draw_Year(m_pageIndex, surface());
@@ -399,7 +402,7 @@ void Form1::openFirstNames()
 
 void Form1::openYearStatistics()
 {
-    Windows().Display_Stat(StatYear, m_shownYear, 0);
+    Windows().Display_Stat(StatYearRequest{m_shownYear});
     BringToFront(Windows().StatisticsWindow());
 }
 

@@ -99,6 +99,8 @@ private:
     void registerInHub();
     void Annee_Change();
     void redrawDayViews();
+    // The views follow the calendar's new today.
+    void showNewToday();
     void Form_Resize();
     void placeYearBox();
     void fitYearBox();
@@ -135,6 +137,5 @@ private:
     int m_rowOffsetMax = 0;
     int m_anchorMonth = 1;    // the month that paging follows
     bool m_inResize = false;
-    CivilDate m_lastDateSeen;
     int m_clockSync = -1;     // -1 restarted, 1..59 seconds seen, 0 aligned
 };

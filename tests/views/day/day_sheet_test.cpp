@@ -12,6 +12,8 @@
 #include "ui/icon_service.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
+#include "test_calendar.h"
+#include "stat_request_text.h"
 
 #include <QApplication>
 #include <QDate>
@@ -42,10 +44,9 @@ const QColor SheetColor(222, 254, 253);
 
 class DaySheetTest : public ::testing::Test {
 protected:
+    TestCalendar calendar{1990, 6, 1};  // no day shown here is today
     DaySheetTest()
     {
-        LoadBuiltInTables();
-        SetClock(FixedClock(1990, 6, 1));  // no day shown here is today
         Shared() = SharedState{};
         Shared().RefDay = D(15, 4, 2001);
         Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.Select_Day3(dd); };
@@ -54,7 +55,6 @@ protected:
     ~DaySheetTest() override
     {
         Windows() = WindowHub{};
-        SetClock({});
     }
 
     // Shows dd as the year view's click does.
@@ -447,7 +447,7 @@ TEST_F(DaySheetTest, TypingADifferenceFromLeftToRight)
         std::ostringstream out, err;
         const std::vector<std::string_view> args = {"2001-04-15", "--mode", c.modeName, "--",
                                                     c.typed};
-        ASSERT_EQ(DecaleCommand.run(std::span<const std::string_view>(args), out, err), 0)
+        ASSERT_EQ(RunCliCommand(DecaleCommand, args, SystemClock(), out, err), 0)
             << err.str();
         const QString iso = QString::fromStdString(out.str()).section(u'(', 1).left(10);
         const QDate cli = QDate::fromString(iso, Qt::ISODate);
@@ -557,10 +557,7 @@ TEST_F(DaySheetTest, Keys)
     Windows().Form_KeyUp = [&](int k) { log("Form_KeyUp " + std::to_string(k)); };
     Windows().Form1_KeyPress = [&](int k) { log("Form1_KeyPress " + std::to_string(k)); };
     Windows().Show_Help = [&](const QString& t) { log("Show_Help " + t.toStdString()); };
-    Windows().Display_Stat = [&](int t, int a, int b) {
-        log("Display_Stat " + std::to_string(t) + " " + std::to_string(a) + " "
-            + std::to_string(b));
-    };
+    Windows().Display_Stat = [&](const StatRequest& r) { log("Display_Stat " + StatRequestText(r)); };
 
     const struct {
         Qt::Key key;
@@ -575,7 +572,7 @@ TEST_F(DaySheetTest, Keys)
         {Qt::Key_F3, D(25, 4, 2001), {"Form_KeyUp 114"}},
         {Qt::Key_F1, D(25, 4, 2001), {"Show_Help jour"}},
         {Qt::Key_F6, D(25, 4, 2001),
-         {"Display_Stat 2 " + std::to_string(D(15, 4, 2001)) + " " + std::to_string(D(25, 4, 2001))}},
+         {"Display_Stat days " + std::to_string(D(15, 4, 2001)) + ".." + std::to_string(D(25, 4, 2001))}},
         {Qt::Key_Escape, D(25, 4, 2001), {"Form1_KeyPress 27"}},
         {Qt::Key_Insert, D(25, 4, 2001), {}},
         {Qt::Key_Delete, D(25, 4, 2001), {}},
@@ -680,7 +677,7 @@ namespace {
 
 TEST(DaySheetHub, ChangeDayOpensTheSheet)
 {
-    LoadBuiltInTables();
+    const TestCalendar calendar(1990, 6, 1);
     Shared() = SharedState{};
     Shared().RefDay = D(15, 4, 2001);
     ConnectDaySheet(qApp);

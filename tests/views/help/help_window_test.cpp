@@ -12,6 +12,8 @@
 #include "views/day/day_sheet.h"
 #include "views/month/month_window.h"
 #include "views/year/year_window.h"
+#include "test_calendar.h"
+#include "stat_request_text.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -63,6 +65,7 @@ namespace {
 // 12 December 2026), the help connected; the statistics and the day list are fakes that
 // record what the help asks of them.
 struct HelpWindowTest : ::testing::Test {
+    TestCalendar calendar{2026, 12, 12};
     QTemporaryDir tempBase;
     std::unique_ptr<Form1> main;
     std::vector<std::string> calls;
@@ -74,7 +77,6 @@ struct HelpWindowTest : ::testing::Test {
     {
         ASSERT_TRUE(tempBase.isValid());
         qputenv("TEMP", tempBase.path().toUtf8());
-        SetClock(FixedClock(2026, 12, 12));
         Shared() = SharedState{};
         main = std::make_unique<Form1>();
         ConnectMonthView(main.get());
@@ -82,9 +84,8 @@ struct HelpWindowTest : ::testing::Test {
         ConnectFirstNames(main.get());
         ConnectHelp(main.get());
         WindowHub& hub = Windows();
-        hub.Display_Stat = [this](int typ, int d1, int d2) {
-            calls.push_back("Display_Stat " + std::to_string(typ) + " " + std::to_string(d1) + " " +
-                            std::to_string(d2));
+        hub.Display_Stat = [this](const StatRequest& r) {
+            calls.push_back("Display_Stat " + StatRequestText(r));
             statisticsVisible = true;
         };
         hub.StatisticsVisible = [this] { return statisticsVisible; };
@@ -116,7 +117,6 @@ struct HelpWindowTest : ::testing::Test {
         main.reset();
         Windows() = WindowHub{};
         DeleteTempFiles();
-        SetClock({});
         Shared() = SharedState{};
         qunsetenv("TEMP");
     }
@@ -206,7 +206,7 @@ TEST_F(HelpWindowTest, StatisticsLinkOpensTheShownYearAndTheManualStays)
     Form8::Show_Help(QStringLiteral("stat"));
     const QUrl page = shownPage();
     follow("bx_st.gif");
-    EXPECT_EQ(calls, std::vector<std::string>{"Display_Stat 0 2026 0"});
+    EXPECT_EQ(calls, std::vector<std::string>{"Display_Stat year 2026"});
     EXPECT_EQ(shownPage(), page);
 }
 
@@ -271,7 +271,7 @@ TEST_F(HelpWindowTest, DayListAndExportPanelCommands)
 {
     Form8::Show_Help(QStringLiteral("lis"));
     follow("bx_ex.gif");
-    EXPECT_EQ(calls, (std::vector<std::string>{"Display_Stat 0 2026 0", "ListStatisticsRow 0"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Display_Stat year 2026", "ListStatisticsRow 0"}));
     EXPECT_TRUE(exportPanelShown);
 
     // Twice in a row: the panel stays shown, the statistics and the list are not redone.

@@ -6,6 +6,7 @@
 #include "ui/change_day.h"
 #include "ui/key_codes.h"
 #include "ui/shared_state.h"
+#include "test_calendar.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,14 +19,13 @@
 namespace {
 
 struct MonthPrintTest : ::testing::Test {
+    TestCalendar calendar{2026, 12, 12};
     QTemporaryDir folder;
     QString savedFolder = QDir::currentPath();
     Form2& w = MonthWindow();
 
     static void SetUpTestSuite()
     {
-        LoadBuiltInTables();
-        SetClock(FixedClock(2026, 12, 12));
         ConnectMonthView(qApp);
     }
     void SetUp() override

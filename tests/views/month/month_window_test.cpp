@@ -7,6 +7,8 @@
 #include "ui/change_day.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
+#include "test_calendar.h"
+#include "stat_request_text.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -29,10 +31,9 @@ DayNumber Day(int d, int m, int y)
 }
 
 struct MonthWindowTest : ::testing::Test {
+    TestCalendar calendar{2026, 12, 12};  // today is on no sheet below
     static void SetUpTestSuite()
     {
-        LoadBuiltInTables();
-        SetClock(FixedClock(2026, 12, 12));  // today is on no sheet below
         ConnectMonthView(qApp);
     }
     void SetUp() override
@@ -499,8 +500,8 @@ struct HubRecorder {
         hub.Form_KeyUp = [this](int key) { calls << QStringLiteral("Form_KeyUp %1").arg(key); };
         hub.Form1_KeyPress = [this](int key) { calls << QStringLiteral("Form1_KeyPress %1").arg(key); };
         hub.Toggle_Today = [this] { calls << QStringLiteral("Toggle_Today"); };
-        hub.Display_Stat = [this](int typ, int d1, int d2) {
-            calls << QStringLiteral("Display_Stat %1 %2 %3").arg(typ).arg(d1).arg(d2);
+        hub.Display_Stat = [this](const StatRequest& r) {
+            calls << QString::fromStdString("Display_Stat " + StatRequestText(r));
         };
         hub.DaySheetVisible = [] { return true; };
         hub.ShowOnDaySheet = [this](DayNumber dd) { calls << QStringLiteral("Select_Day3 %1").arg(dd); };
@@ -519,7 +520,7 @@ TEST_F(MonthWindowTest, KeysHandedToTheOtherWindows)
     } cases[] = {
         {Qt::Key_F1, {"Show_Help mois"}},
         {Qt::Key_F3, {"Form_KeyUp 114"}},
-        {Qt::Key_F6, {"Display_Stat 1 2010 2"}},  // the statistics of the month
+        {Qt::Key_F6, {"Display_Stat month 2010-2"}},  // the statistics of the month
         {Qt::Key_Escape, {"Form1_KeyPress 27"}},  // the main window quits
         // The key-down shows the today strip; its character goes on to the main window.
         {Qt::Key_Space, {"Toggle_Today", "Form1_KeyPress 32"}},

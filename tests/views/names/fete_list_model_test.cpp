@@ -55,7 +55,6 @@ TEST(FeteListModel, CellsAreTheRowsTextsInTheOrderGiven)
 // The names file's records are listed from the search's cache, after the built-in feasts.
 TEST(FeteListModel, RecordsComeFromTheSearchAfterTheBuiltInFeasts)
 {
-    LoadBuiltInTables();
     FirstNameSearch search;
     const NamesFileLoader load = [] {
         return std::optional<std::string>("Zo\xE9,F,1,1\r\nMarc,M,25,4\r\n\xC9ric,M,18,8\r\n");

@@ -12,6 +12,7 @@
 #include "ui/window_hub.h"
 #include "views/names/sex_filter_pictures.h"
 #include "views/names/typed_date.h"
+#include "test_calendar.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -34,10 +35,9 @@ using Names = std::vector<std::string>;
 
 class FirstNamesWindowTest : public ::testing::Test {
 protected:
+    TestCalendar calendar{2001, 4, 15};  // no year view: the feasts of today's year
     FirstNamesWindowTest()
     {
-        LoadBuiltInTables();
-        SetClock(FixedClock(2001, 4, 15));  // no year view: the feasts of today's year
         std::ofstream(m_folder / "prenoms.txt", std::ios::binary)
             << SampleNamesFile << "Marie,F,15,8\r\nMarc,M,25,4\r\nMartine,F,30,1\r\nMarius,M,19,1\r\n";
         window.setNamesFileFinder([this]() -> std::optional<std::filesystem::path> {
@@ -50,7 +50,6 @@ protected:
     ~FirstNamesWindowTest() override
     {
         Windows() = WindowHub{};
-        SetClock({});
     }
 
     template <typename T>
@@ -463,7 +462,6 @@ TEST_F(FirstNamesWindowTest, MissingFileMessageAtEachSearchThenTheHelp)
 // The hub's entry points, as F3 of the year view and the day sheet use them.
 TEST(FirstNamesHub, ShowsSearchesAndAnswersVisible)
 {
-    LoadBuiltInTables();
     ConnectFirstNames(qApp);
     EXPECT_FALSE(Windows().FirstNamesVisible());
     FirstNamesWindow().setNamesFileFinder([] { return FindDataFile("prenoms.txt"); });
@@ -500,18 +498,17 @@ std::vector<std::string> ListedNames()
 // the year view's, or the day sheet's when the sheet opened the list.
 TEST(FirstNamesHub, BuiltInFeastsFollowTheYearLookedAt)
 {
-    LoadBuiltInTables();
-    SetClock(FixedClock(2026, 12, 13));
+    TestCalendar calendar(2026, 12, 13);
     ConnectFirstNames(qApp);
     FirstNamesWindow().setNamesFileFinder([] { return FindDataFile("prenoms.txt"); });
     int shownYear = 1789;
     Windows().ShownYear = [&] { return shownYear; };
 
-    TablesFor(2026);  // the today strip
+    TablesFor(2026, TheCalendar().context());  // the today strip
     Windows().ShowFirstNames(Image1(4));  // F3 in the year view
     Windows().Display_fete_list(QStringLiteral("PAQUES*"), 0, -1, -1, -1);
     EXPECT_EQ(ListedNames(), std::vector<std::string>{"PÂQUES (1789)"});
-    TablesFor(2028);  // the statistics of 2028
+    TablesFor(2028, TheCalendar().context());  // the statistics of 2028
     Windows().Display_fete_list(QStringLiteral("EPIPHANIE*"), 0, -1, -1, -1);
     EXPECT_EQ(ListedNames(), std::vector<std::string>{"Épiphanie (1789)"});
     // No national day before 1880.
@@ -533,5 +530,4 @@ TEST(FirstNamesHub, BuiltInFeastsFollowTheYearLookedAt)
 
     FirstNamesWindow().hide();
     Windows() = WindowHub{};
-    SetClock({});
 }

@@ -40,7 +40,6 @@ struct PreferencesTest : YearWindowTest {
     void TearDown() override
     {
         Preferences().hide();
-        SetShownRegion(Region::Metropole);
         qunsetenv("XDG_CONFIG_HOME");
         YearWindowTest::TearDown();
     }
@@ -82,7 +81,7 @@ TEST_F(PreferencesTest, AlsaceMoselleRedrawsTheYearWithGoodFridayAndSaintStephen
     printed.clear();
     QTest::keyClick(preferences.regionBox(), Qt::Key_Down);  // the next region of the list
     EXPECT_EQ(preferences.regionBox()->currentText(), QStringLiteral("Alsace-Moselle"));
-    EXPECT_EQ(ShownRegion(), Region::AlsaceMoselle);
+    EXPECT_EQ(TheCalendar().region(), Region::AlsaceMoselle);
     EXPECT_EQ(savedRegion(), QStringLiteral("alsace-moselle"));
     // Drawn again at once: Friday 3 April is a rest day, in dark red.
     EXPECT_EQ(rowColoursOf(QStringLiteral("VEND. SAINT")), (std::vector<QColor>{DarkRed, DarkRed, DarkRed}));
@@ -95,7 +94,7 @@ TEST_F(PreferencesTest, AlsaceMoselleRedrawsTheYearWithGoodFridayAndSaintStephen
     // Back to the mainland: the 26th is an ordinary Saturday, named by its saint.
     printed.clear();
     QTest::keyClick(preferences.regionBox(), Qt::Key_Up);
-    EXPECT_EQ(ShownRegion(), Region::Metropole);
+    EXPECT_EQ(TheCalendar().region(), Region::Metropole);
     EXPECT_EQ(savedRegion(), QStringLiteral("metropole"));
     EXPECT_TRUE(rowColoursOf(QStringLiteral("ST ÉTIENNE")).empty());
     EXPECT_FALSE(rowColoursOf(QStringLiteral("Étienne")).empty());
@@ -116,13 +115,13 @@ TEST_F(PreferencesTest, ListsEveryRegionAndItsButtonCloses)
     EXPECT_EQ(close->text(), QStringLiteral("Fermer"));
     QTest::mouseClick(close, Qt::LeftButton);
     EXPECT_FALSE(preferences.isVisible());
-    EXPECT_EQ(ShownRegion(), Region::Metropole);  // nothing chosen
+    EXPECT_EQ(TheCalendar().region(), Region::Metropole);  // nothing chosen
 }
 
 TEST_F(PreferencesTest, TheAboutBoxNamesTheRegionAndOpensThePreferences)
 {
     EXPECT_FALSE(CopyrightText(QString(), QString()).contains(QStringLiteral("Jours fériés")));
-    SetShownRegion(Region::Reunion);
+    calendar.calendar.setRegion(Region::Reunion);
     EXPECT_TRUE(CopyrightText(QString(), QString()).endsWith(QStringLiteral("\n\nJours fériés : La Réunion")));
 
     load();
@@ -163,9 +162,7 @@ TEST_F(PreferencesTest, TheSavedRegionIsShownAtStartUp)
             else
                 settings.remove(QStringLiteral("region"));
         }
-        SetShownRegion(Region::Mayotte);
-        LoadRegionSetting();
-        EXPECT_EQ(ShownRegion(), c.shown);
+        EXPECT_EQ(LoadRegionSetting(), c.shown);
     }
 }
 
@@ -175,9 +172,7 @@ TEST_F(PreferencesTest, ANamedPipeInPlaceOfTheSettingsIsNotRead)
 {
     ASSERT_TRUE(QDir().mkpath(programFolder()));
     ASSERT_EQ(::mkfifo(QFile::encodeName(settingsFile()).constData(), 0600), 0);
-    SetShownRegion(Region::Mayotte);
-    LoadRegionSetting();
-    EXPECT_EQ(ShownRegion(), Region::Metropole);
+    EXPECT_EQ(LoadRegionSetting(), Region::Metropole);
 }
 
 // A region that cannot be saved holds for the session, and a warning says why.
@@ -224,7 +219,7 @@ TEST_F(PreferencesTest, ARegionThatCannotBeSavedIsShownAndTheWarningSaysWhy)
         SCOPED_TRACE(c.what);
         if (c.needsPermissions && root)
             continue;
-        SetShownRegion(Region::Metropole);
+        calendar.calendar.setRegion(Region::Metropole);
         ASSERT_TRUE(QDir(programFolder()).removeRecursively() || !QFile::exists(programFolder()));
         QFile::remove(programFolder());
         ASSERT_TRUE(QDir().mkpath(programFolder()));
@@ -233,7 +228,7 @@ TEST_F(PreferencesTest, ARegionThatCannotBeSavedIsShownAndTheWarningSaysWhy)
         MessageCatcher messages;
         Preferences().showPreferences();
         QTest::keyClick(Preferences().regionBox(), Qt::Key_Down);
-        EXPECT_EQ(ShownRegion(), Region::AlsaceMoselle);
+        EXPECT_EQ(TheCalendar().region(), Region::AlsaceMoselle);
         EXPECT_EQ(w->windowTitle(), QStringLiteral("2026 — Alsace-Moselle"));
         EXPECT_EQ(messages.texts,
                   QStringList{QStringLiteral("Impossible d'enregistrer la région dans le fichier\n« %1 » : %2.\n"

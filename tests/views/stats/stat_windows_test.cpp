@@ -10,6 +10,7 @@
 #include "ui/key_codes.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
+#include "test_calendar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,10 +41,9 @@ struct PrintedRow {
 };
 
 struct StatWindowsTest : ::testing::Test {
+    TestCalendar calendar{2026, 12, 12};
     static void SetUpTestSuite()
     {
-        LoadBuiltInTables();
-        SetClock(FixedClock(2026, 12, 12));
         ConnectStatistics(qApp);
     }
     void SetUp() override
@@ -78,10 +78,10 @@ struct StatWindowsTest : ::testing::Test {
                 return r.rest;
         return QStringLiteral("<absent>");
     }
-    void display(int typ, int d1, int d2)
+    void display(const StatRequest& request)
     {
         m_printed.clear();
-        w.Display_Stat(typ, d1, d2);
+        w.Display_Stat(request);
     }
     // A click in the middle of row `row`, in the window's units.
     void clickRow(int row, int button = 1) { w.Form_MouseDown(button, 1000, 400 + 200 * row + 100); }
@@ -124,7 +124,7 @@ TEST_F(StatWindowsTest, MarksTheCategoriesThatStandOut)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
-        display(StatYear, c.year, 0);
+        display(StatYearRequest{c.year});
         EXPECT_EQ(restOf(QStringLiteral("Vendredi 13")).startsWith(QStringLiteral(" +")), c.friday13Marked);
         EXPECT_EQ(restOf(QStringLiteral("Ponts")).startsWith(QStringLiteral(" +")), c.bridgesMarked);
         EXPECT_EQ(rows().size(), 18u);
@@ -138,7 +138,7 @@ TEST_F(StatWindowsTest, MarksTheCategoriesThatStandOut)
 
 TEST_F(StatWindowsTest, APeriodShowsThirteenRowsAndItsTwoDays)
 {
-    display(StatPeriod, DayNumberOf(5, 1, 2001), DayNumberOf(10, 3, 2002));
+    display(StatDaysRequest{DayNumberOf(5, 1, 2001), DayNumberOf(10, 3, 2002)});
     EXPECT_EQ(rows().size(), 13u);
     EXPECT_EQ(w.statTitle(), QStringLiteral("du 5 Janvier 2001 au 10 Mars 2002"));
     EXPECT_EQ(list.windowTitle(), w.statTitle());
@@ -158,39 +158,39 @@ TEST_F(StatWindowsTest, TheTitleStepsWithinTheWorkingRange)
 {
     const struct {
         const char* rule;
-        int typ, d1, d2;
+        StatRequest shown;
         int button;
         double y;
-        int arg1, arg2;
+        StatRequest next;
     } cases[] = {
-        {"left on 2001: 2002", StatYear, 2001, 0, 1, 100, 2002, 0},
-        {"right on 2001: 2000", StatYear, 2001, 0, 2, 100, 2000, 0},
-        {"left on 5000: nothing", StatYear, 5000, 0, 1, 100, 5000, 0},
-        {"right on 1583: nothing", StatYear, 1583, 0, 2, 100, 1583, 0},
-        {"left on December 2001: January 2002", StatMonth, 2001, 12, 1, 100, 2002, 1},
-        {"right on January 1583: nothing", StatMonth, 1583, 1, 2, 100, 1583, 1},
-        {"middle on March 2001: February", StatMonth, 2001, 3, 4, 100, 2001, 2},
+        {"left on 2001: 2002", StatYearRequest{2001}, 1, 100, StatYearRequest{2002}},
+        {"right on 2001: 2000", StatYearRequest{2001}, 2, 100, StatYearRequest{2000}},
+        {"left on 5000: nothing", StatYearRequest{5000}, 1, 100, StatYearRequest{5000}},
+        {"right on 1583: nothing", StatYearRequest{1583}, 2, 100, StatYearRequest{1583}},
+        {"left on December 2001: January 2002", StatMonthRequest{2001, 12}, 1, 100, StatMonthRequest{2002, 1}},
+        {"right on January 1583: nothing", StatMonthRequest{1583, 1}, 2, 100, StatMonthRequest{1583, 1}},
+        {"middle on March 2001: February", StatMonthRequest{2001, 3}, 4, 100, StatMonthRequest{2001, 2}},
         {"first line of a period: its first day",
-         StatPeriod, DayNumberOf(5, 1, 2001), DayNumberOf(10, 1, 2001), 1, 150,
-         DayNumberOf(6, 1, 2001), DayNumberOf(10, 1, 2001)},
+         StatDaysRequest{DayNumberOf(5, 1, 2001), DayNumberOf(10, 1, 2001)}, 1, 150,
+         StatDaysRequest{DayNumberOf(6, 1, 2001), DayNumberOf(10, 1, 2001)}},
         {"second line of a period: its last day",
-         StatPeriod, DayNumberOf(5, 1, 2001), DayNumberOf(10, 1, 2001), 2, 250,
-         DayNumberOf(5, 1, 2001), DayNumberOf(9, 1, 2001)},
+         StatDaysRequest{DayNumberOf(5, 1, 2001), DayNumberOf(10, 1, 2001)}, 2, 250,
+         StatDaysRequest{DayNumberOf(5, 1, 2001), DayNumberOf(9, 1, 2001)}},
         {"a period is not reversed",
-         StatPeriod, DayNumberOf(5, 1, 2001), DayNumberOf(5, 1, 2001), 1, 150,
-         DayNumberOf(5, 1, 2001), DayNumberOf(5, 1, 2001)},
+         StatDaysRequest{DayNumberOf(5, 1, 2001), DayNumberOf(5, 1, 2001)}, 1, 150,
+         StatDaysRequest{DayNumberOf(5, 1, 2001), DayNumberOf(5, 1, 2001)}},
         {"a period is at most 40001 days",
-         StatPeriod, FirstDayNumber, FirstDayNumber + 40000, 1, 250,
-         FirstDayNumber, FirstDayNumber + 40000},
+         StatDaysRequest{FirstDayNumber, FirstDayNumber + 40000}, 1, 250,
+         StatDaysRequest{FirstDayNumber, FirstDayNumber + 40000}},
         {"a period stays in the working range",
-         StatPeriod, LastDayNumber - 3, LastDayNumber, 1, 250, LastDayNumber - 3, LastDayNumber},
+         StatDaysRequest{LastDayNumber - 3, LastDayNumber}, 1, 250,
+         StatDaysRequest{LastDayNumber - 3, LastDayNumber}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
-        display(c.typ, c.d1, c.d2);
+        display(c.shown);
         w.Form_MouseDown(c.button, 0, c.y);
-        EXPECT_EQ(w.statArg1(), c.arg1);
-        EXPECT_EQ(w.statArg2(), c.arg2);
+        EXPECT_EQ(w.statRequest(), c.next);
     }
 }
 
@@ -217,9 +217,9 @@ TEST_F(StatWindowsTest, EachClickOnTheTitleStepsOnce)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
-        display(StatYear, 2026, 0);
+        display(StatYearRequest{2026});
         c.gesture();
-        EXPECT_EQ(w.statArg1(), c.year);
+        EXPECT_EQ(w.statRequest(), StatRequest(StatYearRequest{c.year}));
     }
 }
 
@@ -248,10 +248,9 @@ TEST_F(StatWindowsTest, APeriodTooLongCanBeShortenedStepByStep)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
-        display(StatPeriod, c.first, c.last);
+        display(StatDaysRequest{c.first, c.last});
         c.step();
-        EXPECT_EQ(w.statArg1(), c.newFirst);
-        EXPECT_EQ(w.statArg2(), c.newLast);
+        EXPECT_EQ(w.statRequest(), StatRequest(StatDaysRequest{c.newFirst, c.newLast}));
     }
 }
 
@@ -277,7 +276,7 @@ TEST_F(StatWindowsTest, SaysWhyAPeriodHasNoValues)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
-        display(StatPeriod, first, c.last);
+        display(StatDaysRequest{first, c.last});
         EXPECT_EQ(restOf(QStringLiteral("Jours")).isEmpty(), c.refused);
         QString why = QString::fromStdString(StatSpanRefusal(first, c.last));
         if (!why.isEmpty())
@@ -286,7 +285,7 @@ TEST_F(StatWindowsTest, SaysWhyAPeriodHasNoValues)
         EXPECT_EQ(why.startsWith(QStringLiteral("La période compte ")), c.refused);
     }
     // Each line of the reason fits in the window.
-    display(StatPeriod, first, DayNumberOf(12, 12, 2026));
+    display(StatDaysRequest{first, DayNumberOf(12, 12, 2026)});
     for (const auto& r : m_printed) {
         if (r.y >= lastRowBottom) {
             EXPECT_LE(r.x + w.surface().textWidth(r.text), 3360) << r.text.toStdString();
@@ -301,22 +300,21 @@ TEST_F(StatWindowsTest, ShowsTheWholeReasonThenItsOwnHeightAgain)
     const DayNumber bastille = DayNumberOf(14, 7, 1789);
     const struct {
         const char* rule;
-        int kind;
-        int d1, d2;
+        StatRequest request;
         int rows;
     } cases[] = {
-        {"year 264", StatYear, 264, 0, 18},
-        {"year 9999", StatYear, 9999, 0, 18},
-        {"a period too long", StatPeriod, bastille, bastille + StatSpanMaxGap + 1, 13},
-        {"a period before 1583", StatPeriod, DayNumberOf(1, 1, 1500), DayNumberOf(2, 1, 1500), 13},
+        {"year 264", StatYearRequest{264}, 18},
+        {"year 9999", StatYearRequest{9999}, 18},
+        {"a period too long", StatDaysRequest{bastille, bastille + StatSpanMaxGap + 1}, 13},
+        {"a period before 1583", StatDaysRequest{DayNumberOf(1, 1, 1500), DayNumberOf(2, 1, 1500)}, 13},
     };
     w.show();
-    display(StatYear, 2001, 0);
+    display(StatYearRequest{2001});
     const int ownHeight = w.height();
     const QColor background = w.surface().pointColor(3000, 50);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
-        display(c.kind, c.d1, c.d2);
+        display(c.request);
         const double rowsBottom = 400 + 200 * c.rows;
         QStringList lines;
         double lastLineTop = 0;
@@ -326,8 +324,7 @@ TEST_F(StatWindowsTest, ShowsTheWholeReasonThenItsOwnHeightAgain)
                 lastLineTop = r.y;
             }
         }
-        QString why = QString::fromStdString(StatSpanRefusal(Get_all_dd(c.kind, c.d1, c.d2).first,
-                                                             Get_all_dd(c.kind, c.d1, c.d2).last));
+        QString why = QString::fromStdString(StatSpanRefusal(SpanOf(c.request).first, SpanOf(c.request).last));
         ASSERT_FALSE(why.isEmpty());
         why[0] = why[0].toUpper();
         ASSERT_GE(lines.size(), 2);
@@ -342,26 +339,25 @@ TEST_F(StatWindowsTest, ShowsTheWholeReasonThenItsOwnHeightAgain)
                 inked = w.surface().pointColor(x, y) != background;
         EXPECT_TRUE(inked);
     }
-    display(StatYear, 2001, 0);
+    display(StatYearRequest{2001});
     EXPECT_EQ(w.height(), ownHeight);
 }
 
 TEST_F(StatWindowsTest, PageKeysStepThePeriodsLastDay)
 {
-    display(StatPeriod, DayNumberOf(5, 1, 2001), DayNumberOf(10, 1, 2001));
+    display(StatDaysRequest{DayNumberOf(5, 1, 2001), DayNumberOf(10, 1, 2001)});
     keyUp(&w, Qt::Key_PageDown);
-    EXPECT_EQ(w.statArg1(), DayNumberOf(5, 1, 2001));
-    EXPECT_EQ(w.statArg2(), DayNumberOf(11, 1, 2001));
+    EXPECT_EQ(w.statRequest(), StatRequest(StatDaysRequest{DayNumberOf(5, 1, 2001), DayNumberOf(11, 1, 2001)}));
     keyUp(&w, Qt::Key_PageUp);
     keyUp(&w, Qt::Key_PageUp);
-    EXPECT_EQ(w.statArg2(), DayNumberOf(9, 1, 2001));
+    EXPECT_EQ(w.statRequest(), StatRequest(StatDaysRequest{DayNumberOf(5, 1, 2001), DayNumberOf(9, 1, 2001)}));
     keyUp(&w, Qt::Key_F6);
     EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(StatWindowsTest, AMoonRowListsItsDaysWithItsGlyph)
 {
-    display(StatYear, 2001, 0);
+    display(StatYearRequest{2001});
     clickRow(SC_LastQuarter);
     ASSERT_TRUE(list.isVisible());
     EXPECT_EQ(w.statCategory(), SC_LastQuarter);
@@ -386,7 +382,7 @@ TEST_F(StatWindowsTest, ARowClickGoesToItsDay)
 {
     DayNumber changed = 0;
     Windows().ShowOnDaySheet = [&changed](DayNumber dd) { changed = dd; };
-    display(StatYear, 2001, 0);
+    display(StatYearRequest{2001});
     clickRow(SC_Bridges);
     list.ListView6_Click(0);
     EXPECT_EQ(changed, DayNumberOf(30, 4, 2001));
@@ -395,7 +391,7 @@ TEST_F(StatWindowsTest, ARowClickGoesToItsDay)
 
 TEST_F(StatWindowsTest, ArrowsMoveAFramedSelectionThatReturnLists)
 {
-    display(StatYear, 2001, 0);
+    display(StatYearRequest{2001});
     const QImage drawn = w.surface().image().copy();
     EXPECT_EQ(w.selectedRow(), -1);
     const struct {
@@ -425,10 +421,10 @@ TEST_F(StatWindowsTest, ArrowsMoveAFramedSelectionThatReturnLists)
     keyUp(&w, Qt::Key_Return);
     ASSERT_TRUE(list.isVisible());
     EXPECT_EQ(w.statCategory(), SC_RomanIndiction - 1);
-    EXPECT_EQ(label("Label1")->text(), QString::fromStdString(StatTable[0][SC_RomanIndiction - 1]));
+    EXPECT_EQ(label("Label1")->text(), QString::fromUtf8(StatLabels[SC_RomanIndiction - 1]));
 
     // A period has thirteen rows: the selection comes back to its last one.
-    display(StatPeriod, DayNumberOf(5, 1, 2001), DayNumberOf(10, 1, 2001));
+    display(StatDaysRequest{DayNumberOf(5, 1, 2001), DayNumberOf(10, 1, 2001)});
     EXPECT_EQ(w.selectedRow(), SC_MoonPhases);
 }
 
@@ -437,7 +433,7 @@ TEST_F(StatWindowsTest, ArrowsAndReturnInTheDayListGoToADayAsAClickDoes)
     std::vector<DayNumber> sheets;
     Windows().ShowOnDaySheet = [&sheets](DayNumber dd) { sheets.push_back(dd); };
     Shared().SelDay = NoDay;
-    display(StatYear, 2001, 0);
+    display(StatYearRequest{2001});
     clickRow(SC_Bridges);
     ASSERT_GT(listView()->topLevelItemCount(), 2);
     list.activateWindow();
@@ -483,7 +479,7 @@ TEST_F(StatWindowsTest, ArrowsAndReturnInTheDayListGoToADayAsAClickDoes)
 
 TEST_F(StatWindowsTest, ColumnClicksSortDescendingThenAscending)
 {
-    display(StatYear, 2001, 0);
+    display(StatYearRequest{2001});
     clickRow(SC_Bridges);
     auto months = [this] {
         QStringList texts;
@@ -503,7 +499,7 @@ TEST_F(StatWindowsTest, ColumnClicksSortDescendingThenAscending)
 
 TEST_F(StatWindowsTest, ThePanelTakesTheListsPlace)
 {
-    display(StatYear, 2001, 0);
+    display(StatYearRequest{2001});
     clickRow(SC_Bridges);
     EXPECT_FALSE(panel()->isVisible());
     QTest::mouseClick(label("Label2"), Qt::LeftButton);
@@ -519,7 +515,7 @@ const QRgb DayListBackground = qRgb(228, 254, 241);
 
 TEST_F(StatWindowsTest, TheNumberColumnHoldsTheLargestNumberWhole)
 {
-    display(StatPeriod, DayNumberOf(1, 1, 2001), DayNumberOf(31, 12, 2020));
+    display(StatDaysRequest{DayNumberOf(1, 1, 2001), DayNumberOf(31, 12, 2020)});
     ExpectMessageBox();
     clickRow(SC_Days);
     EXPECT_EQ(LastMessage(), QStringLiteral("Liste limitée à 5000 lignes."));
@@ -533,7 +529,7 @@ TEST_F(StatWindowsTest, TheNumberColumnHoldsTheLargestNumberWhole)
 
 TEST_F(StatWindowsTest, TheHeaderGoesOnRightOfItsLastColumn)
 {
-    display(StatYear, 2001, 0);
+    display(StatYearRequest{2001});
     clickRow(SC_Bridges);
     QHeaderView* header = listView()->header();
     ASSERT_LT(header->length(), header->width() - 10);
@@ -545,7 +541,7 @@ TEST_F(StatWindowsTest, TheHeaderGoesOnRightOfItsLastColumn)
 
 TEST_F(StatWindowsTest, TheExportPanelHasNoFrameLine)
 {
-    display(StatYear, 2001, 0);
+    display(StatYearRequest{2001});
     clickRow(SC_Bridges);
     list.showExportPanel(true);
     const auto* caption = panel()->findChild<QLabel*>(QStringLiteral("Frame1Caption"));
@@ -569,7 +565,7 @@ TEST_F(StatWindowsTest, TheExportIsTheTerminalToolsExport)
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    display(StatYear, 2001, 0);
+    display(StatYearRequest{2001});
     clickRow(SC_Holidays);
     list.Export_Dates(ExportWeeks);
     QFile mine(folder.filePath(QStringLiteral("Export_Semaines.txt")));
@@ -597,7 +593,7 @@ TEST_F(StatWindowsTest, AFailedExportSaysSoAndKeepsTheEarlierFile)
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    display(StatPeriod, DayNumberOf(1, 1, 2001), DayNumberOf(31, 12, 2013));
+    display(StatDaysRequest{DayNumberOf(1, 1, 2001), DayNumberOf(31, 12, 2013)});
     clickRow(SC_Days);
     ASSERT_EQ(listView()->topLevelItemCount(), 4748);
     list.Export_Dates(ExportDays);

@@ -13,6 +13,7 @@
 #include "engine/year.h"
 #include "today/clock_geometry.h"
 #include "views/year/year_window.h"
+#include "test_calendar.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -36,7 +37,7 @@ const QColor DarkRed = QBColor(4);
 // first use, as in the program; each test starts it hidden.
 struct TodayStripTest : ::testing::Test {
     QTemporaryDir tempBase;
-    LocalDateTime now{2026, 12, 12, 12, 0, 0};
+    TestCalendar calendar{LocalDateTime{2026, 12, 12, 12, 0, 0}};
     int clockSync = -1;
     int stops = 0;
     int restarts = 0;
@@ -45,8 +46,6 @@ struct TodayStripTest : ::testing::Test {
     {
         ASSERT_TRUE(tempBase.isValid());
         qputenv("TEMP", tempBase.path().toUtf8());
-        SetClock([this] { return now; });
-        LoadBuiltInTables();
         Shared() = SharedState{};
         ConnectTodayStrip(qApp);
         if (TodayStripExists())
@@ -58,7 +57,6 @@ struct TodayStripTest : ::testing::Test {
             TodayStrip().hide();
         Windows() = WindowHub{};
         DeleteTempFiles();
-        SetClock({});
         Shared() = SharedState{};
         qunsetenv("TEMP");
     }
@@ -73,8 +71,7 @@ struct TodayStripTest : ::testing::Test {
     // Today is d/m/y at h:n:s, as the main window's timer last read it.
     void setToday(int d, int m, int y, int h = 12, int n = 0, int s = 0)
     {
-        now = LocalDateTime{y, m, d, h, n, s};
-        Shared().TodayDay = DayNumberOf(d, m, y);
+        calendar.moveTo(LocalDateTime{y, m, d, h, n, s});
     }
     Form7& showToday(int d, int m, int y, int h = 12, int n = 0, int s = 0)
     {
@@ -213,7 +210,7 @@ TEST_F(TodayStripTest, MoonShowsTheGlyphOfAPhaseOrTheDateOfTheNext)
         SCOPED_TRACE(c.rule);
         Form7& strip = showToday(c.d, c.m, c.y);
         DayInfo today;
-        FillDayInfo(DayNumberOf(c.d, c.m, c.y), today);
+        FillDayInfo(DayNumberOf(c.d, c.m, c.y), TheCalendar().context(), today);
         EXPECT_EQ(strip.Lunic7(0)->isVisible(), c.glyphToday);
         EXPECT_EQ(strip.Lune7()->isVisible(), !c.glyphToday);
         EXPECT_EQ(strip.Lunic7(0)->toolTip(), QString::fromStdString(today.PhaseTime));
@@ -365,7 +362,7 @@ struct TodayStripWithMainWindowTest : TodayStripTest {
     void SetUp() override
     {
         TodayStripTest::SetUp();
-        now = LocalDateTime{2026, 12, 12, 23, 59, 50};
+        calendar.clock.set(LocalDateTime{2026, 12, 12, 23, 59, 50});
         main = std::make_unique<Form1>();
         main->Form_Load(std::nullopt);
         QApplication::processEvents();
@@ -397,14 +394,12 @@ TEST_F(TodayStripWithMainWindowTest, FirstTickOpensTheStrip)
 
 TEST_F(TodayStripWithMainWindowTest, SpaceTwiceHidesThenShowsAndTheSecondsHandReturns)
 {
-    now.second = 45;
+    calendar.clock.set({2026, 12, 12, 12, 0, 45});
     main->Timer1_Timer();  // opens the strip, ClockSync 45
-    now.minute = 0;
-    now.hour = 12;
-    now.second = 0;
+    calendar.clock.set({2026, 12, 12, 12, 0, 0});
     main->Timer1_Timer();  // on the minute: every 30 s from now on, no seconds hand
     ASSERT_EQ(main->ClockSync(), 0);
-    now.second = 45;
+    calendar.clock.set({2026, 12, 12, 12, 0, 45});
     main->Timer1_Timer();
     EXPECT_FALSE(secondsHandAt45());
 
@@ -429,11 +424,11 @@ TEST_F(TodayStripWithMainWindowTest, ADayChangedWhileHiddenShowsAtTheFirstTickAf
     pressSpaceInMainWindow();
     ASSERT_FALSE(TodayStrip().isVisible());
 
-    now = LocalDateTime{2026, 12, 13, 0, 0, 20};  // midnight passes while it is hidden
+    calendar.clock.set(LocalDateTime{2026, 12, 13, 0, 0, 20});  // midnight passes while it is hidden
     pressSpaceInMainWindow();
     EXPECT_EQ(TodayStrip().windowTitle(), QStringLiteral("Samedi 12 Décembre"));
     main->Timer1_Timer();
-    EXPECT_EQ(Shared().TodayDay, DayNumberOf(13, 12, 2026));
+    EXPECT_EQ(TheCalendar().today(), DayNumberOf(13, 12, 2026));
     EXPECT_EQ(TodayStrip().windowTitle(), QStringLiteral("Dimanche 13 Décembre"));
     EXPECT_EQ(TodayStrip().Datum(1)->text(), QStringLiteral("Demain : Lundi 14 Décembre\nOdile"));
 }
@@ -441,7 +436,7 @@ TEST_F(TodayStripWithMainWindowTest, ADayChangedWhileHiddenShowsAtTheFirstTickAf
 TEST_F(TodayStripWithMainWindowTest, MidnightWhileShownMovesTheStripOn)
 {
     main->Timer1_Timer();
-    now = LocalDateTime{2026, 12, 13, 0, 0, 5};
+    calendar.clock.set(LocalDateTime{2026, 12, 13, 0, 0, 5});
     main->Timer1_Timer();
     EXPECT_EQ(TodayStrip().windowTitle(), QStringLiteral("Dimanche 13 Décembre"));
 }

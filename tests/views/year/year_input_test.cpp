@@ -6,6 +6,7 @@
 #include "ui/clickable_label.h"
 #include "ui/key_codes.h"
 #include "year/year_layout.h"
+#include "stat_request_text.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -65,7 +66,7 @@ TEST_F(YearWindowTest, ClickOnADaySelectsItAndAgainUnselects)
     clickAt(w.get(), 2032 + 800, 630 + 16 * 200 + 100);
     EXPECT_EQ(Shared().SelDay, valentine);
     // Another year asked for by another window: the click still means the day drawn.
-    TablesFor(1999);
+    TablesFor(1999, TheCalendar().context());
     clickAt(w.get(), 2032 + 800, 630 + 16 * 200 + 100, Qt::RightButton);
     EXPECT_EQ(Shared().SelDay, NoDay);
     EXPECT_EQ(GridMetrics()(1, 7), 2);
@@ -447,16 +448,16 @@ TEST_F(YearWindowTest, TitlesAndKeysReachTheOtherWindows)
     load(QStringLiteral("15/01/2001"));
     std::vector<std::pair<int, int>> months;
     QString help;
-    int stats = 0;
+    std::string stats;
     Windows().Mois_Display = [&](int ac, int mth) { months.emplace_back(ac, mth); };
     Windows().Show_Help = [&](const QString& topic) { help = topic; };
-    Windows().Display_Stat = [&](int typ, int d1, int d2) { stats = typ * 100000 + d1 + d2; };
+    Windows().Display_Stat = [&](const StatRequest& r) { stats = StatRequestText(r); };
     QTest::mouseClick(w->Affmois(2), Qt::LeftButton);
     EXPECT_EQ(months, (std::vector<std::pair<int, int>>{{2001, 2}}));
     w->Form_KeyUp(KeyCodes::F1);
     EXPECT_EQ(help, QStringLiteral("an"));
     w->Form_KeyUp(KeyCodes::F6);
-    EXPECT_EQ(stats, 2001);
+    EXPECT_EQ(stats, "year 2001");
 
     std::vector<QString> calls;
     Windows().ShowFirstNames = [&](const QIcon& icon) {

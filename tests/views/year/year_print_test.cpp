@@ -339,6 +339,7 @@ TEST_F(YearPrintTest, Image2OpensTheAboutBox)
 
 TEST(AboutBox, KeyLinesKeepTheirBlanksAndEmptyAddressesAreLeftOut)
 {
+    const TestCalendar calendar(2026, 12, 12);
     const QStringList keys = {
         QString(),
         QStringLiteral("Echap : Quitter     F1 : Aide"),

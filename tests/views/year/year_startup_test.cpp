@@ -17,7 +17,7 @@ TEST_F(YearWindowTest, StartsOnTodaysYearAndMonth)
 {
     load();
     const DayNumber today = DayNumberOf(12, 12, 2026);
-    EXPECT_EQ(Shared().TodayDay, today);
+    EXPECT_EQ(TheCalendar().today(), today);
     EXPECT_EQ(Shared().RefDay, today);
     EXPECT_EQ(Shared().SelDay, NoDay);
     EXPECT_EQ(w->ShownYear(), 2026);
@@ -34,10 +34,10 @@ TEST_F(YearWindowTest, StartsOnTheCommandLineDate)
 {
     load(QStringLiteral("14 juillet 1789"));
     EXPECT_EQ(Shared().RefDay, DayNumberOf(14, 7, 1789));
-    EXPECT_EQ(Shared().TodayDay, DayNumberOf(12, 12, 2026));
+    EXPECT_EQ(TheCalendar().today(), DayNumberOf(12, 12, 2026));
     EXPECT_EQ(w->ShownYear(), 1789);
     EXPECT_EQ(w->PageIndex(), 2);
-    const auto shown = TablesFor(w->ShownYear());
+    const auto shown = TablesFor(w->ShownYear(), TheCalendar().context());
     for (int d = 1; d <= 31; ++d)
         for (int m = 1; m <= 12; ++m)
             ASSERT_EQ(shown->flags(d, m) & DF_TODAY, 0);
@@ -51,7 +51,7 @@ TEST_F(YearWindowTest, AnArgumentThatIsNoDateStartsOnToday)
     const std::string error = testing::internal::GetCapturedStderr();
     EXPECT_EQ(error, "calendrier : « n'importe quoi » n'est pas une date, le calendrier "
                      "s'ouvre sur aujourd'hui.\n");
-    EXPECT_EQ(Shared().RefDay, Shared().TodayDay);
+    EXPECT_EQ(Shared().RefDay, TheCalendar().today());
     EXPECT_EQ(w->ShownYear(), 2026);
 }
 
@@ -68,7 +68,8 @@ TEST_F(YearWindowTest, ClockTicksEverySecondUntilTheMinuteThenEveryThirty)
 {
     int second = 17;
     int day = 12;
-    SetClock([&] { return LocalDateTime{2026, 12, day, 23, 59, second}; });
+    const auto setClock = [&] { calendar.clock.set({2026, 12, day, 23, 59, second}); };
+    setClock();
     int todayShown = 0;
     int clockShown = 0;
     std::vector<std::pair<int, int>> months;
@@ -83,6 +84,7 @@ TEST_F(YearWindowTest, ClockTicksEverySecondUntilTheMinuteThenEveryThirty)
     EXPECT_EQ(w->ClockSync(), 17);
     EXPECT_EQ(w->Timer1()->interval(), 1000);
     second = 0;
+    setClock();
     w->Timer1_Timer();
     EXPECT_EQ(w->ClockSync(), 0);
     EXPECT_EQ(w->Timer1()->interval(), 30000);
@@ -97,9 +99,10 @@ TEST_F(YearWindowTest, ClockTicksEverySecondUntilTheMinuteThenEveryThirty)
     Shared().ShownDay = DayNumberOf(1, 5, 2026);
     day = 13;
     second = 30;
+    setClock();
     printed.clear();
     w->Timer1_Timer();
-    EXPECT_EQ(Shared().TodayDay, DayNumberOf(13, 12, 2026));
+    EXPECT_EQ(TheCalendar().today(), DayNumberOf(13, 12, 2026));
     EXPECT_EQ(todayShown, 2);
     EXPECT_EQ(w->ShownYear(), 2026);
     EXPECT_EQ(w->ClockSync(), 0);

@@ -7,6 +7,7 @@
 #include "ui/temp_folder.h"
 #include "ui/window_hub.h"
 #include "views/year/year_window.h"
+#include "test_calendar.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 // A main window on the offscreen platform, on a fixed today (Saturday 12 December 2026),
 // with its temporary folder in a private test folder and every text it prints recorded.
 struct YearWindowTest : ::testing::Test {
+    TestCalendar calendar{2026, 12, 12};
     QTemporaryDir tempBase;
     std::unique_ptr<Form1> w;
     std::vector<Surface::PrintRecord> printed;
@@ -29,7 +31,6 @@ struct YearWindowTest : ::testing::Test {
     {
         ASSERT_TRUE(tempBase.isValid());
         qputenv("TEMP", tempBase.path().toUtf8());
-        SetClock(FixedClock(2026, 12, 12));
         Shared() = SharedState{};
         w = std::make_unique<Form1>();
         w->surface().setPrintTrace([this](const Surface::PrintRecord& r) { printed.push_back(r); });
@@ -39,7 +40,6 @@ struct YearWindowTest : ::testing::Test {
         w.reset();
         Windows() = WindowHub{};  // the fakes a test put there
         DeleteTempFiles();
-        SetClock({});
         Shared() = SharedState{};
         qunsetenv("TEMP");
         // A test that quit the program (Esc) leaves Qt's request to quit standing, which

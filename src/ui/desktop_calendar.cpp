@@ -1,0 +1,56 @@
+#include "ui/desktop_calendar.h"
+
+#include <QPointer>
+
+#include <cstdlib>
+
+namespace {
+
+QPointer<DesktopCalendar>& usedCalendar()
+{
+    static QPointer<DesktopCalendar> calendar;
+    return calendar;
+}
+
+}  // namespace
+
+DesktopCalendar::DesktopCalendar(const Clock& clock, Region region)
+    : m_clock(clock)
+    , m_context{region, TodayOf(clock)}
+{
+}
+
+DayNumber DesktopCalendar::today() const
+{
+    return DayNumberOf(m_context.today.day, m_context.today.month, m_context.today.year);
+}
+
+void DesktopCalendar::setRegion(Region region)
+{
+    if (region == m_context.region)
+        return;
+    m_context.region = region;
+    emit regionChanged();
+}
+
+void DesktopCalendar::followClock()
+{
+    const CivilDate date = TodayOf(m_clock);
+    if (date == m_context.today)
+        return;
+    m_context.today = date;
+    emit todayChanged();
+}
+
+DesktopCalendar& TheCalendar()
+{
+    DesktopCalendar* calendar = usedCalendar();
+    if (!calendar)
+        std::abort();  // a window made without the calendar main hands out
+    return *calendar;
+}
+
+void UseCalendar(DesktopCalendar* calendar)
+{
+    usedCalendar() = calendar;
+}
