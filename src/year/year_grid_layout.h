@@ -69,3 +69,8 @@ struct YearGridLayout {
 // past December are left out.
 YearGridLayout LayOutYearGrid(const YearTables& year, const YearGridMetrics& metrics, int firstMonth,
                               int columns, int rowOffset);
+
+// The day whose row holds a point: its cell, or the gap after it up to the next column, so
+// that a click anywhere across a row picks its day. None on a separator row, a title, a
+// margin or a scrolled-away row.
+const YearGridDay* DayRowAt(const YearGridLayout& layout, LayoutPoint point);

@@ -6,6 +6,7 @@
 #include "engine/clock.h"
 #include "engine/day_numbers.h"
 #include "stats/statistics.h"
+#include "ui/day_selection.h"
 #include "ui/shared_state.h"
 #include "ui/temp_folder.h"
 #include "ui/window_hub.h"
@@ -35,6 +36,7 @@ struct AllWindowsTest : ::testing::Test {
         qputenv("TEMP", tempBase.path().toUtf8());
         SetClock(FixedClock(2026, 12, 12));
         Shared() = SharedState{};
+        Selection().clear();
         main = std::make_unique<Form1>();
         ConnectWindows(main.get());
         main->Form_Load(ReferenceDateArgument(QStringLiteral("15/04/2001")));
@@ -58,6 +60,7 @@ struct AllWindowsTest : ::testing::Test {
         DeleteTempFiles();
         SetClock({});
         Shared() = SharedState{};
+        Selection().clear();
         qunsetenv("TEMP");
     }
 

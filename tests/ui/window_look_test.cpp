@@ -6,6 +6,7 @@
 #include "engine/clock.h"
 #include "engine/day_numbers.h"
 #include "engine/tables.h"
+#include "ui/day_selection.h"
 #include "ui/shared_state.h"
 #include "ui/temp_folder.h"
 #include "ui/window_hub.h"
@@ -139,6 +140,7 @@ protected:
         LoadBuiltInTables();
         SetClock(FixedClock(2001, 4, 15));
         Shared() = SharedState{};
+        Selection().clear();
         Shared().RefDay = Easter2001;
         Shared().TodayDay = Easter2001;
     }
@@ -148,6 +150,7 @@ protected:
         QApplication::setFont(m_systemFont);
         Windows() = WindowHub{};
         Shared() = SharedState{};
+        Selection().clear();
         DeleteTempFiles();
         SetClock({});
         qunsetenv("TEMP");

@@ -8,6 +8,7 @@
 #include "engine/clock.h"
 #include "engine/moon.h"
 #include "engine/tables.h"
+#include "ui/day_selection.h"
 #include "ui/shared_state.h"
 #include "ui/temp_folder.h"
 #include "ui/window_hub.h"
@@ -36,7 +37,7 @@ void Form1::Form_Load(const std::optional<CivilDate>& referenceDate)
     m_monthsPerPage = 3;
     m_pageIndex = 0;
     m_rowOffset = 0;
-    Shared().SelDay = NoDay;
+    Selection().clear();
 
     const QScreen* screen = this->screen();
     m_scrollmois->setVisible(screen && PixelsToTwips(screen->geometry().width()) < 11000);

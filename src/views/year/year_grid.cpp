@@ -7,9 +7,9 @@
 #include "drawing/twips.h"
 #include "engine/year.h"
 #include "ui/clickable_label.h"
+#include "ui/day_selection.h"
 #include "ui/shared_state.h"
 #include "views/year/year_grid_painter.h"
-#include "year/week_rows.h"
 
 #include <QLineEdit>
 
@@ -34,10 +34,7 @@ YearGridMetrics YearGridMetricsNow()
 
 YearGridLayout Form1::pageLayout(int page) const
 {
-    const int year = yearBoxValue();
-    if (!IsWorkingYear(year))
-        return {};
-    const auto tables = TablesFor(year);
+    const auto tables = TablesFor(yearBoxValue());
     return LayOutYearGrid(*tables, YearGridMetricsNow(), 1 + m_monthsPerPage * page, m_monthsPerPage, m_rowOffset);
 }
 
@@ -96,9 +93,6 @@ void Form1::Draw_Year(int page, Surface& target)
     }
 
     PaintYearDays(target, window, layout);
-
-    if (Shared().SelDay > 0)
-        Select_Day(Shared().SelDay);
     Show_Borders(window, 1, 0);
 }
 
@@ -133,40 +127,20 @@ void Form1::hideTitlesFrom(int first)
         m_affmois[std::size_t(k)]->setVisible(false);
 }
 
-void Form1::Select_Day(DayNumber dd)
+void Form1::paintOver(Surface& shown) const
 {
-    const int n = m_monthsPerPage;
-    if (n <= 0)
+    const YearGridDay* selected = CellShowing(m_shownLayout, Selection().day());
+    if (!selected)
         return;
-    const CivilDate date = DateOfDayNumber(dd);
-    const int c = (date.month - 1) % n;
-    if (m_pageIndex != (date.month - 1) / n || m_shownYear != date.year)
-        return;
-    const int q = FirstSundayOf(WeekdayOf(DayNumberOf(1, date.month, date.year)));
-    const int r = Week_Row(date.day, q, m_rowOffset);
-    if (r < 0)
-        return;
-    const double x0 = G(GM_ColumnLeft) + c * G(GM_ColumnWidth);
-    const double top = G(GM_TitleTop) + G(GM_RowHeight) * (r + 1.0);
-    Surface& window = surface();
-    const SurfaceStateGuard guard(window);
-    window.setDrawMode(Surface::DrawMode::Xor);
-    window.filledBox(x0, top, x0 + G(GM_ColumnWidth) - G(GM_ColumnGap), top + G(GM_RowHeight), QBColor(Palette::DarkRed));
-    update();
+    // Inverted, the day's text and the lines under the bar stay readable; on the paper the
+    // bar shows RGB(127, 255, 245).
+    const TwipsBox& bar = selected->box;
+    shown.setDrawMode(Surface::DrawMode::Xor);
+    shown.filledBox(bar.left, bar.top, bar.right(), bar.bottom(), QBColor(Palette::DarkRed));
 }
 
 void Form1::Show_Borders(Surface& dest, int drw, double ep)
 {
-    const int n = m_monthsPerPage;
-    if (n <= 0)
-        return;
-    dest.setFillStyle(Surface::FillStyle::Transparent);  // stays so afterwards
-    const SurfaceStateGuard guard(dest);
-    dest.setDrawWidth(drw);
-    const double left = G(GM_ColumnLeft) - drw / 2.0 - ep;
-    const double top = G(GM_TitleTop) - drw / 2.0 - ep;
-    const double width = n * G(GM_ColumnWidth) - G(GM_ColumnGap) + 2 * ep + drw;
-    const double height = (37.1 - m_rowOffset) * G(GM_RowHeight) + 2 * ep + drw;
-    dest.box(left, top, left + width, top + height, QBColor(Palette::DarkMagenta));
+    PaintPageFrame(dest, YearGridMetricsNow(), m_monthsPerPage, m_rowOffset, drw, ep);
     update();
 }

@@ -9,6 +9,7 @@
 #include "engine/year.h"
 #include "ui/change_day.h"
 #include "ui/clickable_label.h"
+#include "ui/day_selection.h"
 #include "ui/fixed_look.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
@@ -94,7 +95,17 @@ Form1::Form1(QWidget* parent)
     setGeometry(TwipsRect(DesignLeft, DesignTop, DesignWidth, DesignHeight));
     createControls();
     registerInHub();
+    connect(&Selection(), &DaySelection::changed, this, &Form1::repaintSelection);
     ExposePaintedItems(this, YearDayItems(*this));
+}
+
+void Form1::repaintSelection(DayNumber before, DayNumber now)
+{
+    for (const DayNumber day : {before, now}) {
+        if (const YearGridDay* cell = CellShowing(m_shownLayout, day))
+            update(TwipsRect(cell->box.left, cell->box.top, cell->box.width, cell->box.height).adjusted(-1, -1, 1, 1));
+    }
+    AnnounceSelectionLater(this);
 }
 
 void Form1::createControls()
@@ -166,10 +177,6 @@ void Form1::registerInHub()
 {
     WindowHub& hub = Windows();
     hub.mainWindow = this;
-    hub.SelectInYear.connect(this, [this](DayNumber dd) {
-        Select_Day(dd);
-        AnnounceSelectionLater(this);
-    });
     hub.ShownYear.connect(this, [this] { return m_shownYear; });
     hub.Form1_KeyPress.connect(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
     hub.Form_KeyUp.connect(this, [this](int keyCode) { Form_KeyUp(keyCode); });
@@ -320,14 +327,15 @@ void Form1::Toggle_Semaines()
 
 void Form1::mousePressEvent(QMouseEvent* event)
 {
-    const std::optional<DayNumber> day =
-        YearDayAt(*this, PixelsToTwips(event->position().x()), PixelsToTwips(event->position().y()));
-    if (!day) {
+    // 1582 and 5001 are computed but not drawn: a click where their days would stand
+    // selects nothing (Change_Day refuses them) and leaves the display options alone.
+    const YearGridLayout layout = IsWorkingYear(m_shownYear) ? m_shownLayout : pageLayout(m_pageIndex);
+    const YearGridDay* day =
+        DayRowAt(layout, {PixelsToTwips(event->position().x()), PixelsToTwips(event->position().y())});
+    if (day)
+        Change_Day(day->day);
+    else
         Toggle_Semaines();
-        return;
-    }
-    if (m_shownYear >= FirstWorkingYear)
-        Change_Day(*day);
 }
 
 // The second press of a double click is not a mouse-down of its own, as on the platform
@@ -342,8 +350,8 @@ void Form1::mouseDoubleClickEvent(QMouseEvent* event)
 // and F4 open.
 DayNumber Form1::dayToOpen() const
 {
-    const SharedState& shared = Shared();
-    return shared.SelDay > 0 ? shared.SelDay : shared.RefDay;
+    const DayNumber selected = Selection().day();
+    return selected > 0 ? selected : Shared().RefDay;
 }
 
 void Form1::Form_KeyDown(int& keyCode)

@@ -30,8 +30,6 @@ public:
     // --- The grid (year_grid.cpp) ---
     // Draws page `page` on the window, or on a printer surface.
     void Draw_Year(int page, Surface& target);
-    // Inverts the bar of day dd when it is on the shown page: twice leaves the window as it was.
-    void Select_Day(DayNumber dd);
     // The outer frame of the page, lines drw wide, ep further out than the grid.
     void Show_Borders(Surface& dest, int drw, double ep);
 
@@ -87,6 +85,8 @@ public:
     QTimer* Timer1() const { return m_timer1; }
 
 protected:
+    // The selected day's bar, when the shown page holds the day.
+    void paintOver(Surface& shown) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -97,6 +97,8 @@ protected:
 private:
     void createControls();
     void registerInHub();
+    // The selection moved: the bars of both days painted again.
+    void repaintSelection(DayNumber before, DayNumber now);
     void Annee_Change();
     void redrawDayViews();
     void Form_Resize();

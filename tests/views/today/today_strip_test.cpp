@@ -1,5 +1,6 @@
 #include "views/today/today_strip.h"
 
+#include "ui/day_selection.h"
 #include "ui/key_codes.h"
 #include "ui/shared_state.h"
 #include "ui/temp_folder.h"
@@ -48,6 +49,7 @@ struct TodayStripTest : ::testing::Test {
         SetClock([this] { return now; });
         LoadBuiltInTables();
         Shared() = SharedState{};
+        Selection().clear();
         ConnectTodayStrip(qApp);
         if (TodayStripExists())
             TodayStrip().hide();
@@ -60,6 +62,7 @@ struct TodayStripTest : ::testing::Test {
         DeleteTempFiles();
         SetClock({});
         Shared() = SharedState{};
+        Selection().clear();
         qunsetenv("TEMP");
     }
 

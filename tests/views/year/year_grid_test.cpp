@@ -4,6 +4,7 @@
 #include "engine/day_numbers.h"
 #include "ui/change_day.h"
 #include "ui/clickable_label.h"
+#include "ui/day_selection.h"
 #include "year/week_rows.h"
 
 #include <QDir>
@@ -133,23 +134,25 @@ TEST_F(YearWindowTest, TodayIsMagentaAndOnlyInItsYear)
         EXPECT_NE(r.color, Magenta) << r.text.toStdString();
 }
 
-TEST_F(YearWindowTest, SelectDayTwiceLeavesTheImageAsItWas)
+TEST_F(YearWindowTest, TheSelectedDayIsPaintedOverTheDrawing)
 {
     load(QStringLiteral("15/02/2001"));
-    const QImage before = w->surface().image().copy();
+    const QImage drawn = w->surface().image().copy();
     const DayNumber valentine = DayNumberOf(14, 2, 2001);
-    w->Select_Day(valentine);
+    Selection().select(valentine);
     // The bar of row 16 in column 1: the paper turns RGB(127, 255, 245).
     EXPECT_EQ(pixelAt(2032 + 1900, rowTop(16) + 100), QColor(127, 255, 245));
     EXPECT_EQ(pixelAt(2032 + 1900, rowTop(16) - 50), Paper);
-    EXPECT_NE(w->surface().image(), before);
-    w->Select_Day(valentine);
-    EXPECT_EQ(w->surface().image(), before);
+    EXPECT_NE(w->shownSurface()->image(), drawn);
+    EXPECT_EQ(w->surface().image(), drawn);  // the drawing itself keeps no bar
+    Selection().clear();
+    EXPECT_EQ(w->shownSurface()->image(), drawn);
 
-    // A day of another page or year, or scrolled away, is not drawn.
-    w->Select_Day(DayNumberOf(14, 6, 2001));
-    w->Select_Day(DayNumberOf(14, 2, 2002));
-    EXPECT_EQ(w->surface().image(), before);
+    // A day of another page or year is not on the page shown.
+    for (const DayNumber other : {DayNumberOf(14, 6, 2001), DayNumberOf(14, 2, 2002)}) {
+        Selection().select(other);
+        EXPECT_EQ(w->shownSurface()->image(), drawn);
+    }
 }
 
 TEST_F(YearWindowTest, RedrawKeepsTheSelection)
@@ -160,7 +163,7 @@ TEST_F(YearWindowTest, RedrawKeepsTheSelection)
     EXPECT_EQ(pixelAt(2032 + 1900, rowTop(16) + 100), QColor(127, 255, 245));
     Change_Day(DayNumberOf(14, 2, 2001));
     EXPECT_EQ(pixelAt(2032 + 1900, rowTop(16) + 100), Paper);
-    EXPECT_EQ(Shared().SelDay, NoDay);
+    EXPECT_EQ(Selection().day(), NoDay);
 }
 
 // The week numbers drawn in column 0 and 1, as (text, y) in order.

@@ -4,6 +4,7 @@
 #include "engine/day_numbers.h"
 #include "engine/year.h"
 #include "ui/clickable_label.h"
+#include "ui/day_selection.h"
 #include "ui/key_codes.h"
 #include "year/year_layout.h"
 
@@ -54,7 +55,7 @@ TEST_F(YearWindowTest, FourClicksBesideTheDaysCycleTheOptions)
         const int before = GridMetrics()(1, 7);
         clickAt(w.get(), b.x, b.y);
         EXPECT_NE(GridMetrics()(1, 7), before);
-        EXPECT_EQ(Shared().SelDay, NoDay);
+        EXPECT_EQ(Selection().day(), NoDay);
     }
 }
 
@@ -63,12 +64,29 @@ TEST_F(YearWindowTest, ClickOnADaySelectsItAndAgainUnselects)
     load(QStringLiteral("15/02/2001"));
     const DayNumber valentine = DayNumberOf(14, 2, 2001);
     clickAt(w.get(), 2032 + 800, 630 + 16 * 200 + 100);
-    EXPECT_EQ(Shared().SelDay, valentine);
+    EXPECT_EQ(Selection().day(), valentine);
     // Another year asked for by another window: the click still means the day drawn.
     TablesFor(1999);
     clickAt(w.get(), 2032 + 800, 630 + 16 * 200 + 100, Qt::RightButton);
-    EXPECT_EQ(Shared().SelDay, NoDay);
+    EXPECT_EQ(Selection().day(), NoDay);
     EXPECT_EQ(GridMetrics()(1, 7), 2);
+}
+
+// 1582 and 5001 are computed but not drawn: a click where one of their days would stand
+// selects nothing and leaves the display options as they are; a click beside still steps them.
+TEST_F(YearWindowTest, AClickWhereAnUndrawnDayStandsDoesNothing)
+{
+    load(QStringLiteral("15/02/2001"));
+    for (const int year : {1582, 5001}) {
+        SCOPED_TRACE(year);
+        w->Annee()->setText(QString::number(year));
+        const int options = GridMetrics()(1, 7);
+        clickAt(w.get(), 500, 630 + 200 + 100);  // the row of 1 January
+        EXPECT_EQ(Selection().day(), NoDay);
+        EXPECT_EQ(GridMetrics()(1, 7), options);
+        clickAt(w.get(), 20, 3000);  // left of the first column
+        EXPECT_NE(GridMetrics()(1, 7), options);
+    }
 }
 
 TEST_F(YearWindowTest, ADoubleClickIsOneMouseDown)
@@ -77,7 +95,7 @@ TEST_F(YearWindowTest, ADoubleClickIsOneMouseDown)
     const QPoint valentine(TwipsToPixels(2032 + 800), TwipsToPixels(630 + 16 * 200 + 100));
     QTest::mouseClick(w.get(), Qt::LeftButton, {}, valentine);
     QTest::mouseDClick(w.get(), Qt::LeftButton, {}, valentine);
-    EXPECT_EQ(Shared().SelDay, DayNumberOf(14, 2, 2001));
+    EXPECT_EQ(Selection().day(), DayNumberOf(14, 2, 2001));
 
     const QPoint beside(TwipsToPixels(20), TwipsToPixels(3000));
     QTest::mouseClick(w.get(), Qt::LeftButton, {}, beside);
@@ -115,7 +133,9 @@ TEST_F(YearWindowTest, HeightDecidesTheRowsThatScroll)
     ASSERT_EQ(row.size(), 3u);
     EXPECT_EQ(row[0].text, QStringLiteral("Me"));
     EXPECT_EQ(row[1].text, QStringLiteral("\u20073"));
-    w->Select_Day(DayNumberOf(1, 1, 2001));  // scrolled away: nothing inverted
+    Selection().select(DayNumberOf(1, 1, 2001));  // scrolled away: nothing inverted
+    EXPECT_EQ(w->shownSurface()->image(), w->surface().image());
+    Selection().clear();
     w->Scrollmois()->click();
     EXPECT_EQ(w->RowOffset(), 0);
 
@@ -501,20 +521,20 @@ TEST_F(YearWindowTest, ReturnAndF4OpenTheSheetAndTheMonthOfTheChosenDay)
     QTest::keyClick(w->Annee(), Qt::Key_F4);
     EXPECT_EQ(sheets, std::vector<DayNumber>{DayNumberOf(15, 4, 2001)});
     EXPECT_EQ(months, (std::vector<std::pair<int, int>>{{2001, 3}}));
-    EXPECT_EQ(Shared().SelDay, NoDay);  // opening the sheet selects nothing
+    EXPECT_EQ(Selection().day(), NoDay);  // opening the sheet selects nothing
     EXPECT_EQ(w->Annee()->text(), QStringLiteral("2001"));  // nor types in the box
 
     // A selected day, even of another year than the one shown, is the one opened, and
     // it stays selected.
     const DayNumber chosen = DayNumberOf(3, 9, 1999);
-    Shared().SelDay = chosen;
+    Selection().select(chosen);
     sheets.clear();
     months.clear();
     QTest::keyClick(w->Annee(), Qt::Key_Enter, Qt::KeypadModifier);
     QTest::keyClick(w->Annee(), Qt::Key_F4);
     EXPECT_EQ(sheets, std::vector<DayNumber>{chosen});
     EXPECT_EQ(months, (std::vector<std::pair<int, int>>{{1999, 8}}));
-    EXPECT_EQ(Shared().SelDay, chosen);
+    EXPECT_EQ(Selection().day(), chosen);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/command_line_date.h"
 #include "drawing/twips.h"
 #include "engine/clock.h"
+#include "ui/day_selection.h"
 #include "ui/shared_state.h"
 #include "ui/temp_folder.h"
 #include "ui/window_hub.h"
@@ -31,6 +32,7 @@ struct YearWindowTest : ::testing::Test {
         qputenv("TEMP", tempBase.path().toUtf8());
         SetClock(FixedClock(2026, 12, 12));
         Shared() = SharedState{};
+        Selection().clear();
         w = std::make_unique<Form1>();
         w->surface().setPrintTrace([this](const Surface::PrintRecord& r) { printed.push_back(r); });
     }
@@ -41,6 +43,7 @@ struct YearWindowTest : ::testing::Test {
         DeleteTempFiles();
         SetClock({});
         Shared() = SharedState{};
+        Selection().clear();
         qunsetenv("TEMP");
         // A test that quit the program (Esc) leaves Qt's request to quit standing, which
         // would end every message box of the next tests at once: one turn of the main
@@ -71,16 +74,18 @@ struct YearWindowTest : ::testing::Test {
         }
         return found;
     }
+    // The colour the window shows at a point: its drawing and the selected day's bar.
     QColor pixelAt(double x, double y) const
     {
-        return w->surface().pointColor(x, y);
+        return w->shownSurface()->pointColor(x, y);
     }
     // Whether any pixel of the twips rectangle has exactly colour c.
     bool hasColour(double x1, double y1, double x2, double y2, const QColor& c) const
     {
+        const auto shown = w->shownSurface();
         for (double y = y1; y < y2; y += PixelsToTwips(1))
             for (double x = x1; x < x2; x += PixelsToTwips(1))
-                if (pixelAt(x, y) == c)
+                if (shown->pointColor(x, y) == c)
                     return true;
         return false;
     }
