@@ -58,7 +58,7 @@ void Form1::Form_Load(const std::optional<CivilDate>& referenceDate)
 
     m_anchorMonth = reference.month;
     m_pageIndex = (reference.month - 1) / std::max(m_monthsPerPage, 1);
-    m_annee->setText(QString::number(reference.year));  // computes and draws the year
+    showYear(reference.year);
 
     SetWindowMoonIcon(JulianDayOf(m_lastDateSeen.year, m_lastDateSeen.month, m_lastDateSeen.day));
     RestartClock();
@@ -107,7 +107,7 @@ void Form1::Timer1_Timer()
 void Form1::redrawDayViews()
 {
     QWidget* active = QApplication::activeWindow();
-    Annee_Change();  // the same year again
+    setShownYear(m_shownYear);  // the same year drawn again
     if (Windows().MonthViewVisible())
         Windows().Mois_Display(-1, -1);
     if (Windows().DaySheetVisible())

@@ -34,7 +34,7 @@ YearGridMetrics YearGridMetricsNow()
 
 YearGridLayout Form1::pageLayout(int page) const
 {
-    const auto tables = TablesFor(yearBoxValue());
+    const auto tables = TablesFor(m_shownYear);
     return LayOutYearGrid(*tables, YearGridMetricsNow(), 1 + m_monthsPerPage * page, m_monthsPerPage, m_rowOffset);
 }
 
@@ -44,7 +44,7 @@ void Form1::Draw_Year(int page, Surface& target)
     const bool printer = target.isPrinter();
     const int n = m_monthsPerPage;
 
-    const int year = yearBoxValue();
+    const int year = m_shownYear;
     if (!IsWorkingYear(year)) {
         if (!printer)
             m_shownLayout = {};

@@ -77,7 +77,7 @@ void Form1::Print_Year()
         // Shown again however the printing ends.
         const std::unique_ptr<Form1, void (*)(Form1*)> shownAgain(this, [](Form1* w) { w->show(); });
         outcome = PrintPage(
-            QStringLiteral("Calendrier_%1.pdf").arg(yearBoxValue()), width, [&](Surface& printer) {
+            QStringLiteral("Calendrier_%1.pdf").arg(m_shownYear), width, [&](Surface& printer) {
                 printer.setState(surface().state());
                 const PrintedMetrics printed;
                 GridMetricsTable& g = GridMetrics();

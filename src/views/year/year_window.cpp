@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
@@ -212,7 +213,8 @@ ClickableLabel* Form1::titleLabel(int c)
     return title;
 }
 
-// The box's leading decimal number, as the year it names; 0 when there is none.
+// The leading decimal number of what the user typed, as the year it names; 0 when there is
+// none.
 int Form1::yearBoxValue() const
 {
     const QString text = m_annee->text().trimmed();
@@ -228,14 +230,18 @@ int Form1::yearBoxValue() const
     return ok ? value : 0;
 }
 
-void Form1::setYearText(int year)
+void Form1::showYear(int year)
 {
-    m_annee->setText(QString::number(year));  // runs Annee_Change
+    {
+        const QSignalBlocker quiet(m_annee);
+        m_annee->setText(QString::number(year));
+    }
+    fitYearBox();
+    setShownYear(year);
 }
 
 // The box widens beyond its design width when the program writes more digits than it
-// holds (the arrows past 9999, say), so that no digit is cut; the text itself still
-// decides the year.
+// holds (the arrows past 9999, say), so that no digit is cut.
 void Form1::fitYearBox()
 {
     QStyleOptionFrame frame;
@@ -252,14 +258,21 @@ void Form1::fitYearBox()
     }
 }
 
+// What the user typed stays as typed, its cursor and undo with it: only the year it names
+// is read.
 void Form1::Annee_Change()
 {
     fitYearBox();
-    m_shownYear = yearBoxValue();
-    // The caption follows the box whenever it names a year the engine computes, and
-    // names the region when it is not the mainland.
+    setShownYear(yearBoxValue());
+}
+
+void Form1::setShownYear(int year)
+{
+    m_shownYear = year;
+    // The caption names the year whenever the engine computes it, and the region when it
+    // is not the mainland.
     if (m_shownYear >= FirstComputableYear && m_shownYear <= LastComputableYear) {
-        QString caption = m_annee->text();
+        QString caption = QString::number(m_shownYear);
         if (ShownRegion() != Region::Metropole)
             caption += QStringLiteral(" — ") + QString::fromUtf8(NamesOf(ShownRegion()).name.data());
         setWindowTitle(caption);
@@ -272,9 +285,9 @@ void Form1::GoToToday()
     const int m = m_lastDateSeen.month;
     m_anchorMonth = m;
     const int page = (m - 1) / std::max(m_monthsPerPage, 1);
-    if (m_lastDateSeen.year != yearBoxValue()) {
+    if (m_lastDateSeen.year != m_shownYear) {
         m_pageIndex = page;
-        setYearText(m_lastDateSeen.year);
+        showYear(m_lastDateSeen.year);
     } else if (m_pageIndex != page) {
         m_pageIndex = page;
         Draw_Year(m_pageIndex, surface());
@@ -287,7 +300,7 @@ void Form1::Page_Precedente_Click()
     m_anchorMonth = StepAnchorMonth(m_anchorMonth, -n);
     if (m_pageIndex <= 0) {
         m_pageIndex = LastPageFor(n);
-        setYearText(yearBoxValue() - 1);
+        showYear(m_shownYear - 1);
     } else {
         --m_pageIndex;
         Draw_Year(m_pageIndex, surface());
@@ -303,7 +316,7 @@ void Form1::Page_Suivante_Click()
         Draw_Year(m_pageIndex, surface());
     } else {
         m_pageIndex = 0;
-        setYearText(yearBoxValue() + 1);
+        showYear(m_shownYear + 1);
     }
 }
 
@@ -427,9 +440,9 @@ void Form1::Annee_KeyPress(int& keyAscii)
 void Form1::Annee_KeyUp(int keyCode)
 {
     if (keyCode == KeyCodes::Up)
-        setYearText(yearBoxValue() + 1);
+        showYear(m_shownYear + 1);
     else if (keyCode == KeyCodes::Down)
-        setYearText(yearBoxValue() - 1);
+        showYear(m_shownYear - 1);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)

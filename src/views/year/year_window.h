@@ -55,6 +55,8 @@ public:
     void Scrollmois_Click();
     // Space or a double click in the year box: today's year on the page of today's month.
     void GoToToday();
+    // Shows a year: the year box names it, and the grid and the caption follow.
+    void showYear(int year);
 
     // --- Start-up and clock (year_clock.cpp) ---
     // The window's icon: the moon picture of the eighth of the lunation at j.
@@ -99,12 +101,13 @@ private:
     void registerInHub();
     // The selection moved: the bars of both days painted again.
     void repaintSelection(DayNumber before, DayNumber now);
+    // The year box edited by the user.
     void Annee_Change();
+    void setShownYear(int year);
     void redrawDayViews();
     void Form_Resize();
     void placeYearBox();
     void fitYearBox();
-    void setYearText(int year);
     // Page `page` of the year in the year box laid out, with the grid's measures of the
     // moment (the printer's while printing).
     YearGridLayout pageLayout(int page) const;

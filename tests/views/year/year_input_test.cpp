@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTest>
 
 #include <functional>
@@ -282,6 +283,58 @@ TEST_F(YearWindowTest, AnchorStaysAMonthOnWidePagesAndResizes)
         ASSERT_EQ(w->MonthsPerPage(), 3);
         EXPECT_EQ(w->PageIndex(), (c.anchor - 1) / 3);
         EXPECT_EQ(visibleTitles(*w), c.titles);
+    }
+}
+
+// The shown year is the number the window keeps: showYear writes it in the box and draws
+// it; a text that reaches the box without its edit handler draws, pages and prints nothing.
+TEST_F(YearWindowTest, TheShownYearIsANumberTheBoxOnlyShows)
+{
+    load(QStringLiteral("15/11/2001"));
+    ASSERT_EQ(w->PageIndex(), 3);
+    w->showYear(1999);
+    EXPECT_EQ(w->Annee()->text(), QStringLiteral("1999"));
+    EXPECT_EQ(w->ShownYear(), 1999);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("1999"));
+    EXPECT_EQ(w->shownLayout().cells.front().day, DayNumberOf(1, 10, 1999));
+
+    {
+        const QSignalBlocker quiet(w->Annee());
+        w->Annee()->setText(QStringLiteral("1888"));
+    }
+    redraw();
+    EXPECT_EQ(w->shownLayout().cells.front().day, DayNumberOf(1, 10, 1999));
+    w->Page_Suivante_Click();  // the last page: the next year's first
+    EXPECT_EQ(w->ShownYear(), 2000);
+    EXPECT_EQ(w->Annee()->text(), QStringLiteral("2000"));
+    EXPECT_EQ(w->shownLayout().cells.front().day, DayNumberOf(1, 1, 2000));
+}
+
+// Typing leaves the box as typed, leading zeros and an empty box included; only the year it
+// names is read.
+TEST_F(YearWindowTest, WhatIsTypedStaysAsTyped)
+{
+    load(QStringLiteral("15/01/2001"));
+    w->activateWindow();
+    QApplication::setActiveWindow(w.get());
+    w->Annee()->setFocus();
+    const struct {
+        const char* typed;
+        int year;
+    } cases[] = {
+        {"", 0},
+        {"0", 0},
+        {"0199", 199},
+        {"1999", 1999},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w->Annee()->selectAll();
+        w->Annee()->del();
+        QTest::keyClicks(w->Annee(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->Annee()->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->ShownYear(), c.year);
+        EXPECT_EQ(w->shownLayout().cells.empty(), !IsWorkingYear(c.year));
     }
 }
 
