@@ -10,7 +10,8 @@
 
 struct YearTables;
 
-// The grid's measures, the GridMetrics entries of the same names.
+// The grid's measures, the GridMetrics entries of the same names: the window's, or those
+// of a printed page.
 struct YearGridMetrics {
     int columnLeft = 0;
     int titleTop = 0;
@@ -23,6 +24,7 @@ struct YearGridMetrics {
     int columnGap = 0;
     int weekNumberPoints = 0;
     int displayOptions = 0;  // SHOW_WEEKS | SHOW_FRAMES
+    friend bool operator==(const YearGridMetrics&, const YearGridMetrics&) = default;
 };
 
 // The display options' bits.

@@ -36,11 +36,6 @@
 
 namespace {
 
-int G(GridKey key)
-{
-    return GridMetrics()[key];
-}
-
 const QColor Paper(255, 255, 245);
 constexpr double DesignLeft = 1890;
 constexpr double DesignTop = 495;
@@ -192,6 +187,11 @@ void Form1::registerInHub()
     hub.RedrawViews.connect(this, [this] { RedrawViews(); });
 }
 
+QFont Form1::TitleFont()
+{
+    return ArialFont(9, true);
+}
+
 ClickableLabel* Form1::titleLabel(int c)
 {
     ClickableLabel*& title = m_affmois[std::size_t(c)];
@@ -203,7 +203,7 @@ ClickableLabel* Form1::titleLabel(int c)
         green.setColor(QPalette::WindowText, QColor(255, 255, 255));
         title->setPalette(green);
         title->setAlignment(Qt::AlignCenter);
-        title->setFont(ArialFont(9, true));
+        title->setFont(TitleFont());
         title->setToolTip(QStringLiteral("Voir le mois détaillé."));
         title->onClick = [this, c](int) { Affmois_Click(c); };
         // The scroll button stands on the right end of the last title and must stay
@@ -277,7 +277,7 @@ void Form1::setShownYear(int year)
             caption += QStringLiteral(" — ") + QString::fromUtf8(NamesOf(ShownRegion()).name.data());
         setWindowTitle(caption);
     }
-    Draw_Year(m_pageIndex, surface());
+    Draw_Year(m_pageIndex);
 }
 
 void Form1::GoToToday()
@@ -290,7 +290,7 @@ void Form1::GoToToday()
         showYear(m_lastDateSeen.year);
     } else if (m_pageIndex != page) {
         m_pageIndex = page;
-        Draw_Year(m_pageIndex, surface());
+        Draw_Year(m_pageIndex);
     }
 }
 
@@ -303,7 +303,7 @@ void Form1::Page_Precedente_Click()
         showYear(m_shownYear - 1);
     } else {
         --m_pageIndex;
-        Draw_Year(m_pageIndex, surface());
+        Draw_Year(m_pageIndex);
     }
 }
 
@@ -313,7 +313,7 @@ void Form1::Page_Suivante_Click()
     m_anchorMonth = StepAnchorMonth(m_anchorMonth, n);
     if (m_pageIndex < LastPageFor(n)) {
         ++m_pageIndex;
-        Draw_Year(m_pageIndex, surface());
+        Draw_Year(m_pageIndex);
     } else {
         m_pageIndex = 0;
         showYear(m_shownYear + 1);
@@ -323,7 +323,7 @@ void Form1::Page_Suivante_Click()
 void Form1::Scrollmois_Click()
 {
     m_rowOffset = m_rowOffset == 0 ? m_rowOffsetMax : 0;
-    Draw_Year(m_pageIndex, surface());
+    Draw_Year(m_pageIndex);
 }
 
 void Form1::Affmois_Click(int index)
@@ -333,16 +333,21 @@ void Form1::Affmois_Click(int index)
 
 void Form1::Toggle_Semaines()
 {
-    const int x = G(GM_DisplayOptions);
-    GridMetrics()[GM_DisplayOptions] = x >= 2 ? 2 * x - 4 : 2 * x + 1;
-    Draw_Year(m_pageIndex, surface());
+    const int x = m_metrics.displayOptions;
+    setDisplayOptions(x >= 2 ? 2 * x - 4 : 2 * x + 1);
+}
+
+void Form1::setDisplayOptions(int options)
+{
+    m_metrics.displayOptions = options;
+    Draw_Year(m_pageIndex);
 }
 
 void Form1::mousePressEvent(QMouseEvent* event)
 {
     // 1582 and 5001 are computed but not drawn: a click where their days would stand
     // selects nothing (Change_Day refuses them) and leaves the display options alone.
-    const YearGridLayout layout = IsWorkingYear(m_shownYear) ? m_shownLayout : pageLayout(m_pageIndex);
+    const YearGridLayout layout = IsWorkingYear(m_shownYear) ? m_shownLayout : pageLayout(m_pageIndex, m_metrics);
     const YearGridDay* day =
         DayRowAt(layout, {PixelsToTwips(event->position().x()), PixelsToTwips(event->position().y())});
     if (day)
@@ -472,7 +477,7 @@ void Form1::Form_Resize()
     if (m_inResize)
         return;
     const QRect outer = frameGeometry();
-    m_rowOffsetMax = RowOffsetMaxFor(PixelsToTwips(outer.height()), G(GM_RowHeight));
+    m_rowOffsetMax = RowOffsetMaxFor(PixelsToTwips(outer.height()), m_metrics.rowHeight);
     m_scrollmois->setVisible(m_rowOffsetMax > 0);
     if (isMinimized()) {
         m_monthsPerPage = -1;
@@ -481,28 +486,28 @@ void Form1::Form_Resize()
     // A taller window hides fewer rows: a scroll beyond them would hide the first days
     // with no button left to bring them back.
     m_rowOffset = std::min(m_rowOffset, m_rowOffsetMax);
-    const int n = MonthsPerPageFor(PixelsToTwips(outer.width()), G(GM_ColumnLeft), G(GM_ColumnWidth));
+    const int n = MonthsPerPageFor(PixelsToTwips(outer.width()), m_metrics.columnLeft, m_metrics.columnWidth);
     m_monthsPerPage = n;
     if (!isMaximized() && !isFullScreen()) {
         m_inResize = true;
         const int frame = outer.width() - width();
-        const int snappedTwips = SnappedWidthFor(n, G(GM_ColumnLeft), G(GM_ColumnWidth), G(GM_ColumnGap));
+        const int snappedTwips = SnappedWidthFor(n, m_metrics.columnLeft, m_metrics.columnWidth, m_metrics.columnGap);
         const int snapped = TwipsToPixels(snappedTwips) - frame;
         if (snapped != width())
             resize(snapped, height());
         m_inResize = false;
     }
     m_pageIndex = (m_anchorMonth - 1) / n;
-    Draw_Year(m_pageIndex, surface());
+    Draw_Year(m_pageIndex);
     placeYearBox();
-    MoveTo(m_scrollmois, n * G(GM_ColumnWidth) - WidthOf(m_scrollmois) + G(GM_ColumnLeft),
+    MoveTo(m_scrollmois, n * m_metrics.columnWidth - WidthOf(m_scrollmois) + m_metrics.columnLeft,
            TopOf(m_scrollmois));
 }
 
 void Form1::placeYearBox()
 {
     const int n = std::max(m_monthsPerPage, 1);
-    const double left = (n * G(GM_ColumnWidth) - G(GM_ColumnGap) - WidthOf(m_annee)) / 2 + G(GM_ColumnLeft);
+    const double left = (n * m_metrics.columnWidth - m_metrics.columnGap - WidthOf(m_annee)) / 2 + m_metrics.columnLeft;
     MoveTo(m_annee, left, TopOf(m_annee));
     MoveTo(m_pagePrecedente, left - WidthOf(m_pagePrecedente), TopOf(m_pagePrecedente));
     MoveTo(m_pageSuivante, left + WidthOf(m_annee), TopOf(m_pageSuivante));

@@ -178,7 +178,7 @@ std::vector<std::pair<QString, double>> weekNumbers(const std::vector<Surface::P
 
 TEST_F(YearWindowTest, WeekNumbersBelongToTheMonthOfTheirThursday)
 {
-    GridMetrics()(1, 7) = SHOW_WEEKS | SHOW_FRAMES;
+    w->setDisplayOptions(SHOW_WEEKS | SHOW_FRAMES);
     load(QStringLiteral("15/01/2005"));
     redraw();
     // January 2005 starts on a Saturday: 1-2 January belong to week 53 of 2004, no number;
@@ -215,7 +215,7 @@ TEST_F(YearWindowTest, WeekNumbersBelongToTheMonthOfTheirThursday)
 
 TEST_F(YearWindowTest, WithoutOptionsOnlyTheOuterFrameIsDrawn)
 {
-    GridMetrics()(1, 7) = 0;
+    w->setDisplayOptions(0);
     load(QStringLiteral("15/01/2001"));
     redraw();
     EXPECT_EQ(pixelAt(52 + 1980, 4500), Paper);            // no column frame
@@ -254,7 +254,7 @@ std::vector<Surface::PrintRecord> printPage(Form1& w, int page, const QString& f
     paper.setPrintTrace([&](const Surface::PrintRecord& r) { onPaper.push_back(r); });
     paper.setFontName(QStringLiteral("Arial"));
     paper.setFontSize(8.25);
-    w.Draw_Year(page, paper);
+    w.Draw_Year(page, paper, w.gridMetrics());
     paper.endDoc();
     return onPaper;
 }
@@ -289,16 +289,22 @@ TEST_F(YearWindowTest, PrinterPageCarriesTitlesYearAndBoldRestDays)
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
 
-TEST_F(YearWindowTest, PrintingAShortPageHidesTheTitlesItDoesNotUse)
+// The paper gets its own titles: a short page printed leaves the window's five titles as
+// the window shows them.
+TEST_F(YearWindowTest, PrintingAShortPageLeavesTheWindowsTitles)
 {
     load(QStringLiteral("15/01/2001"));
     resizeTo(10500, 8205);
     ASSERT_EQ(w->MonthsPerPage(), 5);
     // Page 2 of five columns holds November and December only.
-    printPage(*w, 2, QDir(tempBase.path()).filePath(QStringLiteral("annee.pdf")));
-    EXPECT_TRUE(w->Affmois(1)->isVisible());
-    for (int c = 2; c < 5; ++c)
-        EXPECT_FALSE(w->Affmois(c)->isVisible()) << c;
+    const auto onPaper = printPage(*w, 2, QDir(tempBase.path()).filePath(QStringLiteral("annee.pdf")));
+    const auto titled = [&](const char* name) {
+        return std::count_if(onPaper.begin(), onPaper.end(),
+                             [&](const Surface::PrintRecord& r) { return r.text == QString::fromUtf8(name); });
+    };
+    EXPECT_EQ(titled("NOVEMBRE"), 1);
+    EXPECT_EQ(titled("DÉCEMBRE"), 1);
+    EXPECT_EQ(visibleTitles(*w), (std::vector<QString>{"JANVIER", "FÉVRIER", "MARS", "AVRIL", "MAI"}));
 }
 
 // The units of " 7" stand in the column of the units of "17": one-digit numbers are

@@ -24,22 +24,13 @@ void clickAt(QWidget* widget, double x, double y, Qt::MouseButton button = Qt::L
     QTest::mouseClick(widget, button, {}, QPoint(TwipsToPixels(x), TwipsToPixels(y)));
 }
 
-std::vector<QString> visibleTitles(const Form1& w)
-{
-    std::vector<QString> titles;
-    for (int c = 0; c < 12 && w.Affmois(c); ++c)
-        if (w.Affmois(c)->isVisible())
-            titles.push_back(w.Affmois(c)->text());
-    return titles;
-}
-
 TEST_F(YearWindowTest, FourClicksBesideTheDaysCycleTheOptions)
 {
     load(QStringLiteral("15/01/2001"));
-    ASSERT_EQ(GridMetrics()(1, 7), 2);
+    ASSERT_EQ(w->displayOptions(), 2);
     for (int expected : {0, 1, 3, 2}) {
         clickAt(w.get(), 20, 3000);  // in the 52 twips left of the first column
-        EXPECT_EQ(GridMetrics()(1, 7), expected);
+        EXPECT_EQ(w->displayOptions(), expected);
     }
     const struct {
         const char* where;
@@ -53,9 +44,9 @@ TEST_F(YearWindowTest, FourClicksBesideTheDaysCycleTheOptions)
     };
     for (const auto& b : beside) {
         SCOPED_TRACE(b.where);
-        const int before = GridMetrics()(1, 7);
+        const int before = w->displayOptions();
         clickAt(w.get(), b.x, b.y);
-        EXPECT_NE(GridMetrics()(1, 7), before);
+        EXPECT_NE(w->displayOptions(), before);
         EXPECT_EQ(Selection().day(), NoDay);
     }
 }
@@ -70,7 +61,7 @@ TEST_F(YearWindowTest, ClickOnADaySelectsItAndAgainUnselects)
     TablesFor(1999);
     clickAt(w.get(), 2032 + 800, 630 + 16 * 200 + 100, Qt::RightButton);
     EXPECT_EQ(Selection().day(), NoDay);
-    EXPECT_EQ(GridMetrics()(1, 7), 2);
+    EXPECT_EQ(w->displayOptions(), 2);
 }
 
 // 1582 and 5001 are computed but not drawn: a click where one of their days would stand
@@ -81,12 +72,12 @@ TEST_F(YearWindowTest, AClickWhereAnUndrawnDayStandsDoesNothing)
     for (const int year : {1582, 5001}) {
         SCOPED_TRACE(year);
         w->Annee()->setText(QString::number(year));
-        const int options = GridMetrics()(1, 7);
+        const int options = w->displayOptions();
         clickAt(w.get(), 500, 630 + 200 + 100);  // the row of 1 January
         EXPECT_EQ(Selection().day(), NoDay);
-        EXPECT_EQ(GridMetrics()(1, 7), options);
+        EXPECT_EQ(w->displayOptions(), options);
         clickAt(w.get(), 20, 3000);  // left of the first column
-        EXPECT_NE(GridMetrics()(1, 7), options);
+        EXPECT_NE(w->displayOptions(), options);
     }
 }
 
@@ -101,7 +92,7 @@ TEST_F(YearWindowTest, ADoubleClickIsOneMouseDown)
     const QPoint beside(TwipsToPixels(20), TwipsToPixels(3000));
     QTest::mouseClick(w.get(), Qt::LeftButton, {}, beside);
     QTest::mouseDClick(w.get(), Qt::LeftButton, {}, beside);
-    EXPECT_EQ(GridMetrics()(1, 7), 0);  // 2 -> 0, one step
+    EXPECT_EQ(w->displayOptions(), 0);  // 2 -> 0, one step
 }
 
 TEST_F(YearWindowTest, ScrollButtonLiesOverTheLastTitle)
@@ -181,7 +172,7 @@ TEST_F(YearWindowTest, EnlargingAScrolledWindowBringsTheFirstRowsBack)
 TEST_F(YearWindowTest, AVeryShortWindowKeepsOneRow)
 {
     load(QStringLiteral("15/01/2001"));
-    ASSERT_EQ(GridMetrics()(1, 7), SHOW_FRAMES);
+    ASSERT_EQ(w->displayOptions(), SHOW_FRAMES);
     resizeTo(6124, 900);  // 4.5 rows: round(4.5 - 6) = -2, so 39 rows would scroll away
     ASSERT_EQ(w->RowOffsetMax(), 35);
     w->Scrollmois_Click();

@@ -3,6 +3,7 @@
 #include "app/command_line_date.h"
 #include "drawing/twips.h"
 #include "engine/clock.h"
+#include "ui/clickable_label.h"
 #include "ui/day_selection.h"
 #include "ui/shared_state.h"
 #include "ui/temp_folder.h"
@@ -18,6 +19,16 @@
 #include <cmath>
 #include <memory>
 #include <vector>
+
+// The texts of the month titles the window shows, left to right.
+inline std::vector<QString> visibleTitles(const Form1& w)
+{
+    std::vector<QString> titles;
+    for (int c = 0; c < 12 && w.Affmois(c); ++c)
+        if (w.Affmois(c)->isVisible())
+            titles.push_back(w.Affmois(c)->text());
+    return titles;
+}
 
 // A main window on the offscreen platform, on a fixed today (Saturday 12 December 2026),
 // with its temporary folder in a private test folder and every text it prints recorded.
@@ -62,7 +73,7 @@ struct YearWindowTest : ::testing::Test {
     void redraw()
     {
         printed.clear();
-        w->Draw_Year(w->PageIndex(), w->surface());
+        w->Draw_Year(w->PageIndex());
     }
     // The texts printed with their top-left corner at (x, y), in order.
     std::vector<Surface::PrintRecord> printedAt(double y, double x1, double x2) const
