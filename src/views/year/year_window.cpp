@@ -215,7 +215,7 @@ ClickableLabel* Form1::titleLabel(int c)
 
 // The leading decimal number of what the user typed, as the year it names; 0 when there is
 // none.
-int Form1::yearBoxValue() const
+int Form1::typedYear() const
 {
     const QString text = m_annee->text().trimmed();
     qsizetype end = 0;
@@ -263,7 +263,7 @@ void Form1::fitYearBox()
 void Form1::Annee_Change()
 {
     fitYearBox();
-    setShownYear(yearBoxValue());
+    setShownYear(typedYear());
 }
 
 void Form1::setShownYear(int year)

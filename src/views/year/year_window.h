@@ -120,7 +120,7 @@ private:
     // Page `page` of the shown year laid out with the given measures; without days outside
     // 1582..5001.
     YearGridLayout pageLayout(int page, const YearGridMetrics& metrics) const;
-    int yearBoxValue() const;
+    int typedYear() const;
     DayNumber dayToOpen() const;
     // F3 and F6, which the manual's links ask for too.
     void openFirstNames();
