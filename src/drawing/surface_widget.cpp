@@ -1,5 +1,7 @@
 #include "drawing/surface_widget.h"
 
+#include "drawing/twips.h"
+
 #include <QPainter>
 #include <QPaintEvent>
 #include <QResizeEvent>
@@ -27,6 +29,11 @@ std::unique_ptr<Surface> SurfaceWidget::shownSurface() const
 }
 
 void SurfaceWidget::paintOver(Surface&) const {}
+
+void SurfaceWidget::updateTwips(double left, double top, double width, double height)
+{
+    update(TwipsRect(left, top, width, height).adjusted(-1, -1, 1, 1));
+}
 
 void SurfaceWidget::paintEvent(QPaintEvent* event)
 {

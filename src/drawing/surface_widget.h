@@ -25,6 +25,9 @@ public:
     std::unique_ptr<Surface> shownSurface() const;
 
 protected:
+    // Repaints a box given in twips, with the pixels its edges round into.
+    void updateTwips(double left, double top, double width, double height);
+
     // Draws over the persistent image, at each paint, what the widget shows from its own
     // state rather than keeps in the image (a selected day's highlight, say).
     virtual void paintOver(Surface& shown) const;

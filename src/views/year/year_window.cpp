@@ -99,7 +99,7 @@ void Form1::repaintSelection(DayNumber before, DayNumber now)
 {
     for (const DayNumber day : {before, now}) {
         if (const YearGridDay* cell = CellShowing(m_shownLayout, day))
-            update(TwipsRect(cell->box.left, cell->box.top, cell->box.width, cell->box.height).adjusted(-1, -1, 1, 1));
+            updateTwips(cell->box.left, cell->box.top, cell->box.width, cell->box.height);
     }
     AnnounceSelectionLater(this);
 }

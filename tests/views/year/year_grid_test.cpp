@@ -145,7 +145,11 @@ TEST_F(YearWindowTest, TheSelectedDayIsPaintedOverTheDrawing)
     EXPECT_EQ(pixelAt(2032 + 1900, rowTop(16) - 50), Paper);
     EXPECT_NE(w->shownSurface()->image(), drawn);
     EXPECT_EQ(w->surface().image(), drawn);  // the drawing itself keeps no bar
+    // The window paints the bar too.
+    const QPoint bar(TwipsToPixels(2032 + 1900), TwipsToPixels(rowTop(16) + 100));
+    EXPECT_EQ(w->grab().toImage().pixelColor(bar), QColor(127, 255, 245));
     Selection().clear();
+    EXPECT_EQ(w->grab().toImage().pixelColor(bar), Paper);
     EXPECT_EQ(w->shownSurface()->image(), drawn);
 
     // A day of another page or year is not on the page shown.
