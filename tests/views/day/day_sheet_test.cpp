@@ -693,6 +693,9 @@ TEST(DaySheetHub, ChangeDayOpensTheSheet)
     EXPECT_TRUE(Windows().DaySheetVisible());
     EXPECT_EQ(DaySheet().windowTitle(), "14 Juillet 2001");
     EXPECT_EQ(Selection().day(), D(14, 7, 2001));
+    // The sheet lives on for the process: hidden, it leaves the next run as this one found it.
+    DaySheet().hide();
+    Selection().clear();
     Windows() = WindowHub{};
 }
 
