@@ -14,7 +14,7 @@ void BM_DrawYear(benchmark::State& state)
     Form1 window;
     window.Form_Load(CivilDate{15, 1, 2001});
     for (auto _ : state) {
-        window.Draw_Year(window.PageIndex(), window.surface());
+        window.Draw_Year(window.PageIndex());
         benchmark::DoNotOptimize(window.surface().image().constBits());
     }
     DeleteTempFiles();

@@ -22,6 +22,8 @@ struct PrintRecorder {
     int surfaces = 0;
     // Called when a printer surface opens, before the page is drawn.
     std::function<void()> whenOpened;
+    // Called with each text the printer prints, as it prints it.
+    std::function<void(const Surface::PrintRecord&)> whenPrinting;
 
     explicit PrintRecorder(const QString& defaultPrinter = QString())
     {
@@ -32,7 +34,11 @@ struct PrintRecorder {
                 whenOpened();
             texts.clear();
             shapes.clear();
-            paper.setPrintTrace([this](const Surface::PrintRecord& r) { texts.push_back(r); });
+            paper.setPrintTrace([this](const Surface::PrintRecord& r) {
+                texts.push_back(r);
+                if (whenPrinting)
+                    whenPrinting(r);
+            });
             paper.setShapeTrace([this](const Surface::ShapeRecord& r) { shapes.push_back(r); });
         });
     }

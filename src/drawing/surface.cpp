@@ -156,6 +156,19 @@ const QImage& Surface::image() const
     return m_image;
 }
 
+std::unique_ptr<Surface> Surface::copy() const
+{
+    auto copied = std::make_unique<Surface>();
+    copied->m_image = image();
+    copied->m_deviceTwipsPerPixel = m_deviceTwipsPerPixel;
+    copied->m_lineTwipsPerPixel = m_lineTwipsPerPixel;
+    copied->m_deviceDpi = m_deviceDpi;
+    copied->m_scale = m_scale;
+    copied->m_toDevice = m_toDevice;
+    copied->setState(state());
+    return copied;
+}
+
 QPaintDevice* Surface::device() const
 {
     if (m_printer)

@@ -43,6 +43,9 @@ public:
     // The persistent image as drawn so far; a copy taken here keeps its pixels when the
     // surface draws on.
     const QImage& image() const;
+    // A surface over a copy of the persistent image, in the same units and drawing state:
+    // what is drawn on it leaves this one as it is. The pixels are copied when it first draws.
+    std::unique_ptr<Surface> copy() const;
     bool isPrinter() const { return m_printer != nullptr; }
     // The surface's size in its current units.
     double scaleWidth() const;

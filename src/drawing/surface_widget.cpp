@@ -1,5 +1,7 @@
 #include "drawing/surface_widget.h"
 
+#include "drawing/twips.h"
+
 #include <QPainter>
 #include <QPaintEvent>
 #include <QResizeEvent>
@@ -19,12 +21,27 @@ void SurfaceWidget::setBackColor(const QColor& color)
     setPalette(p);
 }
 
+std::unique_ptr<Surface> SurfaceWidget::shownSurface() const
+{
+    std::unique_ptr<Surface> shown = m_surface.copy();
+    paintOver(*shown);
+    return shown;
+}
+
+void SurfaceWidget::paintOver(Surface&) const {}
+
+void SurfaceWidget::updateTwips(double left, double top, double width, double height)
+{
+    update(TwipsRect(left, top, width, height).adjusted(-1, -1, 1, 1));
+}
+
 void SurfaceWidget::paintEvent(QPaintEvent* event)
 {
+    const QImage image = shownSurface()->image();
     QPainter p(this);
-    p.drawImage(event->rect(), m_surface.image(),
-                QRectF(QPointF(event->rect().topLeft()) * m_surface.image().devicePixelRatio(),
-                       QSizeF(event->rect().size()) * m_surface.image().devicePixelRatio()));
+    p.drawImage(event->rect(), image,
+                QRectF(QPointF(event->rect().topLeft()) * image.devicePixelRatio(),
+                       QSizeF(event->rect().size()) * image.devicePixelRatio()));
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent* event)

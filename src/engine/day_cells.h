@@ -61,6 +61,16 @@ auto CellAt(const Layout& layout, LayoutPoint point) -> decltype(&layout.cells.f
     return nullptr;
 }
 
+// The cell of a layout that shows a day, or none.
+template <class Layout>
+auto CellShowing(const Layout& layout, DayNumber day) -> decltype(&layout.cells.front())
+{
+    for (const auto& cell : layout.cells)
+        if (cell.day == day)
+            return &cell;
+    return nullptr;
+}
+
 // The cells of a layout in reading order: by date.
 template <class Layout>
 auto ReadingOrder(const Layout& layout) -> std::vector<decltype(&layout.cells.front())>

@@ -1,24 +1,20 @@
 #include "ui/change_day.h"
 
-#include "ui/shared_state.h"
+#include "ui/day_selection.h"
 #include "ui/window_hub.h"
 
 void Change_Day(DayNumber dd)
 {
+    if (IsInWorkingRange(dd) && Selection().day() == dd)
+        Selection().clear();
+    else
+        ShowAndSelectDay(dd);
+}
+
+void ShowAndSelectDay(DayNumber dd)
+{
     if (!IsInWorkingRange(dd))
         return;
-    WindowHub& windows = Windows();
-    DayNumber& sel = Shared().SelDay;
-    if (sel > 0) {
-        windows.SelectInYear(sel);
-        windows.SelectInMonth(sel, 0);
-    }
-    if (sel == dd) {
-        sel = NoDay;
-        return;
-    }
-    windows.ShowOnDaySheet(dd);
-    windows.SelectInYear(dd);
-    windows.SelectInMonth(dd, -1);
-    sel = dd;
+    Windows().ShowOnDaySheet(dd);
+    Selection().select(dd);
 }

@@ -8,8 +8,8 @@
 // One entry point of a window in the window hub: a call that does nothing (or answers
 // R{}) while no window has put its function there, or once the owner it was put with is
 // destroyed. A window registers with one line,
-//     Windows().SelectInMonth.connect(this, [this](DayNumber dd, int s) { Select_Day2(dd, s); });
-// and the others call it as a function: Windows().SelectInMonth(dd, -1).
+//     Windows().ShowOnDaySheet.connect(this, [this](DayNumber dd) { Select_Day3(dd); });
+// and the others call it as a function: Windows().ShowOnDaySheet(dd).
 template <class Signature>
 class HubEntry;
 

@@ -9,7 +9,13 @@ GridMetricsTable::GridMetricsTable()
 // clang-format on
 {
     // The left edge of the first month column: a small margin and the printed frame's.
-    (*this)[GM_ColumnLeft] = 11 + (*this)[GM_ColumnLeftInput] + (*this)[GM_FrameMargin];
+    m_values[GM_ColumnLeft.a][GM_ColumnLeft.k] = 11 + (*this)[GM_ColumnLeftInput] + (*this)[GM_FrameMargin];
+}
+
+const GridMetricsTable& GridMetrics()
+{
+    static const GridMetricsTable metrics;
+    return metrics;
 }
 
 SharedState& Shared()

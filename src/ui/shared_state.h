@@ -11,7 +11,8 @@ inline constexpr DayNumber NoDay = -1;
 enum IllustrationModes : int { IllustrationNone = 0, IllustrationIcons = 1, IllustrationBiorhythms = 2 };
 
 // The layout metrics of the views, in twips, GridMetrics(a, k) with a = 0, 1 and
-// k = 0..11. Only printing changes entries, and it puts them back.
+// k = 0..11: the defaults from which each view makes its own measures (the year view its
+// display options too, and printing its printed measures).
 //   k  (0, k)                          (1, k)
 //   0  x of month column 0 (52)        y of the month titles (630)
 //   1  day number x offset (300)       label x offset (570)
@@ -52,9 +53,7 @@ inline constexpr GridKey GM_StatRowHeight{1, 10};
 class GridMetricsTable {
 public:
     GridMetricsTable();
-    int& operator()(int a, int k) { return m_values[a][k]; }
     int operator()(int a, int k) const { return m_values[a][k]; }
-    int& operator[](GridKey key) { return m_values[key.a][key.k]; }
     int operator[](GridKey key) const { return m_values[key.a][key.k]; }
 
 private:
@@ -68,14 +67,9 @@ inline constexpr int SHOW_FRAMES = YearGridShowFrames;
 struct SharedState {
     DayNumber RefDay = 0;     // the command-line date, or today
     DayNumber ShownDay = 0;   // the day on the day sheet
-    DayNumber SelDay = NoDay; // the highlighted day
     int IllustrationMode = IllustrationIcons;
-    GridMetricsTable GridMetrics;
 };
 
 SharedState& Shared();
 
-inline GridMetricsTable& GridMetrics()
-{
-    return Shared().GridMetrics;
-}
+const GridMetricsTable& GridMetrics();

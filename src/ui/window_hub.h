@@ -22,7 +22,6 @@ class QWidget;
 struct WindowHub {
     // The main window, the year view (Form1).
     QPointer<QWidget> mainWindow;
-    HubEntry<void(DayNumber dd)> SelectInYear;    // Select_Day: invert the day's bar if shown
     HubEntry<int()> ShownYear;                    // the year in the year box
     HubEntry<void(int keyAscii)> Form1_KeyPress;  // Esc quits
     HubEntry<void(int keyCode)> Form_KeyUp;       // F1, F3, F6, F12, Page Up/Down
@@ -34,7 +33,6 @@ struct WindowHub {
     HubEntry<int()> ClockSync;  // -1 restarted, 1..59 ticking each second, 0 each 30 s
 
     // The month view (Form2).
-    HubEntry<void(DayNumber dd, int selectit)> SelectInMonth;  // Select_Day2: -1 select, 0 unselect
     HubEntry<void(int ac, int mth)> Mois_Display;  // mth 0..11; -1, -1: as it was
     HubEntry<bool()> MonthViewVisible;
     HubEntry<QWidget*()> MonthWindow;  // none before it is made

@@ -101,3 +101,14 @@ YearGridLayout LayOutYearGrid(const YearTables& t, const YearGridMetrics& g, int
                      [](const YearGridDay& a, const YearGridDay& b) { return a.row < b.row; });
     return layout;
 }
+
+const YearGridDay* DayRowAt(const YearGridLayout& layout, LayoutPoint point)
+{
+    for (const YearGridDay& cell : layout.cells) {
+        TwipsBox row = cell.box;
+        row.width += layout.metrics.columnGap;
+        if (row.contains(point.x, point.y))
+            return &cell;
+    }
+    return nullptr;
+}

@@ -10,7 +10,8 @@
 
 struct YearTables;
 
-// The grid's measures, the GridMetrics entries of the same names.
+// The grid's measures, the GridMetrics entries of the same names: the window's, or those
+// of a printed page.
 struct YearGridMetrics {
     int columnLeft = 0;
     int titleTop = 0;
@@ -23,6 +24,7 @@ struct YearGridMetrics {
     int columnGap = 0;
     int weekNumberPoints = 0;
     int displayOptions = 0;  // SHOW_WEEKS | SHOW_FRAMES
+    friend bool operator==(const YearGridMetrics&, const YearGridMetrics&) = default;
 };
 
 // The display options' bits.
@@ -69,3 +71,8 @@ struct YearGridLayout {
 // past December are left out.
 YearGridLayout LayOutYearGrid(const YearTables& year, const YearGridMetrics& metrics, int firstMonth,
                               int columns, int rowOffset);
+
+// The day whose row holds a point: its cell, or the gap after it up to the next column, so
+// that a click anywhere across a row picks its day. None on a separator row, a title, a
+// margin or a scrolled-away row.
+const YearGridDay* DayRowAt(const YearGridLayout& layout, LayoutPoint point);

@@ -6,6 +6,7 @@
 #include "engine/clock.h"
 #include "engine/day_numbers.h"
 #include "stats/statistics.h"
+#include "ui/day_selection.h"
 #include "ui/shared_state.h"
 #include "ui/temp_folder.h"
 #include "ui/window_hub.h"
@@ -36,6 +37,7 @@ struct AllWindowsTest : ::testing::Test {
         ASSERT_TRUE(tempBase.isValid());
         qputenv("TEMP", tempBase.path().toUtf8());
         Shared() = SharedState{};
+        Selection().clear();
         main = std::make_unique<Form1>();
         ConnectWindows(main.get());
         main->Form_Load(ReferenceDateArgument(QStringLiteral("15/04/2001")));
@@ -58,6 +60,7 @@ struct AllWindowsTest : ::testing::Test {
         Windows() = WindowHub{};
         DeleteTempFiles();
         Shared() = SharedState{};
+        Selection().clear();
         qunsetenv("TEMP");
     }
 

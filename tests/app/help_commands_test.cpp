@@ -5,6 +5,7 @@
 
 #include "views/stats/stat_window.h"
 #include "views/stats/stat_windows.h"
+#include "ui/day_selection.h"
 
 #include <QFrame>
 #include <QTreeWidget>
@@ -42,7 +43,7 @@ TEST_F(AllWindowsTest, EachCommandLinkOpensItsWindow)
         {"jo", [] { return Windows().DaySheetWindow(); },
          [&] {
              EXPECT_EQ(Shared().ShownDay, referenceDay);
-             EXPECT_EQ(Shared().SelDay, referenceDay);
+             EXPECT_EQ(Selection().day(), referenceDay);
          }},
         {"pr", [] { return Windows().FirstNamesWindow(); }, [] {}},
         // The statistics of the year view's year.
@@ -72,7 +73,7 @@ TEST_F(AllWindowsTest, EachCommandLinkOpensItsWindow)
             if (w && w != &HelpWindow())
                 w->hide();
         Shared().ShownDay = 0;
-        Shared().SelDay = NoDay;
+        Selection().clear();
         EXPECT_FALSE(HelpWindow().Wb_BeforeNavigate(CommandLink(c.letters)));
         QApplication::processEvents();
         QWidget* window = c.window();

@@ -3,6 +3,7 @@
 #include "all_windows_fixture.h"
 
 #include "engine/spoken_day.h"
+#include "ui/day_selection.h"
 #include "ui/painted_items.h"
 #include "views/stats/day_list_window.h"
 #include "views/stats/stat_window.h"
@@ -131,7 +132,7 @@ TEST_F(PaintedItemsTest, ClickedDayIsSelectedFocusedAndTold)
     ASSERT_NE(days, nullptr);
     QAccessibleInterface* easter = days->child(14);
     click(main.get(), easter);
-    EXPECT_EQ(Shared().SelDay, DayNumberOf(15, 4, 2001));
+    EXPECT_EQ(Selection().day(), DayNumberOf(15, 4, 2001));
     EXPECT_TRUE(easter->state().selected);
     // The day sheet came forward; back in the year view, the day has the focus.
     EXPECT_FALSE(easter->state().focused);
@@ -164,7 +165,7 @@ TEST_F(PaintedItemsTest, MonthViewGivesTheDaysOfItsMonth)
     // A click on 20 April selects it in the month view and in the year view.
     QAccessibleInterface* twentieth = days->child(19);
     click(month, twentieth);
-    EXPECT_EQ(Shared().SelDay, DayNumberOf(20, 4, 2001));
+    EXPECT_EQ(Selection().day(), DayNumberOf(20, 4, 2001));
     EXPECT_TRUE(twentieth->state().selected);
     EXPECT_TRUE(told(QAccessible::Selection, twentieth->text(QAccessible::Name)));
     EXPECT_TRUE(itemsOf(main.get())->child(19)->state().selected);

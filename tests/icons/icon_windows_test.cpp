@@ -11,6 +11,7 @@
 #include "engine/file_bytes.h"
 #include "engine/tables.h"
 #include "icons/icon_cache.h"
+#include "ui/day_selection.h"
 #include "ui/icon_pictures.h"
 #include "ui/icon_service.h"
 #include "ui/change_day.h"
@@ -95,6 +96,7 @@ protected:
     IconWindowsTest()
     {
         Shared() = SharedState{};
+        Selection().clear();
         Shared().RefDay = D(15, 4, 2001);
         Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.Select_Day3(dd); };
         StartIconService(qApp);
@@ -107,7 +109,7 @@ protected:
     QLabel* corner(int i) { return sheet.findChild<QLabel*>(QStringLiteral("Ikon_%1").arg(i)); }
     void show(DayNumber dd)
     {
-        Shared().SelDay = NoDay;
+        Selection().clear();
         Change_Day(dd);
     }
 

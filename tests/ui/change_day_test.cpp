@@ -1,71 +1,111 @@
 #include "ui/change_day.h"
 
+#include "ui/day_selection.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
 
+#include <QObject>
+
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Records the calls Change_Day makes to the year view, the month view and the day sheet.
+// Records what Change_Day asks of the day sheet and what the selection tells the views.
 struct ChangeDayTest : ::testing::Test {
     std::vector<std::string> calls;
+    std::unique_ptr<QObject> listener = std::make_unique<QObject>();
 
     void SetUp() override
     {
-        Shared().SelDay = NoDay;
-        Windows().SelectInYear = [this](DayNumber dd) { calls.push_back("year " + std::to_string(dd)); };
-        Windows().SelectInMonth = [this](DayNumber dd, int selectit) {
-            calls.push_back("month " + std::to_string(dd) + " " + std::to_string(selectit));
-        };
+        Selection().clear();
         Windows().ShowOnDaySheet = [this](DayNumber dd) { calls.push_back("sheet " + std::to_string(dd)); };
+        QObject::connect(&Selection(), &DaySelection::changed, listener.get(), [this](DayNumber before, DayNumber now) {
+            calls.push_back("selection " + std::to_string(before) + " -> " + std::to_string(now));
+        });
     }
     void TearDown() override
     {
+        listener.reset();
         Windows() = WindowHub{};
-        Shared().SelDay = NoDay;
+        Selection().clear();
     }
 };
 
 TEST_F(ChangeDayTest, SelectsMovesAndUnselects)
 {
     Change_Day(730000);
-    EXPECT_EQ(calls, (std::vector<std::string>{"sheet 730000", "year 730000", "month 730000 -1"}));
-    EXPECT_EQ(Shared().SelDay, 730000);
+    EXPECT_EQ(calls, (std::vector<std::string>{"sheet 730000", "selection -1 -> 730000"}));
+    EXPECT_EQ(Selection().day(), 730000);
 
     calls.clear();
     Change_Day(730001);
-    EXPECT_EQ(calls, (std::vector<std::string>{"year 730000", "month 730000 0", "sheet 730001",
-                                               "year 730001", "month 730001 -1"}));
-    EXPECT_EQ(Shared().SelDay, 730001);
+    EXPECT_EQ(calls, (std::vector<std::string>{"sheet 730001", "selection 730000 -> 730001"}));
+    EXPECT_EQ(Selection().day(), 730001);
 
     calls.clear();
     Change_Day(730001);  // the selected day again: unselected, the sheet left as it is
-    EXPECT_EQ(calls, (std::vector<std::string>{"year 730001", "month 730001 0"}));
-    EXPECT_EQ(Shared().SelDay, NoDay);
+    EXPECT_EQ(calls, (std::vector<std::string>{"selection 730001 -> -1"}));
+    EXPECT_EQ(Selection().day(), NoDay);
+}
+
+TEST_F(ChangeDayTest, ShowAndSelectDayNeverUnselects)
+{
+    const struct {
+        const char* rule;
+        DayNumber selected;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"nothing selected", NoDay, {"sheet 730000", "selection -1 -> 730000"}},
+        {"another day selected", 730001, {"sheet 730000", "selection 730001 -> 730000"}},
+        {"the day itself selected: shown, and still selected", 730000, {"sheet 730000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        Selection().select(c.selected);
+        calls.clear();
+        ShowAndSelectDay(730000);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(Selection().day(), 730000);
+    }
 }
 
 TEST_F(ChangeDayTest, IgnoresDaysOutsideTheWorkingRange)
 {
-    Shared().SelDay = 730000;
+    Selection().select(730000);
+    calls.clear();
     for (DayNumber dd : {578179, 1826579, 0, -1}) {
         SCOPED_TRACE(dd);
         Change_Day(dd);
+        ShowAndSelectDay(dd);
         EXPECT_TRUE(calls.empty());
-        EXPECT_EQ(Shared().SelDay, 730000);
+        EXPECT_EQ(Selection().day(), 730000);
     }
     Change_Day(578180);
     Change_Day(1826578);
-    EXPECT_EQ(Shared().SelDay, 1826578);
+    EXPECT_EQ(Selection().day(), 1826578);
+}
+
+TEST(DaySelection, TellsOnlyChanges)
+{
+    DaySelection selection;
+    std::vector<std::pair<DayNumber, DayNumber>> told;
+    QObject::connect(&selection, &DaySelection::changed,
+                     [&](DayNumber before, DayNumber now) { told.emplace_back(before, now); });
+    selection.select(730000);
+    selection.select(730000);
+    selection.clear();
+    selection.clear();
+    EXPECT_EQ(told, (std::vector<std::pair<DayNumber, DayNumber>>{{NoDay, 730000}, {730000, NoDay}}));
 }
 
 TEST(WindowHub, CallsToAbsentWindowsDoNothing)
 {
     Windows() = WindowHub{};
-    Windows().SelectInMonth(730000, -1);
+    Windows().ShowOnDaySheet(730000);
     Windows().Mois_Display(2001, 0);
     Windows().Show_Help(QStringLiteral("an"));
     EXPECT_FALSE(Windows().MonthViewVisible());

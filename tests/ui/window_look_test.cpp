@@ -6,6 +6,7 @@
 #include "engine/clock.h"
 #include "engine/day_numbers.h"
 #include "engine/tables.h"
+#include "ui/day_selection.h"
 #include "ui/shared_state.h"
 #include "ui/temp_folder.h"
 #include "ui/window_hub.h"
@@ -139,6 +140,7 @@ protected:
         ASSERT_TRUE(m_temp.isValid());
         qputenv("TEMP", m_temp.path().toUtf8());
         Shared() = SharedState{};
+        Selection().clear();
         Shared().RefDay = Easter2001;
     }
     void TearDown() override
@@ -147,6 +149,7 @@ protected:
         QApplication::setFont(m_systemFont);
         Windows() = WindowHub{};
         Shared() = SharedState{};
+        Selection().clear();
         DeleteTempFiles();
         qunsetenv("TEMP");
     }

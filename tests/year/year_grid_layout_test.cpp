@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // The window's measures: columns 1980 twips apart (40 of gap) from x = 52, rows 200 high
@@ -165,6 +167,54 @@ TEST_F(YearGridLayoutTest, CellAtAndReadingOrder)
     ASSERT_EQ(order.size(), 30u + 31 + 30);
     for (std::size_t k = 0; k < order.size(); ++k)
         EXPECT_EQ(order[k]->day, DayNumberOf(1, 4, 2001) + DayNumber(k));
+}
+
+// A click picks the day of the row it falls on, from the column's left edge to the next
+// column's: the gap after a bar included. April to June 2001, two rows scrolled away: the
+// first drawn row, at y = 830, holds Monday 2 April (Sunday 1 and its empty row are gone).
+TEST_F(YearGridLayoutTest, DayRowAtTakesTheGapAfterTheBar)
+{
+    const YearGridLayout layout = LayOutYearGrid(ComputeYear(2001, CalendarContext{}), Screen(), 4, 3, 2);
+    const struct {
+        const char* rule;
+        double x, y;
+        std::optional<CivilDate> day;
+    } cases[] = {
+        {"the first drawn row's left edge", 52, 830, CivilDate{2, 4, 2001}},
+        {"just left of the first column", 51.9, 830, std::nullopt},
+        {"the last twip of the bar", 52 + 1939.9, 830, CivilDate{2, 4, 2001}},
+        {"the gap after the bar", 52 + 1960, 1029.9, CivilDate{2, 4, 2001}},
+        {"the next column's left edge", 52 + 1980, 830, CivilDate{3, 5, 2001}},
+        {"the titles' row", 100, 829.9, std::nullopt},
+        {"Sunday 8 April", 100, 830 + 6 * 200, CivilDate{8, 4, 2001}},
+        {"the empty row after it", 100, 830 + 7 * 200, std::nullopt},
+        {"Monday 9 April", 100, 830 + 8 * 200, CivilDate{9, 4, 2001}},
+        {"below the last day of April", 100, 830 + 33 * 200, std::nullopt},
+        {"right of the page", 52 + 3 * 1980, 830, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const YearGridDay* found = DayRowAt(layout, {c.x, c.y});
+        if (!c.day) {
+            EXPECT_EQ(found, nullptr);
+            continue;
+        }
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->day, DayNumberOf(c.day->day, c.day->month, c.day->year));
+    }
+}
+
+// The cell that shows a day: none for a day scrolled away or off the page.
+TEST_F(YearGridLayoutTest, CellShowingADay)
+{
+    const YearGridLayout layout = LayOutYearGrid(ComputeYear(2001, CalendarContext{}), Screen(), 4, 3, 2);
+    const YearGridDay* may31 = CellShowing(layout, DayNumberOf(31, 5, 2001));
+    ASSERT_NE(may31, nullptr);
+    EXPECT_EQ(may31->dayOfMonth, 31);
+    EXPECT_EQ(may31->column, 1);
+    EXPECT_EQ(CellShowing(layout, DayNumberOf(1, 4, 2001)), nullptr);  // scrolled away
+    EXPECT_EQ(CellShowing(layout, DayNumberOf(1, 7, 2001)), nullptr);  // the next page
+    EXPECT_EQ(CellShowing(layout, DayNumber(-1)), nullptr);  // no day
 }
 
 // The year view is designed 6405 x 8205 twips; its page buttons stand either side of

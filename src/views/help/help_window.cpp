@@ -167,10 +167,7 @@ void Form8::runCommand(HelpCommand command)
         break;
     case HelpCommand::DaySheet: {
         const SharedState& shared = Shared();
-        const DayNumber day = shared.ShownDay != 0 ? shared.ShownDay : shared.RefDay;
-        Change_Day(day);
-        if (shared.SelDay == NoDay)  // it was the selected day: selected again
-            Change_Day(day);
+        ShowAndSelectDay(shared.ShownDay != 0 ? shared.ShownDay : shared.RefDay);
         BringToFront(hub.DaySheetWindow());
         break;
     }

@@ -2,9 +2,9 @@
 
 #include "drawing/twips.h"
 #include "engine/spoken_day.h"
+#include "ui/day_selection.h"
 #include "ui/desktop_calendar.h"
 #include "ui/painted_items.h"
-#include "ui/shared_state.h"
 #include "views/month/month_window.h"
 
 #include <vector>
@@ -32,7 +32,7 @@ public:
         const MonthGridGeometry g = m_view.grid();
         const TwipsPoint at = CellOrigin(g, drawn.cell);
         return {QString::fromStdString(SpokenDay(drawn.day, TheCalendar().context())), TwipsRect(at.x, at.y, g.w, g.h),
-                drawn.day == Shared().SelDay};
+                drawn.day == Selection().day()};
     }
     int indexAt(QPoint point) const override
     {

@@ -9,8 +9,10 @@
 #include "engine/tables.h"
 #include "engine/year.h"
 #include "icons/icon_cache.h"
+#include "ui/day_selection.h"
 #include "ui/desktop_calendar.h"
 #include "ui/icon_pictures.h"
+#include "ui/painted_items.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
 #include "views/month/month_cell_painter.h"
@@ -61,6 +63,7 @@ void Form2::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
     dest.setFontBold(true);
     const MonthCellsLayout layout = LayOutMonthCells(
         semaine, voirmois, g, [](int year) { return TablesFor(year, TheCalendar().context()); });
+    m_shownLayout = dest.isPrinter() ? MonthCellsLayout{} : layout;
     const bool biorhythms = Shared().IllustrationMode == IllustrationBiorhythms;
     const bool icons = Shared().IllustrationMode == IllustrationIcons;
     auto cell = layout.cells.begin();
@@ -75,8 +78,6 @@ void Form2::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
         }
     }
 
-    if (Shared().SelDay > 0)
-        Select_Day2(Shared().SelDay, -1);
     surface().setFontSize(WindowFontSize);
     update();
 }
@@ -137,27 +138,24 @@ bool Form2::isCellDrawn(TwipsPoint at) const
              && IsWhite(s.pointColor(at.x - MonthCellBoxOffset, at.y)));
 }
 
-void Form2::Select_Day2(DayNumber dd, int selectit)
+void Form2::paintOver(Surface& shown) const
 {
-    const std::optional<GridCell> cell = CellOfDay(m_firstWeek, dd);
-    if (!cell)
+    const MonthCell* selected = CellShowing(m_shownLayout, Selection().day());
+    if (!selected)
         return;
-    const MonthGridGeometry g = grid();
-    const TwipsPoint at = CellOrigin(g, *cell);
-    Surface& s = surface();
-    s.setPosition(at.x, at.y);
-    if (!isCellDrawn(at))
-        return;
-    if (selectit == -1 && s.pointColor(at.x, at.y).red() == 0)
-        return;
-    // White becomes RGB(127, 255, 255) and light grey RGB(97, 225, 225); inverting again
-    // gives the cell back its colours.
-    const SurfaceStateGuard guard(s);
-    s.setDrawMode(Surface::DrawMode::Xor);
-    const double left = at.x - MonthCellBoxOffset;
-    const double top = at.y - MonthCellBoxOffset;
-    s.filledBox(left, top, left + g.w - MonthCellGapAcross, top + g.h - MonthCellGapDown, QBColor(Palette::DarkRed));
-    update();
+    // White becomes RGB(127, 255, 255) and light grey RGB(97, 225, 225).
+    const TwipsBox& box = selected->box;
+    shown.setDrawMode(Surface::DrawMode::Xor);
+    shown.filledBox(box.left, box.top, box.right(), box.bottom(), QBColor(Palette::DarkRed));
+}
+
+void Form2::repaintSelection(DayNumber before, DayNumber now)
+{
+    for (const DayNumber day : {before, now}) {
+        if (const MonthCell* cell = CellShowing(m_shownLayout, day))
+            updateTwips(cell->box.left, cell->box.top, cell->box.width, cell->box.height);
+    }
+    AnnounceSelectionLater(this);
 }
 
 void Form2::Print_Label(const QLabel* label, Surface& printer)

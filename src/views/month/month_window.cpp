@@ -6,6 +6,7 @@
 #include "engine/year.h"
 #include "month/month_view_controls.h"
 #include "ui/change_day.h"
+#include "ui/day_selection.h"
 #include "ui/fixed_look.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
@@ -88,6 +89,7 @@ Form2::Form2(QWidget* parent)
         setWindowIcon(main->windowIcon());
     createControls();
     handleKeys();
+    connect(&Selection(), &DaySelection::changed, this, &Form2::repaintSelection);
     ExposePaintedItems(this, MonthDayItems(*this));
 }
 
@@ -339,12 +341,6 @@ bool MonthWindowExists()
 void ConnectMonthView(QObject* owner)
 {
     WindowHub& hub = Windows();
-    hub.SelectInMonth.connect(owner, [](DayNumber dd, int selectit) {
-        if (MonthWindowExists()) {
-            MonthWindow().Select_Day2(dd, selectit);
-            AnnounceSelectionLater(&MonthWindow());
-        }
-    });
     hub.Mois_Display.connect(owner, [](int ac, int mth) { MonthWindow().Mois_Display(ac, mth); });
     hub.MonthViewVisible.connect(owner, [] { return TheMonthWindow.isVisible(); });
     hub.MonthWindow.connect(owner, []() -> QWidget* { return MonthWindowExists() ? &MonthWindow() : nullptr; });

@@ -16,7 +16,7 @@ class QPushButton;
 
 // The month view: six weeks of large day cells, by month (month mode) or by free weeks
 // (week mode), with the week numbers on the left, the week-day names above and the month
-// and year in two green titles. The selected day is an inversion of its cell in the
+// and year in two green titles. The selected day shows its cell inverted, painted over the
 // window's persistent image. Created on first use, it keeps its state while the program
 // runs, also when the user closes it.
 class Form2 : public SurfaceWidget {
@@ -36,9 +36,6 @@ public:
     // Draws the view again in its current mode.
     void Mois_Revois(Surface& dest);
     void Mois_Revois() { Mois_Revois(surface()); }
-    // Inverts the cell of day dd when it is on the grid and drawn (selectit -1 to select,
-    // 0 to unselect: the same inversion).
-    void Select_Day2(DayNumber dd, int selectit);
     // F12: prints the view in its current mode with the logo right of the grid, then
     // draws the window again (month_print.cpp).
     void Print_Month();
@@ -67,6 +64,8 @@ public:
     void Label1_Click();
 
 protected:
+    // The selected day's cell inverted, when the window shows it.
+    void paintOver(Surface& shown) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -86,6 +85,8 @@ private:
     void drawCellIcon(Surface& dest, TwipsPoint at, const std::string& labelCell);
     bool isCellDrawn(TwipsPoint at) const;
     void switchIllustration(int mode);
+    // The selection moved: both days' cells painted again.
+    void repaintSelection(DayNumber before, DayNumber now);
 
     // FirstWeek, MonthMode, MonthIndex, MonthYear: the week of the first row, the mode
     // (-1 month mode, 0 week mode), and the month (0..11) and year named in the titles;
@@ -94,6 +95,8 @@ private:
     int m_monthMode = 0;
     int m_monthIndex = 0;
     int m_monthYear = 0;
+    // The cells the window shows; none while it is cleared for printing.
+    MonthCellsLayout m_shownLayout;
 
     // The controls, each named after its object name (m_label1 is "Label1").
     QLabel* m_label1 = nullptr;
@@ -118,8 +121,7 @@ private:
 Form2& MonthWindow();
 bool MonthWindowExists();
 
-// Puts the month view's entry points in the window hub (Select_Day2, Mois_Display and
-// whether it is visible), so that the year view's month titles, Change_Day and the day
-// sheet reach it.
+// Puts the month view's entry points in the window hub (Mois_Display and whether it is
+// visible), so that the year view's month titles and the day sheet reach it.
 // The entries are owned by `owner`, the main window.
 void ConnectMonthView(QObject* owner);

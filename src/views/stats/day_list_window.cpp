@@ -8,6 +8,7 @@
 #include "stats/export_dates.h"
 #include "stats/statistics.h"
 #include "ui/change_day.h"
+#include "ui/day_selection.h"
 #include "ui/desktop_calendar.h"
 #include "ui/fixed_look.h"
 #include "ui/key_codes.h"
@@ -15,7 +16,6 @@
 #include "ui/message_box.h"
 #include "ui/painted_items.h"
 #include "ui/window_focus.h"
-#include "ui/shared_state.h"
 #include "ui/window_hub.h"
 #include "views/stats/day_list_items.h"
 #include "views/stats/window_stat_effects.h"
@@ -331,7 +331,7 @@ void Form6::keyUp(int& keyCode)
     case KeyCodes::Down:
         // The arrows have moved the list's current row on their way down; its day is
         // selected as a click would, but never unselected when the row stayed where it was.
-        if (inList && dayOfRow(current) != Shared().SelDay)
+        if (inList && dayOfRow(current) != Selection().day())
             ListView6_Click(current);
         break;
     case KeyCodes::Enter:

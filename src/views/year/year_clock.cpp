@@ -7,6 +7,7 @@
 #include "drawing/twips.h"
 #include "engine/moon.h"
 #include "engine/tables.h"
+#include "ui/day_selection.h"
 #include "ui/desktop_calendar.h"
 #include "ui/shared_state.h"
 #include "ui/temp_folder.h"
@@ -25,7 +26,7 @@ void Form1::Form_Load(const std::optional<CivilDate>& referenceDate)
     m_monthsPerPage = 3;
     m_pageIndex = 0;
     m_rowOffset = 0;
-    Shared().SelDay = NoDay;
+    Selection().clear();
 
     const QScreen* screen = this->screen();
     m_scrollmois->setVisible(screen && PixelsToTwips(screen->geometry().width()) < 11000);
@@ -44,7 +45,7 @@ void Form1::Form_Load(const std::optional<CivilDate>& referenceDate)
 
     m_anchorMonth = reference.month;
     m_pageIndex = (reference.month - 1) / std::max(m_monthsPerPage, 1);
-    m_annee->setText(QString::number(reference.year));  // computes and draws the year
+    showYear(reference.year);
 
     SetWindowMoonIcon(JulianDayOf(today.year, today.month, today.day));
     RestartClock();
@@ -92,7 +93,7 @@ void Form1::showNewToday()
 void Form1::redrawDayViews()
 {
     QWidget* active = QApplication::activeWindow();
-    Annee_Change();  // the same year again
+    setShownYear(m_shownYear);  // the same year drawn again
     if (Windows().MonthViewVisible())
         Windows().Mois_Display(-1, -1);
     if (Windows().DaySheetVisible())

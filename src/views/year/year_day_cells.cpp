@@ -3,30 +3,14 @@
 #include "drawing/twips.h"
 #include "engine/spoken_day.h"
 #include "engine/year.h"
+#include "ui/day_selection.h"
 #include "ui/desktop_calendar.h"
 #include "ui/painted_items.h"
-#include "ui/shared_state.h"
 #include "views/year/year_window.h"
-#include "year/week_rows.h"
 
 #include <algorithm>
 
 namespace {
-
-int G(GridKey key)
-{
-    return GridMetrics()[key];
-}
-
-// The month of page column c, or 0 for a column past December or off the page.
-int MonthOfColumn(const Form1& view, int c)
-{
-    const int n = view.MonthsPerPage();
-    if (c < 0 || c >= n)
-        return 0;
-    const int m = 1 + view.PageIndex() * n + c;
-    return m <= 12 ? m : 0;
-}
 
 class YearDays : public PaintedItems {
 public:
@@ -43,7 +27,7 @@ public:
         const TwipsBox& box = cells[std::size_t(index)]->box;
         const DayNumber day = cells[std::size_t(index)]->day;
         return {QString::fromStdString(SpokenDay(day, TheCalendar().context())), TwipsRect(box.left, box.top, box.width, box.height),
-                day == Shared().SelDay};
+                day == Selection().day()};
     }
     int indexAt(QPoint point) const override
     {
@@ -59,21 +43,6 @@ private:
 };
 
 }  // namespace
-
-std::optional<DayNumber> YearDayAt(const Form1& view, double x, double y)
-{
-    const int c = FloorToInt((x - G(GM_ColumnLeft)) / G(GM_ColumnWidth));
-    const int r = FloorToInt((y - G(GM_TitleTop)) / G(GM_RowHeight));
-    const int m = MonthOfColumn(view, c);
-    if (m == 0 || r <= 0)
-        return std::nullopt;
-    const auto tables = TablesFor(view.ShownYear(), TheCalendar().context());
-    const YearTables& t = *tables;
-    const int d = Row_Day(r, FirstSundayOf(t.weekday(1, m)), view.RowOffset()) - 1;
-    if (d < 1 || d > t.MonthLengths[std::size_t(m)])
-        return std::nullopt;
-    return DayNumberOf(d, m, view.ShownYear());
-}
 
 std::unique_ptr<PaintedItems> YearDayItems(const Form1& view)
 {

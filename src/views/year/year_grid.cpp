@@ -7,55 +7,54 @@
 #include "drawing/twips.h"
 #include "engine/year.h"
 #include "ui/clickable_label.h"
+#include "ui/day_selection.h"
 #include "ui/desktop_calendar.h"
 #include "ui/shared_state.h"
 #include "views/year/year_grid_painter.h"
-#include "year/week_rows.h"
 
 #include <QLineEdit>
 
 namespace {
 
-int G(GridKey key)
-{
-    return GridMetrics()[key];
-}
-
 const QColor TitleGreen(0, 128, 0);
 
-// The grid's measures of the moment: screen or printer ones (year_print.cpp sets those).
-YearGridMetrics YearGridMetricsNow()
+// A title's width on the window, in whole pixels: on paper the month names are centred in
+// the width their labels would take there.
+double TitleWidthOnScreen(const TwipsBox& title)
 {
-    return {G(GM_ColumnLeft),  G(GM_TitleTop),   G(GM_DayNumberX), G(GM_LabelX),
-            G(GM_MoonDx),      G(GM_MoonDy),     G(GM_ColumnWidth), G(GM_RowHeight),
-            G(GM_ColumnGap),   G(GM_WeekNumberPoints), G(GM_DisplayOptions)};
+    return PixelsToTwips(TwipsRect(title.left, title.top, title.width, title.height).width());
 }
 
 }  // namespace
 
-YearGridLayout Form1::pageLayout(int page) const
+YearGridMetrics ScreenYearGridMetrics()
 {
-    const int year = yearBoxValue();
-    if (!IsWorkingYear(year))
-        return {};
-    const auto tables = TablesFor(year, TheCalendar().context());
-    return LayOutYearGrid(*tables, YearGridMetricsNow(), 1 + m_monthsPerPage * page, m_monthsPerPage, m_rowOffset);
+    const GridMetricsTable& g = GridMetrics();
+    return {g[GM_ColumnLeft], g[GM_TitleTop],  g[GM_DayNumberX],        g[GM_LabelX],
+            g[GM_MoonDx],     g[GM_MoonDy],    g[GM_ColumnWidth],       g[GM_RowHeight],
+            g[GM_ColumnGap],  g[GM_WeekNumberPoints], g[GM_DisplayOptions]};
 }
 
-void Form1::Draw_Year(int page, Surface& target)
+YearGridLayout Form1::pageLayout(int page, const YearGridMetrics& metrics) const
+{
+    const auto tables = TablesFor(m_shownYear, TheCalendar().context());
+    return LayOutYearGrid(*tables, metrics, 1 + m_monthsPerPage * page, m_monthsPerPage, m_rowOffset);
+}
+
+void Form1::Draw_Year(int page, Surface& target, const YearGridMetrics& metrics)
 {
     Surface& window = surface();
     const bool printer = target.isPrinter();
     const int n = m_monthsPerPage;
 
-    const int year = yearBoxValue();
+    const int year = m_shownYear;
     if (!IsWorkingYear(year)) {
         if (!printer)
             m_shownLayout = {};
-        drawOutOfRange(target);
+        drawOutOfRange(target, metrics);
         return;
     }
-    const YearGridLayout layout = pageLayout(page);
+    const YearGridLayout layout = pageLayout(page, metrics);
     if (!printer)
         m_shownLayout = layout;
 
@@ -66,25 +65,26 @@ void Form1::Draw_Year(int page, Surface& target)
 
     for (std::size_t c = 0; c < layout.columns.size(); ++c) {
         const YearGridColumn& column = layout.columns[c];
-        ClickableLabel* title = titleLabel(int(c));
-        PlaceAt(title, column.title.left, column.title.top, column.title.width, column.title.height);
         const QString name = QString::fromUtf8(column.name).toUpper();
         if (printer) {
-            // The title printed in its own font and green where the label stands, centred
-            // by the text's size in the window's font.
+            // The title printed in its label's font and green where a label would stand,
+            // centred by the text's size in the window's font.
             const double w = window.textWidth(name);
             const double h = window.textHeight(name);
-            PrintCaption(target, name, title->font(), TitleGreen,
-                         {column.title.left + (WidthOf(title) - w) / 2,
+            PrintCaption(target, name, TitleFont(), TitleGreen,
+                         {column.title.left + (TitleWidthOnScreen(column.title) - w) / 2,
                           column.title.top + (column.title.height - h) / 2 - 20},
                          true);
         } else {
+            ClickableLabel* title = titleLabel(int(c));
+            PlaceAt(title, column.title.left, column.title.top, column.title.width, column.title.height);
             title->setText(name);
+            title->setVisible(true);
         }
-        title->setVisible(true);
         PaintYearColumn(target, layout, column);
     }
-    hideTitlesFrom(int(layout.columns.size()));
+    if (!printer)
+        hideTitlesFrom(int(layout.columns.size()));
 
     if (printer) {
         // The year above the grid, in the year box's font and colour.
@@ -92,30 +92,30 @@ void Form1::Draw_Year(int page, Surface& target)
         target.setFontName(m_annee->font().family());
         target.setFontSize(m_annee->font().pointSizeF());
         target.setForeColor(m_annee->palette().color(QPalette::Text));
-        target.setPosition((n * G(GM_ColumnWidth) - G(GM_ColumnGap) - WidthOf(m_annee)) / 2, TopOf(m_annee));
+        target.setPosition((n * metrics.columnWidth - metrics.columnGap - WidthOf(m_annee)) / 2, TopOf(m_annee));
         target.printNumber(year, true);
     }
 
     PaintYearDays(target, window, layout);
-
-    if (Shared().SelDay > 0)
-        Select_Day(Shared().SelDay);
-    Show_Borders(window, 1, 0);
+    if (!printer) {
+        PaintPageFrame(window, metrics, n, m_rowOffset, 1, 0);
+        update();
+    }
 }
 
-void Form1::drawOutOfRange(Surface& target)
+void Form1::drawOutOfRange(Surface& target, const YearGridMetrics& metrics)
 {
     const bool printer = target.isPrinter();
     // On paper the text stands inside the frame that printing draws around each band,
     // a line below the band's top; on the window, four lines down from its corner.
-    const double left = printer ? G(GM_ColumnLeft) : 0;
+    const double left = printer ? metrics.columnLeft : 0;
     auto newLine = [&] {
         target.print(QString(), true);
         target.setPosition(left, target.currentY());
     };
     target.clear();
     if (printer)
-        target.setPosition(left, G(GM_TitleTop));
+        target.setPosition(left, metrics.titleTop);
     for (int line = 0; line < (printer ? 1 : 4); ++line)
         newLine();
     target.print(QStringLiteral("Calendrier grégorien "));
@@ -134,40 +134,14 @@ void Form1::hideTitlesFrom(int first)
         m_affmois[std::size_t(k)]->setVisible(false);
 }
 
-void Form1::Select_Day(DayNumber dd)
+void Form1::paintOver(Surface& shown) const
 {
-    const int n = m_monthsPerPage;
-    if (n <= 0)
+    const YearGridDay* selected = CellShowing(m_shownLayout, Selection().day());
+    if (!selected)
         return;
-    const CivilDate date = DateOfDayNumber(dd);
-    const int c = (date.month - 1) % n;
-    if (m_pageIndex != (date.month - 1) / n || m_shownYear != date.year)
-        return;
-    const int q = FirstSundayOf(WeekdayOf(DayNumberOf(1, date.month, date.year)));
-    const int r = Week_Row(date.day, q, m_rowOffset);
-    if (r < 0)
-        return;
-    const double x0 = G(GM_ColumnLeft) + c * G(GM_ColumnWidth);
-    const double top = G(GM_TitleTop) + G(GM_RowHeight) * (r + 1.0);
-    Surface& window = surface();
-    const SurfaceStateGuard guard(window);
-    window.setDrawMode(Surface::DrawMode::Xor);
-    window.filledBox(x0, top, x0 + G(GM_ColumnWidth) - G(GM_ColumnGap), top + G(GM_RowHeight), QBColor(Palette::DarkRed));
-    update();
-}
-
-void Form1::Show_Borders(Surface& dest, int drw, double ep)
-{
-    const int n = m_monthsPerPage;
-    if (n <= 0)
-        return;
-    dest.setFillStyle(Surface::FillStyle::Transparent);  // stays so afterwards
-    const SurfaceStateGuard guard(dest);
-    dest.setDrawWidth(drw);
-    const double left = G(GM_ColumnLeft) - drw / 2.0 - ep;
-    const double top = G(GM_TitleTop) - drw / 2.0 - ep;
-    const double width = n * G(GM_ColumnWidth) - G(GM_ColumnGap) + 2 * ep + drw;
-    const double height = (37.1 - m_rowOffset) * G(GM_RowHeight) + 2 * ep + drw;
-    dest.box(left, top, left + width, top + height, QBColor(Palette::DarkMagenta));
-    update();
+    // Inverted, the day's text and the lines under the bar stay readable; on the window's
+    // ground the bar shows RGB(127, 255, 245).
+    const TwipsBox& bar = selected->box;
+    shown.setDrawMode(Surface::DrawMode::Xor);
+    shown.filledBox(bar.left, bar.top, bar.right(), bar.bottom(), QBColor(Palette::DarkRed));
 }

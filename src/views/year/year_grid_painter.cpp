@@ -104,3 +104,17 @@ void PaintYearDays(Surface& target, Surface& window, const YearGridLayout& layou
         }
     }
 }
+
+void PaintPageFrame(Surface& dest, const YearGridMetrics& g, int pageColumns, int rowOffset, int drw, double ep)
+{
+    if (pageColumns <= 0)
+        return;
+    dest.setFillStyle(Surface::FillStyle::Transparent);  // stays so afterwards
+    const SurfaceStateGuard guard(dest);
+    dest.setDrawWidth(drw);
+    const double left = g.columnLeft - drw / 2.0 - ep;
+    const double top = g.titleTop - drw / 2.0 - ep;
+    const double width = pageColumns * g.columnWidth - g.columnGap + 2 * ep + drw;
+    const double height = (37.1 - rowOffset) * g.rowHeight + 2 * ep + drw;
+    dest.box(left, top, left + width, top + height, QBColor(Palette::DarkMagenta));
+}

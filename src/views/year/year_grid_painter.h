@@ -13,3 +13,8 @@ void PaintYearColumn(Surface& target, const YearGridLayout& layout, const YearGr
 
 // The days: moon glyph, week-day, number and label, and the line under each Sunday.
 void PaintYearDays(Surface& target, Surface& window, const YearGridLayout& layout);
+
+// The outer frame of a page of `pageColumns` month columns, lines drw wide and ep further
+// out than the grid: on the window 1 wide, on paper 10 wide and the printed frame margin
+// out. Nothing is drawn for a page without columns.
+void PaintPageFrame(Surface& dest, const YearGridMetrics& g, int pageColumns, int rowOffset, int drw, double ep);

@@ -6,6 +6,7 @@
 #include "drawing/logo.h"
 #include "ui/print_page.h"
 #include "ui/shared_state.h"
+#include "views/year/year_grid_painter.h"
 
 #include <memory>
 
@@ -23,38 +24,17 @@ constexpr int PrintedFrameWidth = 10;
 constexpr double LogoXStep = 6;
 constexpr double LogoYStep = 4;
 
-// Sets the printed metrics for its lifetime and puts the screen's back afterwards.
-class PrintedMetrics {
-public:
-    PrintedMetrics()
-        : m_columnLeft(GridMetrics()[GM_ColumnLeft])
-        , m_titleTop(GridMetrics()[GM_TitleTop])
-        , m_columnWidth(GridMetrics()[GM_ColumnWidth])
-        , m_rowHeight(GridMetrics()[GM_RowHeight])
-    {
-        GridMetrics()[GM_ColumnWidth] = PrintedColumnWidth;
-        GridMetrics()[GM_RowHeight] = PrintedRowHeight;
-        GridMetrics()[GM_ColumnLeft] = PrintedColumnLeft;
-    }
-    ~PrintedMetrics()
-    {
-        GridMetrics()[GM_ColumnLeft] = m_columnLeft;
-        GridMetrics()[GM_TitleTop] = m_titleTop;
-        GridMetrics()[GM_ColumnWidth] = m_columnWidth;
-        GridMetrics()[GM_RowHeight] = m_rowHeight;
-    }
-    PrintedMetrics(const PrintedMetrics&) = delete;
-    PrintedMetrics& operator=(const PrintedMetrics&) = delete;
-
-    // The titles' top of band i: 630, then 7805.
-    int titleTopOfBand(int i) const { return m_titleTop + RowsPerBand * PrintedRowHeight * i; }
-
-private:
-    const int m_columnLeft;
-    const int m_titleTop;
-    const int m_columnWidth;
-    const int m_rowHeight;
-};
+// The window's measures made into the printed ones, for band i (0 the upper one): titles
+// at 630, then 7805.
+YearGridMetrics PrintedMetrics(YearGridMetrics screen, int band)
+{
+    YearGridMetrics printed = screen;
+    printed.columnWidth = PrintedColumnWidth;
+    printed.rowHeight = PrintedRowHeight;
+    printed.columnLeft = PrintedColumnLeft;
+    printed.titleTop = screen.titleTop + RowsPerBand * PrintedRowHeight * band;
+    return printed;
+}
 
 }  // namespace
 
@@ -69,28 +49,27 @@ void Form1::Print_Year()
         bands = 2;
     }
     const int n = m_monthsPerPage;
-    const GridMetricsTable& screen = GridMetrics();
-    const double width = PrintedColumnLeft + n * PrintedColumnWidth + screen[GM_FrameMargin] + LogoWidth(LogoXStep);
+    const int frameMargin = GridMetrics()[GM_FrameMargin];
+    const double width = PrintedColumnLeft + n * PrintedColumnWidth + frameMargin + LogoWidth(LogoXStep);
 
     PrintOutcome outcome;
     {
         // Shown again however the printing ends.
         const std::unique_ptr<Form1, void (*)(Form1*)> shownAgain(this, [](Form1* w) { w->show(); });
         outcome = PrintPage(
-            QStringLiteral("Calendrier_%1.pdf").arg(yearBoxValue()), width, [&](Surface& printer) {
+            QStringLiteral("Calendrier_%1.pdf").arg(m_shownYear), width, [&](Surface& printer) {
                 printer.setState(surface().state());
-                const PrintedMetrics printed;
-                GridMetricsTable& g = GridMetrics();
                 for (int i = 0; i < bands; ++i) {
-                    g[GM_TitleTop] = printed.titleTopOfBand(i);
-                    Draw_Year(m_pageIndex + i, printer);
-                    Show_Borders(printer, PrintedFrameWidth, g[GM_FrameMargin]);
+                    const YearGridMetrics band = PrintedMetrics(m_metrics, i);
+                    Draw_Year(m_pageIndex + i, printer, band);
+                    PaintPageFrame(printer, band, n, m_rowOffset, PrintedFrameWidth, frameMargin);
                 }
                 // Right of the frame, its lowest point level with the last band's last row.
-                Draw_Logo(printer, (37 - m_rowOffset) * g[GM_RowHeight] + g[GM_TitleTop],
-                          n * g[GM_ColumnWidth] + g[GM_ColumnLeft] + g[GM_FrameMargin], LogoYStep, LogoXStep);
+                const YearGridMetrics last = PrintedMetrics(m_metrics, bands - 1);
+                Draw_Logo(printer, (37 - m_rowOffset) * last.rowHeight + last.titleTop,
+                          n * last.columnWidth + last.columnLeft + frameMargin, LogoYStep, LogoXStep);
             });
     }
-    Draw_Year(m_pageIndex, surface());
+    Draw_Year(m_pageIndex);
     ReportPrintOutcome(outcome, this);
 }

@@ -9,6 +9,7 @@
 #include "engine/year.h"
 #include "ui/change_day.h"
 #include "ui/clickable_label.h"
+#include "ui/day_selection.h"
 #include "ui/desktop_calendar.h"
 #include "ui/fixed_look.h"
 #include "ui/key_codes.h"
@@ -29,16 +30,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
 
 namespace {
-
-int G(GridKey key)
-{
-    return GridMetrics()[key];
-}
 
 const QColor Paper(255, 255, 245);
 constexpr double DesignLeft = 1890;
@@ -95,7 +92,17 @@ Form1::Form1(QWidget* parent)
     setGeometry(TwipsRect(DesignLeft, DesignTop, DesignWidth, DesignHeight));
     createControls();
     registerInHub();
+    connect(&Selection(), &DaySelection::changed, this, &Form1::repaintSelection);
     ExposePaintedItems(this, YearDayItems(*this));
+}
+
+void Form1::repaintSelection(DayNumber before, DayNumber now)
+{
+    for (const DayNumber day : {before, now}) {
+        if (const YearGridDay* cell = CellShowing(m_shownLayout, day))
+            updateTwips(cell->box.left, cell->box.top, cell->box.width, cell->box.height);
+    }
+    AnnounceSelectionLater(this);
 }
 
 void Form1::createControls()
@@ -167,10 +174,6 @@ void Form1::registerInHub()
 {
     WindowHub& hub = Windows();
     hub.mainWindow = this;
-    hub.SelectInYear.connect(this, [this](DayNumber dd) {
-        Select_Day(dd);
-        AnnounceSelectionLater(this);
-    });
     hub.ShownYear.connect(this, [this] { return m_shownYear; });
     hub.Form1_KeyPress.connect(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
     hub.Form_KeyUp.connect(this, [this](int keyCode) { Form_KeyUp(keyCode); });
@@ -186,6 +189,11 @@ void Form1::registerInHub()
     connect(&TheCalendar(), &DesktopCalendar::todayChanged, this, [this] { showNewToday(); });
 }
 
+QFont Form1::TitleFont()
+{
+    return ArialFont(9, true);
+}
+
 ClickableLabel* Form1::titleLabel(int c)
 {
     ClickableLabel*& title = m_affmois[std::size_t(c)];
@@ -197,7 +205,7 @@ ClickableLabel* Form1::titleLabel(int c)
         green.setColor(QPalette::WindowText, QColor(255, 255, 255));
         title->setPalette(green);
         title->setAlignment(Qt::AlignCenter);
-        title->setFont(ArialFont(9, true));
+        title->setFont(TitleFont());
         title->setToolTip(QStringLiteral("Voir le mois détaillé."));
         title->onClick = [this, c](int) { Affmois_Click(c); };
         // The scroll button stands on the right end of the last title and must stay
@@ -207,8 +215,9 @@ ClickableLabel* Form1::titleLabel(int c)
     return title;
 }
 
-// The box's leading decimal number, as the year it names; 0 when there is none.
-int Form1::yearBoxValue() const
+// The leading decimal number of what the user typed, as the year it names; 0 when there is
+// none.
+int Form1::typedYear() const
 {
     const QString text = m_annee->text().trimmed();
     qsizetype end = 0;
@@ -223,14 +232,18 @@ int Form1::yearBoxValue() const
     return ok ? value : 0;
 }
 
-void Form1::setYearText(int year)
+void Form1::showYear(int year)
 {
-    m_annee->setText(QString::number(year));  // runs Annee_Change
+    {
+        const QSignalBlocker quiet(m_annee);
+        m_annee->setText(QString::number(year));
+    }
+    fitYearBox();
+    setShownYear(year);
 }
 
 // The box widens beyond its design width when the program writes more digits than it
-// holds (the arrows past 9999, say), so that no digit is cut; the text itself still
-// decides the year.
+// holds (the arrows past 9999, say), so that no digit is cut.
 void Form1::fitYearBox()
 {
     QStyleOptionFrame frame;
@@ -247,19 +260,26 @@ void Form1::fitYearBox()
     }
 }
 
+// What the user typed stays as typed, its cursor and undo with it: only the year it names
+// is read.
 void Form1::Annee_Change()
 {
     fitYearBox();
-    m_shownYear = yearBoxValue();
-    // The caption follows the box whenever it names a year the engine computes, and
-    // names the region when it is not the mainland.
+    setShownYear(typedYear());
+}
+
+void Form1::setShownYear(int year)
+{
+    m_shownYear = year;
+    // The caption names the year whenever the engine computes it, and the region when it
+    // is not the mainland.
     if (m_shownYear >= FirstComputableYear && m_shownYear <= LastComputableYear) {
-        QString caption = m_annee->text();
+        QString caption = QString::number(m_shownYear);
         if (const Region region = TheCalendar().region(); region != Region::Metropole)
             caption += QStringLiteral(" — ") + QString::fromUtf8(NamesOf(region).name.data());
         setWindowTitle(caption);
     }
-    Draw_Year(m_pageIndex, surface());
+    Draw_Year(m_pageIndex);
 }
 
 void Form1::GoToToday()
@@ -268,12 +288,12 @@ void Form1::GoToToday()
     const int m = today.month;
     m_anchorMonth = m;
     const int page = (m - 1) / std::max(m_monthsPerPage, 1);
-    if (today.year != yearBoxValue()) {
+    if (today.year != m_shownYear) {
         m_pageIndex = page;
-        setYearText(today.year);
+        showYear(today.year);
     } else if (m_pageIndex != page) {
         m_pageIndex = page;
-        Draw_Year(m_pageIndex, surface());
+        Draw_Year(m_pageIndex);
     }
 }
 
@@ -283,10 +303,10 @@ void Form1::Page_Precedente_Click()
     m_anchorMonth = StepAnchorMonth(m_anchorMonth, -n);
     if (m_pageIndex <= 0) {
         m_pageIndex = LastPageFor(n);
-        setYearText(yearBoxValue() - 1);
+        showYear(m_shownYear - 1);
     } else {
         --m_pageIndex;
-        Draw_Year(m_pageIndex, surface());
+        Draw_Year(m_pageIndex);
     }
 }
 
@@ -296,17 +316,17 @@ void Form1::Page_Suivante_Click()
     m_anchorMonth = StepAnchorMonth(m_anchorMonth, n);
     if (m_pageIndex < LastPageFor(n)) {
         ++m_pageIndex;
-        Draw_Year(m_pageIndex, surface());
+        Draw_Year(m_pageIndex);
     } else {
         m_pageIndex = 0;
-        setYearText(yearBoxValue() + 1);
+        showYear(m_shownYear + 1);
     }
 }
 
 void Form1::Scrollmois_Click()
 {
     m_rowOffset = m_rowOffset == 0 ? m_rowOffsetMax : 0;
-    Draw_Year(m_pageIndex, surface());
+    Draw_Year(m_pageIndex);
 }
 
 void Form1::Affmois_Click(int index)
@@ -316,21 +336,27 @@ void Form1::Affmois_Click(int index)
 
 void Form1::Toggle_Semaines()
 {
-    const int x = G(GM_DisplayOptions);
-    GridMetrics()[GM_DisplayOptions] = x >= 2 ? 2 * x - 4 : 2 * x + 1;
-    Draw_Year(m_pageIndex, surface());
+    const int x = m_metrics.displayOptions;
+    setDisplayOptions(x >= 2 ? 2 * x - 4 : 2 * x + 1);
+}
+
+void Form1::setDisplayOptions(int options)
+{
+    m_metrics.displayOptions = options;
+    Draw_Year(m_pageIndex);
 }
 
 void Form1::mousePressEvent(QMouseEvent* event)
 {
-    const std::optional<DayNumber> day =
-        YearDayAt(*this, PixelsToTwips(event->position().x()), PixelsToTwips(event->position().y()));
-    if (!day) {
+    // 1582 and 5001 are computed but not drawn: a click where their days would stand
+    // selects nothing (Change_Day refuses them) and leaves the display options alone.
+    const YearGridLayout layout = IsWorkingYear(m_shownYear) ? m_shownLayout : pageLayout(m_pageIndex, m_metrics);
+    const YearGridDay* day =
+        DayRowAt(layout, {PixelsToTwips(event->position().x()), PixelsToTwips(event->position().y())});
+    if (day)
+        Change_Day(day->day);
+    else
         Toggle_Semaines();
-        return;
-    }
-    if (m_shownYear >= FirstWorkingYear)
-        Change_Day(*day);
 }
 
 // The second press of a double click is not a mouse-down of its own, as on the platform
@@ -345,8 +371,8 @@ void Form1::mouseDoubleClickEvent(QMouseEvent* event)
 // and F4 open.
 DayNumber Form1::dayToOpen() const
 {
-    const SharedState& shared = Shared();
-    return shared.SelDay > 0 ? shared.SelDay : shared.RefDay;
+    const DayNumber selected = Selection().day();
+    return selected > 0 ? selected : Shared().RefDay;
 }
 
 void Form1::Form_KeyDown(int& keyCode)
@@ -422,9 +448,9 @@ void Form1::Annee_KeyPress(int& keyAscii)
 void Form1::Annee_KeyUp(int keyCode)
 {
     if (keyCode == KeyCodes::Up)
-        setYearText(yearBoxValue() + 1);
+        showYear(m_shownYear + 1);
     else if (keyCode == KeyCodes::Down)
-        setYearText(yearBoxValue() - 1);
+        showYear(m_shownYear - 1);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
@@ -454,7 +480,7 @@ void Form1::Form_Resize()
     if (m_inResize)
         return;
     const QRect outer = frameGeometry();
-    m_rowOffsetMax = RowOffsetMaxFor(PixelsToTwips(outer.height()), G(GM_RowHeight));
+    m_rowOffsetMax = RowOffsetMaxFor(PixelsToTwips(outer.height()), m_metrics.rowHeight);
     m_scrollmois->setVisible(m_rowOffsetMax > 0);
     if (isMinimized()) {
         m_monthsPerPage = -1;
@@ -463,28 +489,28 @@ void Form1::Form_Resize()
     // A taller window hides fewer rows: a scroll beyond them would hide the first days
     // with no button left to bring them back.
     m_rowOffset = std::min(m_rowOffset, m_rowOffsetMax);
-    const int n = MonthsPerPageFor(PixelsToTwips(outer.width()), G(GM_ColumnLeft), G(GM_ColumnWidth));
+    const int n = MonthsPerPageFor(PixelsToTwips(outer.width()), m_metrics.columnLeft, m_metrics.columnWidth);
     m_monthsPerPage = n;
     if (!isMaximized() && !isFullScreen()) {
         m_inResize = true;
         const int frame = outer.width() - width();
-        const int snappedTwips = SnappedWidthFor(n, G(GM_ColumnLeft), G(GM_ColumnWidth), G(GM_ColumnGap));
+        const int snappedTwips = SnappedWidthFor(n, m_metrics.columnLeft, m_metrics.columnWidth, m_metrics.columnGap);
         const int snapped = TwipsToPixels(snappedTwips) - frame;
         if (snapped != width())
             resize(snapped, height());
         m_inResize = false;
     }
     m_pageIndex = (m_anchorMonth - 1) / n;
-    Draw_Year(m_pageIndex, surface());
+    Draw_Year(m_pageIndex);
     placeYearBox();
-    MoveTo(m_scrollmois, n * G(GM_ColumnWidth) - WidthOf(m_scrollmois) + G(GM_ColumnLeft),
+    MoveTo(m_scrollmois, n * m_metrics.columnWidth - WidthOf(m_scrollmois) + m_metrics.columnLeft,
            TopOf(m_scrollmois));
 }
 
 void Form1::placeYearBox()
 {
     const int n = std::max(m_monthsPerPage, 1);
-    const double left = (n * G(GM_ColumnWidth) - G(GM_ColumnGap) - WidthOf(m_annee)) / 2 + G(GM_ColumnLeft);
+    const double left = (n * m_metrics.columnWidth - m_metrics.columnGap - WidthOf(m_annee)) / 2 + m_metrics.columnLeft;
     MoveTo(m_annee, left, TopOf(m_annee));
     MoveTo(m_pagePrecedente, left - WidthOf(m_pagePrecedente), TopOf(m_pagePrecedente));
     MoveTo(m_pageSuivante, left + WidthOf(m_annee), TopOf(m_pageSuivante));

@@ -14,6 +14,9 @@ class QPushButton;
 class QTimer;
 struct YearTables;
 
+// The year grid's measures on the window: the defaults of the views' metrics table.
+YearGridMetrics ScreenYearGridMetrics();
+
 // The main window, the year view: a page of month columns, one row per day, driven by the
 // year box, the page buttons, the scroll button, clicks and the keyboard. Its key handlers
 // also dispatch the keys the other windows pass on (through the window hub, ui/window_hub.h),
@@ -28,12 +31,11 @@ public:
     void Form_Load(const std::optional<CivilDate>& referenceDate);
 
     // --- The grid (year_grid.cpp) ---
-    // Draws page `page` on the window, or on a printer surface.
-    void Draw_Year(int page, Surface& target);
-    // Inverts the bar of day dd when it is on the shown page: twice leaves the window as it was.
-    void Select_Day(DayNumber dd);
-    // The outer frame of the page, lines drw wide, ep further out than the grid.
-    void Show_Borders(Surface& dest, int drw, double ep);
+    // Draws page `page` with the given measures on the window, or on a printer surface
+    // (the window's controls stay as they are then).
+    void Draw_Year(int page, Surface& target, const YearGridMetrics& metrics);
+    // Draws page `page` on the window, with the window's measures.
+    void Draw_Year(int page) { Draw_Year(page, surface(), m_metrics); }
 
     // --- Printing (year_print.cpp) ---
     // F12: the shown page, or the whole year in two bands when the window is maximised,
@@ -43,6 +45,9 @@ public:
     // --- Input (year_window.cpp) ---
     // Steps the display options 2 -> 0 -> 1 -> 3 -> 2 and redraws.
     void Toggle_Semaines();
+    // The display options of the grid, SHOW_WEEKS | SHOW_FRAMES; setting them redraws.
+    int displayOptions() const { return m_metrics.displayOptions; }
+    void setDisplayOptions(int options);
     // The window's key handlers, the program's central key dispatcher.
     void Form_KeyDown(int& keyCode);
     void Form_KeyPress(int keyAscii);
@@ -57,6 +62,8 @@ public:
     void Scrollmois_Click();
     // Space or a double click in the year box: today's year on the page of today's month.
     void GoToToday();
+    // Shows a year: the year box names it, and the grid and the caption follow.
+    void showYear(int year);
 
     // --- Start-up and clock (year_clock.cpp) ---
     // The window's icon: the moon picture of the eighth of the lunation at j.
@@ -74,6 +81,8 @@ public:
     int RowOffset() const { return m_rowOffset; }
     int RowOffsetMax() const { return m_rowOffsetMax; }
     int ShownYear() const { return m_shownYear; }
+    // The grid's measures on the window; printing makes its own from them.
+    const YearGridMetrics& gridMetrics() const { return m_metrics; }
     // The page last drawn in the window, laid out; empty outside 1583..5000.
     const YearGridLayout& shownLayout() const { return m_shownLayout; }
     int AnchorMonth() const { return m_anchorMonth; }
@@ -87,6 +96,8 @@ public:
     QTimer* Timer1() const { return m_timer1; }
 
 protected:
+    // The selected day's bar, when the shown page holds the day.
+    void paintOver(Surface& shown) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -97,18 +108,21 @@ protected:
 private:
     void createControls();
     void registerInHub();
+    // The selection moved: the bars of both days painted again.
+    void repaintSelection(DayNumber before, DayNumber now);
+    // The year box edited by the user.
     void Annee_Change();
+    void setShownYear(int year);
     void redrawDayViews();
     // The views follow the calendar's new today.
     void showNewToday();
     void Form_Resize();
     void placeYearBox();
     void fitYearBox();
-    void setYearText(int year);
-    // Page `page` of the year in the year box laid out, with the grid's measures of the
-    // moment (the printer's while printing).
-    YearGridLayout pageLayout(int page) const;
-    int yearBoxValue() const;
+    // Page `page` of the shown year laid out with the given measures; without days outside
+    // 1582..5001.
+    YearGridLayout pageLayout(int page, const YearGridMetrics& metrics) const;
+    int typedYear() const;
     DayNumber dayToOpen() const;
     // F3 and F6, which the manual's links ask for too.
     void openFirstNames();
@@ -118,7 +132,9 @@ private:
     void hideTitlesFrom(int first);
     // The text that stands for the grid of a year outside 1583..5000, on the window or
     // on paper.
-    void drawOutOfRange(Surface& target);
+    void drawOutOfRange(Surface& target, const YearGridMetrics& metrics);
+    // The font of the month titles, on the window and on paper.
+    static QFont TitleFont();
 
     QLineEdit* m_annee = nullptr;
     QPushButton* m_pagePrecedente = nullptr;
@@ -133,6 +149,7 @@ private:
     int m_pageIndex = 0;      // p
     int m_shownYear = 0;
     int m_rowOffset = 0;      // rows scrolled away at the top
+    YearGridMetrics m_metrics = ScreenYearGridMetrics();
     YearGridLayout m_shownLayout;
     int m_rowOffsetMax = 0;
     int m_anchorMonth = 1;    // the month that paging follows

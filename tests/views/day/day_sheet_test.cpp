@@ -9,6 +9,7 @@
 #include "engine/tables.h"
 #include "engine/year.h"
 #include "ui/change_day.h"
+#include "ui/day_selection.h"
 #include "ui/icon_service.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
@@ -48,6 +49,7 @@ protected:
     DaySheetTest()
     {
         Shared() = SharedState{};
+        Selection().clear();
         Shared().RefDay = D(15, 4, 2001);
         Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.Select_Day3(dd); };
         StartIconService(qApp);  // the search for a day with an icon reads the unpacked store
@@ -60,7 +62,7 @@ protected:
     // Shows dd as the year view's click does.
     void show(DayNumber dd)
     {
-        Shared().SelDay = NoDay;
+        Selection().clear();
         Change_Day(dd);
     }
     template <typename T = QLabel>
@@ -260,7 +262,7 @@ TEST_F(DaySheetTest, NavigationWithBothButtons)
         QWidget* target = control<QWidget>(c.control);
         QTest::mouseClick(target, c.button, {}, QPoint(target->width() / 2, 2));
         EXPECT_EQ(shown(), c.to);
-        EXPECT_EQ(Shared().SelDay, c.to == c.from ? c.from : c.to);
+        EXPECT_EQ(Selection().day(), c.to == c.from ? c.from : c.to);
         // A click on an element never reaches the panel beneath.
         EXPECT_TRUE(frame("Frame32")->isVisible());
     }
@@ -679,6 +681,7 @@ TEST(DaySheetHub, ChangeDayOpensTheSheet)
 {
     const TestCalendar calendar(1990, 6, 1);
     Shared() = SharedState{};
+    Selection().clear();
     Shared().RefDay = D(15, 4, 2001);
     ConnectDaySheet(qApp);
     EXPECT_FALSE(Windows().DaySheetVisible());
@@ -686,7 +689,10 @@ TEST(DaySheetHub, ChangeDayOpensTheSheet)
     ASSERT_TRUE(DaySheetExists());
     EXPECT_TRUE(Windows().DaySheetVisible());
     EXPECT_EQ(DaySheet().windowTitle(), "14 Juillet 2001");
-    EXPECT_EQ(Shared().SelDay, D(14, 7, 2001));
+    EXPECT_EQ(Selection().day(), D(14, 7, 2001));
+    // The sheet lives on for the process: hidden, it leaves the next run as this one found it.
+    DaySheet().hide();
+    Selection().clear();
     Windows() = WindowHub{};
 }
 

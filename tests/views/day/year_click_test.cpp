@@ -1,4 +1,5 @@
 #include "ui/change_day.h"
+#include "ui/day_selection.h"
 #include "views/year/year_window_fixture.h"
 
 #include "views/day/day_sheet.h"
@@ -15,7 +16,7 @@ TEST_F(YearWindowTest, ClickOnADayOpensTheDaySheet)
     // Wednesday 14 February 2001: the second column (February), row 16.
     QTest::mouseClick(w.get(), Qt::LeftButton, {},
                       QPoint(TwipsToPixels(2032 + 800), TwipsToPixels(630 + 16 * 200 + 100)));
-    EXPECT_EQ(Shared().SelDay, DayNumberOf(14, 2, 2001));
+    EXPECT_EQ(Selection().day(), DayNumberOf(14, 2, 2001));
     ASSERT_TRUE(Windows().DaySheetVisible());
     EXPECT_EQ(DaySheet().windowTitle(), "14 Février 2001");
     EXPECT_EQ(Shared().ShownDay, DayNumberOf(14, 2, 2001));

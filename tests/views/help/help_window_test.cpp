@@ -3,6 +3,7 @@
 #include "views/names/first_names_window.h"
 
 #include "ui/change_day.h"
+#include "ui/day_selection.h"
 #include "ui/shared_state.h"
 #include "ui/temp_folder.h"
 #include "ui/window_hub.h"
@@ -78,6 +79,7 @@ struct HelpWindowTest : ::testing::Test {
         ASSERT_TRUE(tempBase.isValid());
         qputenv("TEMP", tempBase.path().toUtf8());
         Shared() = SharedState{};
+        Selection().clear();
         main = std::make_unique<Form1>();
         ConnectMonthView(main.get());
         ConnectDaySheet(main.get());
@@ -118,6 +120,7 @@ struct HelpWindowTest : ::testing::Test {
         Windows() = WindowHub{};
         DeleteTempFiles();
         Shared() = SharedState{};
+        Selection().clear();
         qunsetenv("TEMP");
     }
 
@@ -247,13 +250,13 @@ TEST_F(HelpWindowTest, MonthAndDayCommandsOpenTheirWindows)
     ASSERT_TRUE(DaySheetExists());
     EXPECT_TRUE(DaySheet().isVisible());
     EXPECT_EQ(Shared().ShownDay, DayNumberOf(12, 12, 2026));
-    EXPECT_EQ(Shared().SelDay, DayNumberOf(12, 12, 2026));
+    EXPECT_EQ(Selection().day(), DayNumberOf(12, 12, 2026));
 
     // The shown day, already selected, stays selected.
     Change_Day(DayNumberOf(14, 7, 2026));
     follow("bx_jo.gif");
     EXPECT_EQ(Shared().ShownDay, DayNumberOf(14, 7, 2026));
-    EXPECT_EQ(Shared().SelDay, DayNumberOf(14, 7, 2026));
+    EXPECT_EQ(Selection().day(), DayNumberOf(14, 7, 2026));
 }
 
 TEST_F(HelpWindowTest, FirstNamesCommandOpensTheWindowAsF3Does)

@@ -4,6 +4,7 @@
 #include "engine/tables.h"
 #include "print_test_support.h"
 #include "ui/change_day.h"
+#include "ui/day_selection.h"
 #include "ui/key_codes.h"
 #include "ui/shared_state.h"
 #include "test_calendar.h"
@@ -30,14 +31,14 @@ struct MonthPrintTest : ::testing::Test {
     }
     void SetUp() override
     {
-        Shared().SelDay = NoDay;
+        Selection().clear();
         Shared().IllustrationMode = IllustrationNone;
         QDir::setCurrent(folder.path());
     }
     void TearDown() override
     {
         QDir::setCurrent(savedFolder);
-        Shared().SelDay = NoDay;
+        Selection().clear();
     }
 };
 
@@ -46,7 +47,7 @@ TEST_F(MonthPrintTest, PrintsTheMonthWithItsLogoAndDrawsTheWindowAgain)
     w.Mois_Display(2001, 3);  // April 2001
     const DayNumber april15 = DayNumberOf(15, 4, 2001);
     Change_Day(april15);
-    const QImage before = w.surface().image().copy();
+    const QImage before = w.shownSurface()->image().copy();
     PrintRecorder paper;
     MessageCatcher messages;
     QTest::keyClick(&w, Qt::Key_F12);
@@ -63,7 +64,7 @@ TEST_F(MonthPrintTest, PrintsTheMonthWithItsLogoAndDrawsTheWindowAgain)
     EXPECT_TRUE(messages.texts[0].endsWith(QDir::toNativeSeparators(pdf)));
     // The window as it was, the selected day's cell still inverted.
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.surface().image(), before);
+    EXPECT_EQ(w.shownSurface()->image(), before);
     Change_Day(april15);
 }
 

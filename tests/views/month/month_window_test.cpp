@@ -5,6 +5,7 @@
 #include "engine/tables.h"
 #include "engine/year.h"
 #include "ui/change_day.h"
+#include "ui/day_selection.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
 #include "test_calendar.h"
@@ -38,14 +39,15 @@ struct MonthWindowTest : ::testing::Test {
     }
     void SetUp() override
     {
-        Shared().SelDay = NoDay;
+        Selection().clear();
         Shared().IllustrationMode = IllustrationIcons;
     }
 
     Form2& w = MonthWindow();
 
     QString text(const QString& name) const { return w.findChild<QLabel*>(name)->text(); }
-    QColor colorAt(double x, double y) const { return w.surface().pointColor(x, y); }
+    // What the window shows: its drawing and the selected day's cell.
+    QColor colorAt(double x, double y) const { return w.shownSurface()->pointColor(x, y); }
     // Inside the cell's box, clear of its texts: up and left of its text origin.
     QColor groundOf(GridCell cell) const
     {
@@ -58,7 +60,7 @@ struct MonthWindowTest : ::testing::Test {
         const TwipsPoint at = CellOrigin(Grid, cell);
         return colorAt(at.x - 50, at.y);
     }
-    QImage image() const { return w.surface().image().copy(); }
+    QImage image() const { return w.shownSurface()->image().copy(); }
     void click(const char* button) { w.findChild<QPushButton*>(button)->click(); }
     void clickAt(double x, double y)
     {
@@ -248,17 +250,18 @@ TEST_F(MonthWindowTest, BiorhythmBarsInTheirMode)
     EXPECT_EQ(physicalBar(sixDaysAfter), White);
 }
 
-TEST_F(MonthWindowTest, SelectingInvertsTheCellAndTwiceRestoresIt)
+TEST_F(MonthWindowTest, SelectingInvertsTheCellAndUnselectingRestoresIt)
 {
     w.Mois_Affiche(WeekIndexOf(Day(27, 12, 2004)), 0, w.surface());
     const QImage drawn = image();
 
-    w.Select_Day2(Day(3, 1, 2005), -1);  // a white cell
+    Selection().select(Day(3, 1, 2005));  // a white cell
     EXPECT_EQ(groundOf({0, 1}), QColor(127, 255, 255));
-    w.Select_Day2(Day(28, 12, 2004), -1);  // a light grey cell
+    EXPECT_EQ(w.surface().image(), drawn);  // the drawing itself keeps no inversion
+    Selection().select(Day(28, 12, 2004));  // a light grey cell
     EXPECT_EQ(groundOf({1, 0}), QColor(97, 225, 225));
-    w.Select_Day2(Day(3, 1, 2005), 0);
-    w.Select_Day2(Day(28, 12, 2004), 0);
+    EXPECT_EQ(groundOf({0, 1}), White);
+    Selection().clear();
     EXPECT_EQ(image(), drawn);
 }
 
@@ -277,14 +280,14 @@ TEST_F(MonthWindowTest, SelectingADayOutsideTheDrawnCellsDoesNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
-        w.Select_Day2(c.day, -1);
+        Selection().select(c.day);
         EXPECT_EQ(image(), drawn);
     }
 }
 
 TEST_F(MonthWindowTest, DrawingSelectsTheSelectedDayAgain)
 {
-    Shared().SelDay = Day(10, 2, 2010);
+    Selection().select(Day(10, 2, 2010));
     w.Mois_Display(2010, 1);
     EXPECT_EQ(groundOf({2, 1}), QColor(127, 255, 255));
     EXPECT_EQ(groundOf({3, 1}), White);
@@ -377,11 +380,11 @@ TEST_F(MonthWindowTest, ClickOnADayCellSelectsItAndASecondClickUnselectsIt)
     const QImage drawn = image();
     const TwipsPoint at = CellOrigin(Grid, {2, 1});  // 10 February
     clickAt(at.x + 500, at.y + 300);
-    EXPECT_EQ(Shared().SelDay, Day(10, 2, 2010));
+    EXPECT_EQ(Selection().day(), Day(10, 2, 2010));
     EXPECT_EQ(groundOf({2, 1}), QColor(127, 255, 255));
     EXPECT_EQ(Shared().IllustrationMode, IllustrationIcons);
     clickAt(at.x + 500, at.y + 300);
-    EXPECT_EQ(Shared().SelDay, NoDay);
+    EXPECT_EQ(Selection().day(), NoDay);
     EXPECT_EQ(image(), drawn);
 }
 
@@ -392,7 +395,7 @@ TEST_F(MonthWindowTest, ADoubleClickOnADayCellIsOneMouseDown)
     const QPoint inside(TwipsToPixels(at.x + 500), TwipsToPixels(at.y + 300));
     QTest::mouseClick(&w, Qt::LeftButton, {}, inside);
     QTest::mouseDClick(&w, Qt::LeftButton, {}, inside);
-    EXPECT_EQ(Shared().SelDay, Day(10, 2, 2010));
+    EXPECT_EQ(Selection().day(), Day(10, 2, 2010));
     Change_Day(Day(10, 2, 2010));  // leaves nothing selected for the next test
 }
 
@@ -416,7 +419,7 @@ TEST_F(MonthWindowTest, ClickBesideTheDaysSwitchesTheIcons)
         Shared().IllustrationMode = c.before;
         clickAt(c.x, c.y);
         EXPECT_EQ(Shared().IllustrationMode, c.after);
-        EXPECT_EQ(Shared().SelDay, NoDay);
+        EXPECT_EQ(Selection().day(), NoDay);
         EXPECT_TRUE(w.inMonthMode());
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/clock.h"
 #include "engine/tables.h"
 #include "stats/export_dates.h"
+#include "ui/day_selection.h"
 #include "ui/key_codes.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
@@ -432,7 +433,7 @@ TEST_F(StatWindowsTest, ArrowsAndReturnInTheDayListGoToADayAsAClickDoes)
 {
     std::vector<DayNumber> sheets;
     Windows().ShowOnDaySheet = [&sheets](DayNumber dd) { sheets.push_back(dd); };
-    Shared().SelDay = NoDay;
+    Selection().clear();
     display(StatYearRequest{2001});
     clickRow(SC_Bridges);
     ASSERT_GT(listView()->topLevelItemCount(), 2);
@@ -449,32 +450,32 @@ TEST_F(StatWindowsTest, ArrowsAndReturnInTheDayListGoToADayAsAClickDoes)
 
     keyUp(listView(), Qt::Key_Down);
     const int first = listView()->indexOfTopLevelItem(listView()->currentItem());
-    EXPECT_EQ(Shared().SelDay, currentDay());
+    EXPECT_EQ(Selection().day(), currentDay());
     EXPECT_EQ(sheets, std::vector<DayNumber>{currentDay()});
     keyUp(listView(), Qt::Key_Down);
     EXPECT_EQ(listView()->indexOfTopLevelItem(listView()->currentItem()), first + 1);
-    EXPECT_EQ(Shared().SelDay, currentDay());
+    EXPECT_EQ(Selection().day(), currentDay());
     keyUp(listView(), Qt::Key_Up);
-    EXPECT_EQ(Shared().SelDay, currentDay());
+    EXPECT_EQ(Selection().day(), currentDay());
     sheets.clear();
     // At the top the row stays where it is, and so does the selection.
     for (int i = 0; i <= first; ++i)
         keyUp(listView(), Qt::Key_Up);
     EXPECT_EQ(listView()->indexOfTopLevelItem(listView()->currentItem()), 0);
     const DayNumber top = currentDay();
-    EXPECT_EQ(Shared().SelDay, top);
+    EXPECT_EQ(Selection().day(), top);
     const std::size_t shownBefore = sheets.size();
     keyUp(listView(), Qt::Key_Up);
-    EXPECT_EQ(Shared().SelDay, top);
+    EXPECT_EQ(Selection().day(), top);
     EXPECT_EQ(sheets.size(), shownBefore);
 
     // Return is a click: on the selected day it unselects it, and again selects it.
     keyUp(listView(), Qt::Key_Return);
-    EXPECT_EQ(Shared().SelDay, NoDay);
+    EXPECT_EQ(Selection().day(), NoDay);
     keyUp(listView(), Qt::Key_Return);
-    EXPECT_EQ(Shared().SelDay, top);
+    EXPECT_EQ(Selection().day(), top);
     Windows().ShowOnDaySheet = nullptr;
-    Shared().SelDay = NoDay;
+    Selection().clear();
 }
 
 TEST_F(StatWindowsTest, ColumnClicksSortDescendingThenAscending)

@@ -1,5 +1,6 @@
 #include "views/today/today_strip.h"
 
+#include "ui/day_selection.h"
 #include "ui/key_codes.h"
 #include "ui/shared_state.h"
 #include "ui/temp_folder.h"
@@ -47,6 +48,7 @@ struct TodayStripTest : ::testing::Test {
         ASSERT_TRUE(tempBase.isValid());
         qputenv("TEMP", tempBase.path().toUtf8());
         Shared() = SharedState{};
+        Selection().clear();
         ConnectTodayStrip(qApp);
         if (TodayStripExists())
             TodayStrip().hide();
@@ -58,6 +60,7 @@ struct TodayStripTest : ::testing::Test {
         Windows() = WindowHub{};
         DeleteTempFiles();
         Shared() = SharedState{};
+        Selection().clear();
         qunsetenv("TEMP");
     }
 

@@ -4,6 +4,7 @@
 #include "engine/day_numbers.h"
 #include "ui/change_day.h"
 #include "ui/clickable_label.h"
+#include "ui/day_selection.h"
 #include "year/week_rows.h"
 
 #include <QDir>
@@ -133,23 +134,29 @@ TEST_F(YearWindowTest, TodayIsMagentaAndOnlyInItsYear)
         EXPECT_NE(r.color, Magenta) << r.text.toStdString();
 }
 
-TEST_F(YearWindowTest, SelectDayTwiceLeavesTheImageAsItWas)
+TEST_F(YearWindowTest, TheSelectedDayIsPaintedOverTheDrawing)
 {
     load(QStringLiteral("15/02/2001"));
-    const QImage before = w->surface().image().copy();
+    const QImage drawn = w->surface().image().copy();
     const DayNumber valentine = DayNumberOf(14, 2, 2001);
-    w->Select_Day(valentine);
+    Selection().select(valentine);
     // The bar of row 16 in column 1: the paper turns RGB(127, 255, 245).
     EXPECT_EQ(pixelAt(2032 + 1900, rowTop(16) + 100), QColor(127, 255, 245));
     EXPECT_EQ(pixelAt(2032 + 1900, rowTop(16) - 50), Paper);
-    EXPECT_NE(w->surface().image(), before);
-    w->Select_Day(valentine);
-    EXPECT_EQ(w->surface().image(), before);
+    EXPECT_NE(w->shownSurface()->image(), drawn);
+    EXPECT_EQ(w->surface().image(), drawn);  // the drawing itself keeps no bar
+    // The window paints the bar too.
+    const QPoint bar(TwipsToPixels(2032 + 1900), TwipsToPixels(rowTop(16) + 100));
+    EXPECT_EQ(w->grab().toImage().pixelColor(bar), QColor(127, 255, 245));
+    Selection().clear();
+    EXPECT_EQ(w->grab().toImage().pixelColor(bar), Paper);
+    EXPECT_EQ(w->shownSurface()->image(), drawn);
 
-    // A day of another page or year, or scrolled away, is not drawn.
-    w->Select_Day(DayNumberOf(14, 6, 2001));
-    w->Select_Day(DayNumberOf(14, 2, 2002));
-    EXPECT_EQ(w->surface().image(), before);
+    // A day of another page or year is not on the page shown.
+    for (const DayNumber other : {DayNumberOf(14, 6, 2001), DayNumberOf(14, 2, 2002)}) {
+        Selection().select(other);
+        EXPECT_EQ(w->shownSurface()->image(), drawn);
+    }
 }
 
 TEST_F(YearWindowTest, RedrawKeepsTheSelection)
@@ -160,7 +167,7 @@ TEST_F(YearWindowTest, RedrawKeepsTheSelection)
     EXPECT_EQ(pixelAt(2032 + 1900, rowTop(16) + 100), QColor(127, 255, 245));
     Change_Day(DayNumberOf(14, 2, 2001));
     EXPECT_EQ(pixelAt(2032 + 1900, rowTop(16) + 100), Paper);
-    EXPECT_EQ(Shared().SelDay, NoDay);
+    EXPECT_EQ(Selection().day(), NoDay);
 }
 
 // The week numbers drawn in column 0 and 1, as (text, y) in order.
@@ -175,7 +182,7 @@ std::vector<std::pair<QString, double>> weekNumbers(const std::vector<Surface::P
 
 TEST_F(YearWindowTest, WeekNumbersBelongToTheMonthOfTheirThursday)
 {
-    GridMetrics()(1, 7) = SHOW_WEEKS | SHOW_FRAMES;
+    w->setDisplayOptions(SHOW_WEEKS | SHOW_FRAMES);
     load(QStringLiteral("15/01/2005"));
     redraw();
     // January 2005 starts on a Saturday: 1-2 January belong to week 53 of 2004, no number;
@@ -212,7 +219,7 @@ TEST_F(YearWindowTest, WeekNumbersBelongToTheMonthOfTheirThursday)
 
 TEST_F(YearWindowTest, WithoutOptionsOnlyTheOuterFrameIsDrawn)
 {
-    GridMetrics()(1, 7) = 0;
+    w->setDisplayOptions(0);
     load(QStringLiteral("15/01/2001"));
     redraw();
     EXPECT_EQ(pixelAt(52 + 1980, 4500), Paper);            // no column frame
@@ -251,7 +258,7 @@ std::vector<Surface::PrintRecord> printPage(Form1& w, int page, const QString& f
     paper.setPrintTrace([&](const Surface::PrintRecord& r) { onPaper.push_back(r); });
     paper.setFontName(QStringLiteral("Arial"));
     paper.setFontSize(8.25);
-    w.Draw_Year(page, paper);
+    w.Draw_Year(page, paper, w.gridMetrics());
     paper.endDoc();
     return onPaper;
 }
@@ -286,16 +293,22 @@ TEST_F(YearWindowTest, PrinterPageCarriesTitlesYearAndBoldRestDays)
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
 
-TEST_F(YearWindowTest, PrintingAShortPageHidesTheTitlesItDoesNotUse)
+// The paper gets its own titles: a short page printed leaves the window's five titles as
+// the window shows them.
+TEST_F(YearWindowTest, PrintingAShortPageLeavesTheWindowsTitles)
 {
     load(QStringLiteral("15/01/2001"));
     resizeTo(10500, 8205);
     ASSERT_EQ(w->MonthsPerPage(), 5);
     // Page 2 of five columns holds November and December only.
-    printPage(*w, 2, QDir(tempBase.path()).filePath(QStringLiteral("annee.pdf")));
-    EXPECT_TRUE(w->Affmois(1)->isVisible());
-    for (int c = 2; c < 5; ++c)
-        EXPECT_FALSE(w->Affmois(c)->isVisible()) << c;
+    const auto onPaper = printPage(*w, 2, QDir(tempBase.path()).filePath(QStringLiteral("annee.pdf")));
+    const auto titled = [&](const char* name) {
+        return std::count_if(onPaper.begin(), onPaper.end(),
+                             [&](const Surface::PrintRecord& r) { return r.text == QString::fromUtf8(name); });
+    };
+    EXPECT_EQ(titled("NOVEMBRE"), 1);
+    EXPECT_EQ(titled("DÉCEMBRE"), 1);
+    EXPECT_EQ(visibleTitles(*w), (std::vector<QString>{"JANVIER", "FÉVRIER", "MARS", "AVRIL", "MAI"}));
 }
 
 // The units of " 7" stand in the column of the units of "17": one-digit numbers are

@@ -4,6 +4,7 @@
 #include "engine/day_numbers.h"
 #include "engine/year.h"
 #include "ui/clickable_label.h"
+#include "ui/day_selection.h"
 #include "ui/key_codes.h"
 #include "year/year_layout.h"
 #include "stat_request_text.h"
@@ -11,6 +12,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTest>
 
 #include <functional>
@@ -23,22 +25,13 @@ void clickAt(QWidget* widget, double x, double y, Qt::MouseButton button = Qt::L
     QTest::mouseClick(widget, button, {}, QPoint(TwipsToPixels(x), TwipsToPixels(y)));
 }
 
-std::vector<QString> visibleTitles(const Form1& w)
-{
-    std::vector<QString> titles;
-    for (int c = 0; c < 12 && w.Affmois(c); ++c)
-        if (w.Affmois(c)->isVisible())
-            titles.push_back(w.Affmois(c)->text());
-    return titles;
-}
-
 TEST_F(YearWindowTest, FourClicksBesideTheDaysCycleTheOptions)
 {
     load(QStringLiteral("15/01/2001"));
-    ASSERT_EQ(GridMetrics()(1, 7), 2);
+    ASSERT_EQ(w->displayOptions(), 2);
     for (int expected : {0, 1, 3, 2}) {
         clickAt(w.get(), 20, 3000);  // in the 52 twips left of the first column
-        EXPECT_EQ(GridMetrics()(1, 7), expected);
+        EXPECT_EQ(w->displayOptions(), expected);
     }
     const struct {
         const char* where;
@@ -52,10 +45,10 @@ TEST_F(YearWindowTest, FourClicksBesideTheDaysCycleTheOptions)
     };
     for (const auto& b : beside) {
         SCOPED_TRACE(b.where);
-        const int before = GridMetrics()(1, 7);
+        const int before = w->displayOptions();
         clickAt(w.get(), b.x, b.y);
-        EXPECT_NE(GridMetrics()(1, 7), before);
-        EXPECT_EQ(Shared().SelDay, NoDay);
+        EXPECT_NE(w->displayOptions(), before);
+        EXPECT_EQ(Selection().day(), NoDay);
     }
 }
 
@@ -64,12 +57,29 @@ TEST_F(YearWindowTest, ClickOnADaySelectsItAndAgainUnselects)
     load(QStringLiteral("15/02/2001"));
     const DayNumber valentine = DayNumberOf(14, 2, 2001);
     clickAt(w.get(), 2032 + 800, 630 + 16 * 200 + 100);
-    EXPECT_EQ(Shared().SelDay, valentine);
+    EXPECT_EQ(Selection().day(), valentine);
     // Another year asked for by another window: the click still means the day drawn.
     TablesFor(1999, TheCalendar().context());
     clickAt(w.get(), 2032 + 800, 630 + 16 * 200 + 100, Qt::RightButton);
-    EXPECT_EQ(Shared().SelDay, NoDay);
-    EXPECT_EQ(GridMetrics()(1, 7), 2);
+    EXPECT_EQ(Selection().day(), NoDay);
+    EXPECT_EQ(w->displayOptions(), 2);
+}
+
+// 1582 and 5001 are computed but not drawn: a click where one of their days would stand
+// selects nothing and leaves the display options as they are; a click beside still steps them.
+TEST_F(YearWindowTest, AClickWhereAnUndrawnDayStandsDoesNothing)
+{
+    load(QStringLiteral("15/02/2001"));
+    for (const int year : {1582, 5001}) {
+        SCOPED_TRACE(year);
+        w->Annee()->setText(QString::number(year));
+        const int options = w->displayOptions();
+        clickAt(w.get(), 500, 630 + 200 + 100);  // the row of 1 January
+        EXPECT_EQ(Selection().day(), NoDay);
+        EXPECT_EQ(w->displayOptions(), options);
+        clickAt(w.get(), 20, 3000);  // left of the first column
+        EXPECT_NE(w->displayOptions(), options);
+    }
 }
 
 TEST_F(YearWindowTest, ADoubleClickIsOneMouseDown)
@@ -78,12 +88,12 @@ TEST_F(YearWindowTest, ADoubleClickIsOneMouseDown)
     const QPoint valentine(TwipsToPixels(2032 + 800), TwipsToPixels(630 + 16 * 200 + 100));
     QTest::mouseClick(w.get(), Qt::LeftButton, {}, valentine);
     QTest::mouseDClick(w.get(), Qt::LeftButton, {}, valentine);
-    EXPECT_EQ(Shared().SelDay, DayNumberOf(14, 2, 2001));
+    EXPECT_EQ(Selection().day(), DayNumberOf(14, 2, 2001));
 
     const QPoint beside(TwipsToPixels(20), TwipsToPixels(3000));
     QTest::mouseClick(w.get(), Qt::LeftButton, {}, beside);
     QTest::mouseDClick(w.get(), Qt::LeftButton, {}, beside);
-    EXPECT_EQ(GridMetrics()(1, 7), 0);  // 2 -> 0, one step
+    EXPECT_EQ(w->displayOptions(), 0);  // 2 -> 0, one step
 }
 
 TEST_F(YearWindowTest, ScrollButtonLiesOverTheLastTitle)
@@ -116,7 +126,9 @@ TEST_F(YearWindowTest, HeightDecidesTheRowsThatScroll)
     ASSERT_EQ(row.size(), 3u);
     EXPECT_EQ(row[0].text, QStringLiteral("Me"));
     EXPECT_EQ(row[1].text, QStringLiteral("\u20073"));
-    w->Select_Day(DayNumberOf(1, 1, 2001));  // scrolled away: nothing inverted
+    Selection().select(DayNumberOf(1, 1, 2001));  // scrolled away: nothing inverted
+    EXPECT_EQ(w->shownSurface()->image(), w->surface().image());
+    Selection().clear();
     w->Scrollmois()->click();
     EXPECT_EQ(w->RowOffset(), 0);
 
@@ -161,7 +173,7 @@ TEST_F(YearWindowTest, EnlargingAScrolledWindowBringsTheFirstRowsBack)
 TEST_F(YearWindowTest, AVeryShortWindowKeepsOneRow)
 {
     load(QStringLiteral("15/01/2001"));
-    ASSERT_EQ(GridMetrics()(1, 7), SHOW_FRAMES);
+    ASSERT_EQ(w->displayOptions(), SHOW_FRAMES);
     resizeTo(6124, 900);  // 4.5 rows: round(4.5 - 6) = -2, so 39 rows would scroll away
     ASSERT_EQ(w->RowOffsetMax(), 35);
     w->Scrollmois_Click();
@@ -263,6 +275,58 @@ TEST_F(YearWindowTest, AnchorStaysAMonthOnWidePagesAndResizes)
         ASSERT_EQ(w->MonthsPerPage(), 3);
         EXPECT_EQ(w->PageIndex(), (c.anchor - 1) / 3);
         EXPECT_EQ(visibleTitles(*w), c.titles);
+    }
+}
+
+// The shown year is the number the window keeps: showYear writes it in the box and draws
+// it; a text that reaches the box without its edit handler draws, pages and prints nothing.
+TEST_F(YearWindowTest, TheShownYearIsANumberTheBoxOnlyShows)
+{
+    load(QStringLiteral("15/11/2001"));
+    ASSERT_EQ(w->PageIndex(), 3);
+    w->showYear(1999);
+    EXPECT_EQ(w->Annee()->text(), QStringLiteral("1999"));
+    EXPECT_EQ(w->ShownYear(), 1999);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("1999"));
+    EXPECT_EQ(w->shownLayout().cells.front().day, DayNumberOf(1, 10, 1999));
+
+    {
+        const QSignalBlocker quiet(w->Annee());
+        w->Annee()->setText(QStringLiteral("1888"));
+    }
+    redraw();
+    EXPECT_EQ(w->shownLayout().cells.front().day, DayNumberOf(1, 10, 1999));
+    w->Page_Suivante_Click();  // the last page: the next year's first
+    EXPECT_EQ(w->ShownYear(), 2000);
+    EXPECT_EQ(w->Annee()->text(), QStringLiteral("2000"));
+    EXPECT_EQ(w->shownLayout().cells.front().day, DayNumberOf(1, 1, 2000));
+}
+
+// Typing leaves the box as typed, leading zeros and an empty box included; only the year it
+// names is read.
+TEST_F(YearWindowTest, WhatIsTypedStaysAsTyped)
+{
+    load(QStringLiteral("15/01/2001"));
+    w->activateWindow();
+    QApplication::setActiveWindow(w.get());
+    w->Annee()->setFocus();
+    const struct {
+        const char* typed;
+        int year;
+    } cases[] = {
+        {"", 0},
+        {"0", 0},
+        {"0199", 199},
+        {"1999", 1999},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w->Annee()->selectAll();
+        w->Annee()->del();
+        QTest::keyClicks(w->Annee(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->Annee()->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->ShownYear(), c.year);
+        EXPECT_EQ(w->shownLayout().cells.empty(), !IsWorkingYear(c.year));
     }
 }
 
@@ -502,20 +566,20 @@ TEST_F(YearWindowTest, ReturnAndF4OpenTheSheetAndTheMonthOfTheChosenDay)
     QTest::keyClick(w->Annee(), Qt::Key_F4);
     EXPECT_EQ(sheets, std::vector<DayNumber>{DayNumberOf(15, 4, 2001)});
     EXPECT_EQ(months, (std::vector<std::pair<int, int>>{{2001, 3}}));
-    EXPECT_EQ(Shared().SelDay, NoDay);  // opening the sheet selects nothing
+    EXPECT_EQ(Selection().day(), NoDay);  // opening the sheet selects nothing
     EXPECT_EQ(w->Annee()->text(), QStringLiteral("2001"));  // nor types in the box
 
     // A selected day, even of another year than the one shown, is the one opened, and
     // it stays selected.
     const DayNumber chosen = DayNumberOf(3, 9, 1999);
-    Shared().SelDay = chosen;
+    Selection().select(chosen);
     sheets.clear();
     months.clear();
     QTest::keyClick(w->Annee(), Qt::Key_Enter, Qt::KeypadModifier);
     QTest::keyClick(w->Annee(), Qt::Key_F4);
     EXPECT_EQ(sheets, std::vector<DayNumber>{chosen});
     EXPECT_EQ(months, (std::vector<std::pair<int, int>>{{1999, 8}}));
-    EXPECT_EQ(Shared().SelDay, chosen);
+    EXPECT_EQ(Selection().day(), chosen);
 }
 
 }  // namespace

@@ -45,12 +45,9 @@ struct YearPrintTest : YearWindowTest {
     }
 };
 
-void ExpectScreenMetrics()
+void ExpectScreenMetrics(const Form1& w)
 {
-    const GridMetricsTable screen;
-    for (int a = 0; a < 2; ++a)
-        for (int k = 0; k < 12; ++k)
-            EXPECT_EQ(GridMetrics()(a, k), screen(a, k)) << "GridMetrics(" << a << ", " << k << ")";
+    EXPECT_EQ(w.gridMetrics(), ScreenYearGridMetrics());
 }
 
 TEST_F(YearPrintTest, ThreeColumnsPrintTheShownPageWithPrintedMetrics)
@@ -107,12 +104,37 @@ TEST_F(YearPrintTest, ThreeColumnsPrintTheShownPageWithPrintedMetrics)
     EXPECT_EQ(messages.icons[0], QMessageBox::Information);
 
     // The screen's metrics are back, and the window shows the same page again.
-    ExpectScreenMetrics();
+    ExpectScreenMetrics(*w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->PageIndex(), 1);
     EXPECT_EQ(w->Affmois(0)->text(), QStringLiteral("AVRIL"));
     EXPECT_NEAR(LeftOf(w->Affmois(1)), 52 + 1980, PixelsToTwips(1));  // a whole pixel
     EXPECT_FALSE(printedAt(630 + 200, 52 + 190 + 300, 52 + 190 + 300).empty());
+}
+
+// Printing lays out its own page: the window's titles stay where they stand on the window
+// while the printer draws, and its measures stay the screen's.
+TEST_F(YearPrintTest, PrintingLeavesTheWindowsTitlesAndMeasuresAlone)
+{
+    load(QStringLiteral("15/01/2001"));
+    w->setDisplayOptions(SHOW_WEEKS | SHOW_FRAMES);
+    std::vector<QRect> titles;
+    for (int c = 0; c < 3; ++c)
+        titles.push_back(w->Affmois(c)->geometry());
+    const YearGridMetrics screen = w->gridMetrics();
+    PrintRecorder paper;
+    bool titlesMoved = false;
+    paper.whenPrinting = [&](const Surface::PrintRecord&) {
+        for (int c = 0; c < 3; ++c)
+            titlesMoved = titlesMoved || w->Affmois(c)->geometry() != titles[std::size_t(c)];
+    };
+    MessageCatcher messages;
+    w->Print_Year();
+
+    ASSERT_EQ(paper.textsOf(QStringLiteral("JANVIER")).size(), 1u);
+    EXPECT_FALSE(titlesMoved);
+    EXPECT_EQ(w->gridMetrics(), screen);
+    EXPECT_EQ(w->displayOptions(), SHOW_WEEKS | SHOW_FRAMES);
 }
 
 TEST_F(YearPrintTest, MaximisedPrintsTheYearInTwoBandsOnOneSheet)
@@ -151,7 +173,7 @@ TEST_F(YearPrintTest, MaximisedPrintsTheYearInTwoBandsOnOneSheet)
     EXPECT_DOUBLE_EQ(frame[1].x2, 25 + 6 * 1848 - 40 + 2 * 40 + 10);
     EXPECT_EQ(paper.points(), ExpectedLogoPoints(1848 * 6 + 110, 14280, 6, 4));
 
-    ExpectScreenMetrics();
+    ExpectScreenMetrics(*w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->MonthsPerPage(), 6);
     EXPECT_EQ(w->PageIndex(), 0);
@@ -269,7 +291,7 @@ TEST_F(YearPrintTest, AFileThatCannotBeWrittenIsToldAndTheWindowComesBack)
     EXPECT_EQ(messages.icons[0], QMessageBox::Warning);
     EXPECT_TRUE(paper.texts.empty());
     EXPECT_TRUE(w->isVisible());
-    ExpectScreenMetrics();
+    ExpectScreenMetrics(*w);
     EXPECT_EQ(w->Affmois(0)->text(), QStringLiteral("JANVIER"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/day_numbers.h"
 #include "engine/year.h"
+#include "ui/day_selection.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +20,7 @@ TEST_F(YearWindowTest, StartsOnTodaysYearAndMonth)
     const DayNumber today = DayNumberOf(12, 12, 2026);
     EXPECT_EQ(TheCalendar().today(), today);
     EXPECT_EQ(Shared().RefDay, today);
-    EXPECT_EQ(Shared().SelDay, NoDay);
+    EXPECT_EQ(Selection().day(), NoDay);
     EXPECT_EQ(w->ShownYear(), 2026);
     EXPECT_EQ(w->PageIndex(), 3);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("2026"));

@@ -3,6 +3,8 @@
 #include "app/command_line_date.h"
 #include "drawing/twips.h"
 #include "engine/clock.h"
+#include "ui/clickable_label.h"
+#include "ui/day_selection.h"
 #include "ui/shared_state.h"
 #include "ui/temp_folder.h"
 #include "ui/window_hub.h"
@@ -19,6 +21,16 @@
 #include <memory>
 #include <vector>
 
+// The texts of the month titles the window shows, left to right.
+inline std::vector<QString> visibleTitles(const Form1& w)
+{
+    std::vector<QString> titles;
+    for (int c = 0; c < 12 && w.Affmois(c); ++c)
+        if (w.Affmois(c)->isVisible())
+            titles.push_back(w.Affmois(c)->text());
+    return titles;
+}
+
 // A main window on the offscreen platform, on a fixed today (Saturday 12 December 2026),
 // with its temporary folder in a private test folder and every text it prints recorded.
 struct YearWindowTest : ::testing::Test {
@@ -32,6 +44,7 @@ struct YearWindowTest : ::testing::Test {
         ASSERT_TRUE(tempBase.isValid());
         qputenv("TEMP", tempBase.path().toUtf8());
         Shared() = SharedState{};
+        Selection().clear();
         w = std::make_unique<Form1>();
         w->surface().setPrintTrace([this](const Surface::PrintRecord& r) { printed.push_back(r); });
     }
@@ -41,6 +54,7 @@ struct YearWindowTest : ::testing::Test {
         Windows() = WindowHub{};  // the fakes a test put there
         DeleteTempFiles();
         Shared() = SharedState{};
+        Selection().clear();
         qunsetenv("TEMP");
         // A test that quit the program (Esc) leaves Qt's request to quit standing, which
         // would end every message box of the next tests at once: one turn of the main
@@ -59,7 +73,7 @@ struct YearWindowTest : ::testing::Test {
     void redraw()
     {
         printed.clear();
-        w->Draw_Year(w->PageIndex(), w->surface());
+        w->Draw_Year(w->PageIndex());
     }
     // The texts printed with their top-left corner at (x, y), in order.
     std::vector<Surface::PrintRecord> printedAt(double y, double x1, double x2) const
@@ -71,16 +85,18 @@ struct YearWindowTest : ::testing::Test {
         }
         return found;
     }
+    // The colour the window shows at a point: its drawing and the selected day's bar.
     QColor pixelAt(double x, double y) const
     {
-        return w->surface().pointColor(x, y);
+        return w->shownSurface()->pointColor(x, y);
     }
     // Whether any pixel of the twips rectangle has exactly colour c.
     bool hasColour(double x1, double y1, double x2, double y2, const QColor& c) const
     {
+        const auto shown = w->shownSurface();
         for (double y = y1; y < y2; y += PixelsToTwips(1))
             for (double x = x1; x < x2; x += PixelsToTwips(1))
-                if (pixelAt(x, y) == c)
+                if (shown->pointColor(x, y) == c)
                     return true;
         return false;
     }
