@@ -8,7 +8,7 @@ libgtest-dev libgmock-dev libbenchmark-dev
 libical-dev
 python3 python3-dateutil python3-icalendar python3-ephem python3-holidays
 fonts-liberation
-librsvg2-bin desktop-file-utils man-db mandoc dpkg-dev lintian
+librsvg2-bin desktop-file-utils man-db mandoc dpkg-dev lintian reuse
 ccache qt6-translations-l10n
 xvfb openbox xdotool poppler-utils
 qt6ct"

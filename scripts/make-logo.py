@@ -2,7 +2,8 @@
 """Makes the printed logo: "CALENDRIER PERPÉTUEL" set vertically, reading upwards.
 
 The lettering is the project's own 5 x 7 pixel alphabet below; the logo is the
-project's own work and goes with the program under the project's terms. The logo is 18 points across and 356 points high; each letter pixel becomes
+project's own work and goes with the program under the GNU GPL, version 3 or later.
+The logo is 18 points across and 356 points high; each letter pixel becomes
 2 points across and 3 points upwards, the top of the letters towards the left.
 
 Writes two files:
