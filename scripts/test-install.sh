@@ -42,9 +42,11 @@ if ! DESTDIR=$root cmake --install "$build" --prefix "$prefix" >"$scratch/instal
     exit 1
 fi
 installed=$root$prefix
+app_id=$(sed -n 's/^CALENDRIER_APP_ID:INTERNAL=//p' "$build/CMakeCache.txt")
 for file in bin/calendrier bin/calendrier-cli libexec/calendrier/calendrier-ics \
-    share/applications/calendrier.desktop \
-    share/icons/hicolor/scalable/apps/calendrier.svg \
+    "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
+    "share/icons/hicolor/scalable/apps/$app_id.svg" \
+    "share/icons/hicolor/symbolic/apps/$app_id-symbolic.svg" \
     share/man/man1/calendrier.1.gz share/man/man1/calendrier-cli.1.gz \
     share/bash-completion/completions/calendrier-cli \
     share/doc/calendrier/copyright share/doc/calendrier/changelog.gz; do
@@ -57,7 +59,7 @@ done
 # The PNG icons at their size: a PNG's width and height are the big-endian words at
 # bytes 16 and 20.
 for size in 48 128 256; do
-    png=$installed/share/icons/hicolor/${size}x${size}/apps/calendrier.png
+    png=$installed/share/icons/hicolor/${size}x${size}/apps/$app_id.png
     dimensions=$(od -An -tu1 -j16 -N8 "$png" 2>/dev/null |
         awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }')
     [ "$dimensions" = "${size}x${size}" ] || fail "l'icône $png mesure « $dimensions »"
@@ -136,9 +138,12 @@ if ldd "$installed/bin/calendrier" | grep -q "not found"; then
     fail "calendrier : bibliothèque introuvable"
 fi
 
-# 3. The desktop entry, and the manual pages rendered as man shows them.
-validation=$(desktop-file-validate "$installed/share/applications/calendrier.desktop" 2>&1)
+# 3. The desktop entry, what software centres list (its desktop entry and icon found in
+# the installed tree), and the manual pages rendered as man shows them.
+validation=$(desktop-file-validate "$installed/share/applications/$app_id.desktop" 2>&1)
 [ -z "$validation" ] || fail "desktop-file-validate : $validation"
+appstreamcli validate-tree --no-net "$root$prefix" >"$scratch/appstream.txt" 2>&1 ||
+    { cat "$scratch/appstream.txt"; fail "appstreamcli validate-tree"; }
 for page in calendrier calendrier-cli; do
     warnings=$(MANROFFSEQ='' MANWIDTH=80 man --warnings -l "$installed/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man $page : $warnings"

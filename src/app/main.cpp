@@ -5,6 +5,7 @@
 #include "app/qt_translations.h"
 #include "app/termination_signals.h"
 #include "engine/whole_file.h"
+#include "program_version.h"
 #include "views/preferences/region_setting.h"
 #include "views/year/year_window.h"
 
@@ -24,8 +25,8 @@ int main(int argc, char** argv)
         return *status;
     const std::unique_ptr<QApplication> app = MakeApplicationOrExit(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Calendrier Perpétuel"));
-    // So that the desktop matches the windows with calendrier.desktop, its name and icon.
-    QApplication::setDesktopFileName(QStringLiteral("calendrier"));
+    // So that the desktop matches the windows with the desktop entry, its name and icon.
+    QApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
     InstallQtFrenchTranslations(*app);
     QuitOnTerminationSignals();
     const QString argument = QApplication::arguments().mid(1).join(u' ');
