@@ -10,7 +10,7 @@ python3 python3-dateutil python3-icalendar python3-ephem python3-holidays
 fonts-liberation
 librsvg2-bin desktop-file-utils man-db mandoc dpkg-dev lintian reuse
 ccache qt6-translations-l10n
-xvfb openbox xdotool poppler-utils
+xvfb openbox xdotool poppler-utils dbus-daemon
 qt6ct"
 
 missing=""

@@ -3,6 +3,7 @@
 #include "app/connect_windows.h"
 #include "app/display_check.h"
 #include "app/qt_translations.h"
+#include "app/single_instance.h"
 #include "app/termination_signals.h"
 #include "engine/whole_file.h"
 #include "program_version.h"
@@ -17,7 +18,8 @@
 
 // The desktop calendar. --help and --version are answered before the display is opened;
 // the other arguments are the reference date, words after the first part of it
-// ("14 juillet 1789" may be given unquoted).
+// ("14 juillet 1789" may be given unquoted). A launch while the program runs in the same
+// session shows that program's year view, on the date given, and ends.
 int main(int argc, char** argv)
 {
     IgnoreFileSizeSignal();
@@ -31,9 +33,14 @@ int main(int argc, char** argv)
     QuitOnTerminationSignals();
     const QString argument = QApplication::arguments().mid(1).join(u' ');
 
+    const std::optional<CivilDate> date = ReferenceDateArgument(argument);
+    if (AskRunningProgramToShow(date))
+        return 0;
+
     LoadRegionSetting();
     Form1 window;
     ConnectWindows(&window);
-    window.Form_Load(ReferenceDateArgument(argument));
+    AnswerLaterLaunches(&window);
+    window.Form_Load(date);
     return QApplication::exec();
 }
