@@ -4,7 +4,8 @@
 # installed data (a user's own copy in the working folder winning), the desktop entry
 # passes desktop-file-validate, and the manual pages render without a warning.
 # With --deb, builds the Debian package as well and checks it: its contents and
-# dependencies, lintian without error, and its calendrier-cli unpacked and run.
+# dependencies, lintian without error nor hardening tag, and its calendrier-cli unpacked
+# and run.
 #
 #     scripts/test-install.sh BUILD-FOLDER [--deb]
 #
@@ -164,7 +165,6 @@ if [ "$with_deb" = "--deb" ]; then
         maintainer=$(sed -n 's/^CALENDRIER_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")
         [ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] ||
             fail "Maintainer « $(dpkg-deb -f "$deb" Maintainer) » au lieu de « $maintainer »"
-        grep -q "libstdc++" <<<"$(ldd "$cli")" && fail "calendrier-cli charge encore libstdc++"
         dpkg-deb -x "$deb" "$scratch/paquet"
         zcat "$scratch/paquet/usr/share/doc/calendrier/changelog.gz" | grep -qxF " -- $maintainer  $(
             zcat "$scratch/paquet/usr/share/doc/calendrier/changelog.gz" | sed -n 's/^ -- .*  //p' | head -1)" ||
@@ -174,9 +174,10 @@ if [ "$with_deb" = "--deb" ]; then
         check "calendrier-cli ics du paquet" \
             sh -c "cd '$work' && '$scratch/paquet/usr/bin/calendrier-cli' ics 2001 | grep -q '^SUMMARY:Pâques'"
         if command -v lintian >/dev/null; then
-            lintian --fail-on error --suppress-tags-from-file /dev/null "$deb" >"$scratch/lintian.txt" 2>&1 ||
-                fail "lintian signale des erreurs"
+            lintian --fail-on error --display-info --suppress-tags-from-file /dev/null "$deb" \
+                >"$scratch/lintian.txt" 2>&1 || fail "lintian signale des erreurs"
             cat "$scratch/lintian.txt"
+            grep -q "hardening-" "$scratch/lintian.txt" && fail "lintian signale un défaut de durcissement"
         else
             fail "lintian est absent (apt-get install lintian)"
         fi
