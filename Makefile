@@ -9,21 +9,36 @@ BUILD_OPTIONS  ?=
 PREFIX         ?= /usr/local
 LAUNCHER       := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache,)
 CONFIGURE      := cmake -G Ninja $(LAUNCHER)
+# The build folder's configuration: the program alone, or with its tests.
+CONFIGURE_BUILD = $(CONFIGURE) -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCALENDRIER_WERROR=ON $(BUILD_OPTIONS)
 
-.PHONY: all deps build run test test-core test-sanitize bench clean install deb test-install
+.PHONY: all deps deps-tests program build run test test-core test-sanitize bench clean install deb test-install
 
 all: build
 
+# The packages the program needs; with deps-tests, those of the tests as well.
 deps:
 	@./scripts/install-deps.sh
 
-build: deps
-	@$(CONFIGURE) -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDRIER_WERROR=ON \
-		$(BUILD_OPTIONS) >/dev/null
+deps-tests:
+	@./scripts/install-deps.sh --tests
+
+# The desktop program alone, from what it needs alone: no test is configured or built.
+run: deps
+	@$(CONFIGURE_BUILD) -DCALENDRIER_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD_DIR) --target calendrier -j $(JOBS)
+	./$(BUILD_DIR)/src/app/calendrier $(ARGS)
+
+# Both programs, their files and tools, without the tests: what install and deb need.
+program: deps
+	@$(CONFIGURE_BUILD) -DCALENDRIER_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
-	./$(BUILD_DIR)/src/app/calendrier $(ARGS)
+# Everything, the tests too.
+build: deps-tests
+	@$(CONFIGURE_BUILD) -DCALENDRIER_TESTS=ON >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # Every test, headless: the whole build, then every test again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the core and the terminal tool
@@ -35,30 +50,30 @@ test: build test-sanitize test-core
 
 # The core and the terminal tool alone, as on a machine without Qt: nothing of theirs
 # may need it.
-test-core: deps
+test-core: deps-tests
 	@$(CONFIGURE) -S . -B $(CORE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDRIER_WERROR=ON \
 		-DCALENDRIER_GUI=OFF >/dev/null
 	@cmake --build $(CORE_DIR) -j $(JOBS)
 	cd $(CORE_DIR) && ctest --output-on-failure -j $(JOBS)
 
-test-sanitize: deps
+test-sanitize: deps-tests
 	@$(CONFIGURE) -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DCALENDRIER_WERROR=ON \
 		-DCALENDRIER_SANITIZE=ON -DCALENDRIER_GUI=ON >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: deps
+bench: deps-tests
 	@$(CONFIGURE) -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DCALENDRIER_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
 
 # The program, its data, desktop entry, icon, manual pages and completion under PREFIX
 # (DESTDIR=... stages them elsewhere, as packagers do).
-install: build
+install: program
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 # The Debian package calendrier_VERSION_amd64.deb, in $(BUILD_DIR).
-deb: build
+deb: program
 	cd $(BUILD_DIR) && cpack -G DEB
 
 # The installation into a temporary folder and the Debian package, checked.

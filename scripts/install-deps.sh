@@ -1,17 +1,36 @@
 #!/bin/sh
-# Installs the Debian packages the build, the tests and the program need, when missing.
+# Installs the Debian packages that are missing: those the program needs to be built and
+# to run, and with --tests those of the tests, the benchmarks and the package checks too.
+#
+#     scripts/install-deps.sh            # make run, make install, make deb
+#     scripts/install-deps.sh --tests    # make test
 set -eu
 
-packages="g++ cmake ninja-build make pkg-config
+# The build (compiler, CMake, Qt with QtDBus, libical for calendrier-cli's ics, the icons
+# drawn from their SVG, Debian's hardening flags from dpkg-buildflags) and what the
+# program uses when it runs (its fonts, Qt's French texts).
+program="g++ cmake ninja-build make pkg-config ccache dpkg-dev
 qt6-base-dev libqt6printsupport6 libgl-dev libqt6gui6
-libgtest-dev libgmock-dev libbenchmark-dev
-libical-dev
+libical-dev librsvg2-bin
+fonts-liberation qt6-translations-l10n"
+
+# GoogleTest and Google Benchmark, the Python checks, the checks of the installed files
+# and of the package, and the displays, window manager and session bus the tests drive
+# the real program on.
+tests="libgtest-dev libgmock-dev libbenchmark-dev
 python3 python3-dateutil python3-icalendar python3-ephem python3-holidays
-fonts-liberation
-librsvg2-bin desktop-file-utils man-db mandoc dpkg-dev lintian
-ccache qt6-translations-l10n
-xvfb openbox xdotool poppler-utils
+desktop-file-utils appstream man-db mandoc lintian reuse
+xvfb openbox xdotool poppler-utils dbus-daemon
 qt6ct"
+
+case ${1:-} in
+--tests) packages="$program $tests" ;;
+"") packages=$program ;;
+*)
+    echo "usage : scripts/install-deps.sh [--tests]" >&2
+    exit 2
+    ;;
+esac
 
 missing=""
 for p in $packages; do

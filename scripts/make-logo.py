@@ -2,7 +2,8 @@
 """Makes the printed logo: "CALENDRIER PERPÉTUEL" set vertically, reading upwards.
 
 The lettering is the project's own 5 x 7 pixel alphabet below; the logo is the
-project's own work and goes with the program under the project's terms. The logo is 18 points across and 356 points high; each letter pixel becomes
+project's own work and goes with the program under the GNU GPL, version 3 or later.
+The logo is 18 points across and 356 points high; each letter pixel becomes
 2 points across and 3 points upwards, the top of the letters towards the left.
 
 Writes two files:
@@ -92,10 +93,17 @@ def strings(points):
         out.append(digits)
     return out
 
+# The lines that open every source file of the project, the made one too.
+# REUSE-IgnoreStart
+LICENCE_HEADER = ("// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel\n"
+                  "// SPDX-License-Identifier: GPL-3.0-or-later\n\n")
+# REUSE-IgnoreEnd
+
 
 def main():
     points = draw()
     with open("src/drawing/logo_data.inc", "w", encoding="utf-8") as f:
+        f.write(LICENCE_HEADER)
         f.write("// Made by scripts/make-logo.py: \"CALENDRIER PERPÉTUEL\" set vertically in the\n")
         f.write("// project's own pixel lettering. Edit the script, not this file.\n")
         for s in strings(points):

@@ -51,8 +51,8 @@ echo "calendrier tourne (arrêté au bout de 5 s)"
 echo "== apt-get purge calendrier"
 in_root apt-get purge -y -q calendrier | tail -2
 left=$(in_root sh -c 'ls -d /usr/bin/calendrier* /usr/libexec/calendrier /usr/share/calendrier /usr/share/doc/calendrier \
-    /usr/share/man/man1/calendrier* /usr/share/applications/calendrier.desktop \
-    /usr/share/icons/hicolor/*/apps/calendrier.* \
+    /usr/share/man/man1/calendrier* /usr/share/applications/*.calendrier.*.desktop \
+    /usr/share/metainfo/*.calendrier.* /usr/share/icons/hicolor/*/apps/*.calendrier.* \
     /usr/share/bash-completion/completions/calendrier-cli 2>/dev/null' || true)
 if [ -n "$left" ] || in_root dpkg-query -W calendrier >/dev/null 2>&1; then
     echo "ÉCHEC : restes après purge : $left"

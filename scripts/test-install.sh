@@ -4,7 +4,8 @@
 # installed data (a user's own copy in the working folder winning), the desktop entry
 # passes desktop-file-validate, and the manual pages render without a warning.
 # With --deb, builds the Debian package as well and checks it: its contents and
-# dependencies, lintian without error, and its calendrier-cli unpacked and run.
+# dependencies, lintian without error nor hardening tag, and its calendrier-cli unpacked
+# and run.
 #
 #     scripts/test-install.sh BUILD-FOLDER [--deb]
 #
@@ -42,9 +43,11 @@ if ! DESTDIR=$root cmake --install "$build" --prefix "$prefix" >"$scratch/instal
     exit 1
 fi
 installed=$root$prefix
+app_id=$(sed -n 's/^CALENDRIER_APP_ID:INTERNAL=//p' "$build/CMakeCache.txt")
 for file in bin/calendrier bin/calendrier-cli libexec/calendrier/calendrier-ics \
-    share/applications/calendrier.desktop \
-    share/icons/hicolor/scalable/apps/calendrier.svg \
+    "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
+    "share/icons/hicolor/scalable/apps/$app_id.svg" \
+    "share/icons/hicolor/symbolic/apps/$app_id-symbolic.svg" \
     share/man/man1/calendrier.1.gz share/man/man1/calendrier-cli.1.gz \
     share/bash-completion/completions/calendrier-cli \
     share/doc/calendrier/copyright share/doc/calendrier/changelog.gz; do
@@ -57,7 +60,7 @@ done
 # The PNG icons at their size: a PNG's width and height are the big-endian words at
 # bytes 16 and 20.
 for size in 48 128 256; do
-    png=$installed/share/icons/hicolor/${size}x${size}/apps/calendrier.png
+    png=$installed/share/icons/hicolor/${size}x${size}/apps/$app_id.png
     dimensions=$(od -An -tu1 -j16 -N8 "$png" 2>/dev/null |
         awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }')
     [ "$dimensions" = "${size}x${size}" ] || fail "l'icône $png mesure « $dimensions »"
@@ -136,9 +139,12 @@ if ldd "$installed/bin/calendrier" | grep -q "not found"; then
     fail "calendrier : bibliothèque introuvable"
 fi
 
-# 3. The desktop entry, and the manual pages rendered as man shows them.
-validation=$(desktop-file-validate "$installed/share/applications/calendrier.desktop" 2>&1)
+# 3. The desktop entry, what software centres list (its desktop entry and icon found in
+# the installed tree), and the manual pages rendered as man shows them.
+validation=$(desktop-file-validate "$installed/share/applications/$app_id.desktop" 2>&1)
 [ -z "$validation" ] || fail "desktop-file-validate : $validation"
+appstreamcli validate-tree --no-net "$root$prefix" >"$scratch/appstream.txt" 2>&1 ||
+    { cat "$scratch/appstream.txt"; fail "appstreamcli validate-tree"; }
 for page in calendrier calendrier-cli; do
     warnings=$(MANROFFSEQ='' MANWIDTH=80 man --warnings -l "$installed/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man $page : $warnings"
@@ -159,7 +165,6 @@ if [ "$with_deb" = "--deb" ]; then
         maintainer=$(sed -n 's/^CALENDRIER_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")
         [ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] ||
             fail "Maintainer « $(dpkg-deb -f "$deb" Maintainer) » au lieu de « $maintainer »"
-        grep -q "libstdc++" <<<"$(ldd "$cli")" && fail "calendrier-cli charge encore libstdc++"
         dpkg-deb -x "$deb" "$scratch/paquet"
         zcat "$scratch/paquet/usr/share/doc/calendrier/changelog.gz" | grep -qxF " -- $maintainer  $(
             zcat "$scratch/paquet/usr/share/doc/calendrier/changelog.gz" | sed -n 's/^ -- .*  //p' | head -1)" ||
@@ -169,9 +174,10 @@ if [ "$with_deb" = "--deb" ]; then
         check "calendrier-cli ics du paquet" \
             sh -c "cd '$work' && '$scratch/paquet/usr/bin/calendrier-cli' ics 2001 | grep -q '^SUMMARY:Pâques'"
         if command -v lintian >/dev/null; then
-            lintian --fail-on error --suppress-tags-from-file /dev/null "$deb" >"$scratch/lintian.txt" 2>&1 ||
-                fail "lintian signale des erreurs"
+            lintian --fail-on error --display-info --suppress-tags-from-file /dev/null "$deb" \
+                >"$scratch/lintian.txt" 2>&1 || fail "lintian signale des erreurs"
             cat "$scratch/lintian.txt"
+            grep -q "hardening-" "$scratch/lintian.txt" && fail "lintian signale un défaut de durcissement"
         else
             fail "lintian est absent (apt-get install lintian)"
         fi

@@ -3,9 +3,11 @@
 #include "app/connect_windows.h"
 #include "app/display_check.h"
 #include "app/qt_translations.h"
+#include "app/single_instance.h"
 #include "app/termination_signals.h"
 #include "engine/clock.h"
 #include "engine/whole_file.h"
+#include "program_version.h"
 #include "ui/desktop_calendar.h"
 #include "views/preferences/region_setting.h"
 #include "views/year/year_window.h"
@@ -18,7 +20,8 @@
 
 // The desktop calendar. --help and --version are answered before the display is opened;
 // the other arguments are the reference date, words after the first part of it
-// ("14 juillet 1789" may be given unquoted).
+// ("14 juillet 1789" may be given unquoted). A launch while the program runs in the same
+// session shows that program's year view, on the date given, and ends.
 int main(int argc, char** argv)
 {
     IgnoreFileSizeSignal();
@@ -26,17 +29,22 @@ int main(int argc, char** argv)
         return *status;
     const std::unique_ptr<QApplication> app = MakeApplicationOrExit(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Calendrier Perpétuel"));
-    // So that the desktop matches the windows with calendrier.desktop, its name and icon.
-    QApplication::setDesktopFileName(QStringLiteral("calendrier"));
+    // So that the desktop matches the windows with the desktop entry, its name and icon.
+    QApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
     InstallQtFrenchTranslations(*app);
     QuitOnTerminationSignals();
     const QString argument = QApplication::arguments().mid(1).join(u' ');
+
+    const std::optional<CivilDate> date = ReferenceDateArgument(argument);
+    if (AskRunningProgramToShow(date))
+        return 0;
 
     const SystemClock clock;
     DesktopCalendar calendar(clock, LoadRegionSetting());
     UseCalendar(&calendar);
     Form1 window;
     ConnectWindows(&window);
-    window.Form_Load(ReferenceDateArgument(argument));
+    AnswerLaterLaunches(&window);
+    window.Form_Load(date);
     return QApplication::exec();
 }
