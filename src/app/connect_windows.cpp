@@ -1,6 +1,8 @@
 #include "app/connect_windows.h"
 
 #include "ui/icon_service.h"
+#include "ui/quit.h"
+#include "ui/window_hub.h"
 #include "views/day/day_sheet.h"
 #include "views/help/help_window.h"
 #include "views/month/month_window.h"
@@ -12,6 +14,7 @@
 void ConnectWindows(QObject* mainWindow)
 {
     StartIconService(mainWindow);
+    Windows().Quit.connect(mainWindow, [] { QuitProgram(); });
     ConnectDaySheet(mainWindow);
     ConnectMonthView(mainWindow);
     ConnectFirstNames(mainWindow);

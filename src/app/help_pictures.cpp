@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     WindowHub& hub = Windows();
     bool ok = Save(OpenButton(), folder, QStringLiteral("ouvrir.png"));
     ok = Save(main.grab(), folder, QStringLiteral("annee.png")) && ok;
-    ok = SaveWindow(hub.MonthWindow, [&hub] { hub.Mois_Display(2001, 4); }, folder,
+    ok = SaveWindow(hub.MonthWindow, [&hub] { hub.ShowMonth(YearMonth{2001, 5}); }, folder,
                     QStringLiteral("mois.png")) && ok;
     ok = SaveWindow(hub.DaySheetWindow, [] { Change_Day(DayNumberOf(15, 4, 2001)); }, folder,
                     QStringLiteral("jour.png")) && ok;

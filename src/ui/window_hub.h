@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class QIcon;
 class QWidget;
 
@@ -24,18 +26,17 @@ struct WindowHub {
     QPointer<QWidget> mainWindow;
     HubEntry<void(DayNumber dd)> SelectInYear;    // Select_Day: invert the day's bar if shown
     HubEntry<int()> ShownYear;                    // the year in the year box
-    HubEntry<void(int keyAscii)> Form1_KeyPress;  // Esc quits
-    HubEntry<void(int keyCode)> Form_KeyUp;       // F1, F3, F6, F12, Page Up/Down
-    HubEntry<void(int keyAscii)> Annee_KeyPress;  // 32: go to today
-    HubEntry<void()> OpenFirstNames;              // as F3: the first names and the year's feasts
-    HubEntry<void()> OpenYearStatistics;          // as F6: the statistics of the shown year
+    HubEntry<void()> OpenFirstNames;              // the first names and the year's feasts
+    HubEntry<void()> OpenYearStatistics;          // the statistics of the shown year
     HubEntry<void()> RestartClock;                // Timer1 at 1 s, ClockSync -1
     HubEntry<void()> StopClock;                   // Timer1 stopped, ClockSync -1
     HubEntry<int()> ClockSync;  // -1 restarted, 1..59 ticking each second, 0 each 30 s
 
     // The month view (Form2).
     HubEntry<void(DayNumber dd, int selectit)> SelectInMonth;  // Select_Day2: -1 select, 0 unselect
-    HubEntry<void(int ac, int mth)> Mois_Display;  // mth 0..11; -1, -1: as it was
+    // Shows the month, or without one the month the view showed last (the shown year's
+    // January at first), and draws it again.
+    HubEntry<void(std::optional<YearMonth> month)> ShowMonth;
     HubEntry<bool()> MonthViewVisible;
     HubEntry<QWidget*()> MonthWindow;  // none before it is made
 
@@ -72,9 +73,6 @@ struct WindowHub {
     HubEntry<void()> Display_Today;
     HubEntry<void()> Display_Time;
     HubEntry<void()> Toggle_Today;
-    // The strip's key-down handler, for the windows that hand it their key-downs: Space
-    // shows or hides the strip.
-    HubEntry<void(int keyCode)> Form7_KeyDown;
     HubEntry<bool()> TodayStripVisible;
     HubEntry<QWidget*()> TodayWindow;
 
@@ -93,14 +91,12 @@ struct WindowHub {
     HubEntry<void()> Build_Icon_Store;
     HubEntry<bool()> Marker_Present;
 
+    // Esc in any window: the temporary files deleted, the program ends.
+    HubEntry<void()> Quit;
+
     // Printing and the about box of the year view.
     HubEntry<void()> Print_Year;
     HubEntry<void(int icon)> Show_Copyright;
 };
 
 WindowHub& Windows();
-
-// For the windows that hand their key-downs to the today strip: the strip's handler sees
-// the key (Space shows or hides the strip), and a Space then goes no further (code 0),
-// nor does its key-up (KeyPreview).
-void HandKeyDownToTodayStrip(int& keyCode);

@@ -27,7 +27,7 @@
 struct AllWindowsTest : ::testing::Test {
     QTemporaryDir tempBase;
     std::unique_ptr<Form1> main;
-    std::vector<int> keyPresses;
+    int quits = 0;
 
     void SetUp() override
     {
@@ -41,7 +41,8 @@ struct AllWindowsTest : ::testing::Test {
         // At its first tick the clock opens the today strip, which would take the keyboard
         // from the window a slow run is driving.
         main->StopClock();
-        Windows().Form1_KeyPress = [this](int keyAscii) { keyPresses.push_back(keyAscii); };
+        // Esc must not end the test program.
+        Windows().Quit = [this] { ++quits; };
         main->show();
         QApplication::processEvents();
     }
@@ -80,7 +81,7 @@ struct AllWindowsTest : ::testing::Test {
         WindowHub& hub = Windows();
         const DayNumber day = DayNumberOf(15, 4, 2001);
         hub.ShowOnDaySheet(day);
-        hub.Mois_Display(2001, 3);
+        hub.ShowMonth(YearMonth{2001, 4});
         hub.ShowFirstNames(QIcon());
         hub.Display_fete_list(QStringLiteral("JEAN*"), 0, -1, -1, -1);
         hub.Display_Stat(StatYear, 2001, 0);

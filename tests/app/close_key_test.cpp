@@ -31,8 +31,8 @@ TEST_F(AllWindowsTest, CtrlWClosesEverySecondaryWindowAndNotTheYearView)
     pressKey(stats, Qt::Key_W);
     pressKey(stats, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(stats->isVisible());
-    // The windows hand the year view no Esc for these keys: the program goes on.
-    EXPECT_EQ(std::count(keyPresses.begin(), keyPresses.end(), KeyCodes::Escape), 0);
+    // None of these keys ends the program.
+    EXPECT_EQ(quits, 0);
 }
 
 TEST_F(AllWindowsTest, TheKeyboardComesBackToTheWindowAWindowWasOpenedFrom)

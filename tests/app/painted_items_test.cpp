@@ -153,7 +153,7 @@ TEST_F(PaintedItemsTest, ClickedDayIsSelectedFocusedAndTold)
 
 TEST_F(PaintedItemsTest, MonthViewGivesTheDaysOfItsMonth)
 {
-    Windows().Mois_Display(2001, 3);  // April
+    Windows().ShowMonth(YearMonth{2001, 4});
     QApplication::processEvents();
     QWidget* month = Windows().MonthWindow();
     QAccessibleInterface* days = itemsOf(month);

@@ -23,6 +23,7 @@
 #include "ui/key_preview.h"
 #include "ui/lazy_window.h"
 #include "ui/message_box.h"
+#include "ui/shared_keys.h"
 #include "ui/shared_state.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
@@ -408,7 +409,7 @@ void Form3::toggleBiorhythms()
         m_bior->update();
     }
     if (Windows().MonthViewVisible())
-        Windows().Mois_Display(-1, -1);
+        Windows().ShowMonth(std::nullopt);
     if (isVisible())
         Select_Day3(Shared().ShownDay);
 }
@@ -613,7 +614,7 @@ void Form3::keyDown(int& keyCode, int shift)
     if (HandleCloseKey(this, keyCode, shift, [this] { close(); }))
         return;
     // In the difference box Space types a blank, which the box's forms hold.
-    if (keyCode == KeyCodes::Space && QApplication::focusWidget() != m_delta3) {
+    if (SharedKeyOf(keyCode) == SharedKey::TodayStrip && QApplication::focusWidget() != m_delta3) {
         Windows().Toggle_Today();
         keyCode = 0;
     }
@@ -621,8 +622,8 @@ void Form3::keyDown(int& keyCode, int shift)
 
 void Form3::keyPress(int& keyAscii)
 {
-    if (keyAscii == KeyCodes::Escape) {
-        Windows().Form1_KeyPress(keyAscii);
+    if (SharedKeyOf(keyAscii) == SharedKey::Quit) {
+        Windows().Quit();
         return;
     }
     if (QApplication::focusWidget() == m_delta3)
@@ -632,6 +633,21 @@ void Form3::keyPress(int& keyAscii)
 void Form3::keyUp(int& keyCode)
 {
     const DayNumber shown = Shared().ShownDay;
+    switch (SharedKeyOf(keyCode)) {
+    case SharedKey::Help:
+        Windows().Show_Help(QStringLiteral("jour"));
+        return;
+    case SharedKey::FirstNames:
+        Windows().OpenFirstNames();
+        return;
+    case SharedKey::Statistics:
+        Windows().Display_Stat(StatPeriod, std::min(shown, Shared().RefDay),
+                               std::max(shown, Shared().RefDay));
+        BringToFront(Windows().StatisticsWindow());
+        return;
+    default:
+        break;
+    }
     switch (keyCode) {
     case KeyCodes::PageDown:
     case KeyCodes::Down:
@@ -641,19 +657,8 @@ void Form3::keyUp(int& keyCode)
     case KeyCodes::Up:
         goTo(UnitTarget(SheetUnit::Day, shown, -1));
         break;
-    case KeyCodes::F3:
-        Windows().Form_KeyUp(KeyCodes::F3);
-        break;
-    case KeyCodes::F6:
-        Windows().Display_Stat(StatPeriod, std::min(shown, Shared().RefDay),
-                               std::max(shown, Shared().RefDay));
-        BringToFront(Windows().StatisticsWindow());
-        break;
     case KeyCodes::F7:
         toggleBiorhythms();
-        break;
-    case KeyCodes::F1:
-        Windows().Show_Help(QStringLiteral("jour"));
         break;
     case KeyCodes::Insert:
         if (Windows().Marker_Present() && AskOkCancel(QStringLiteral("Chargement icônes ?"), this))

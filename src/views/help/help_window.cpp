@@ -10,6 +10,7 @@
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/lazy_window.h"
+#include "ui/shared_keys.h"
 #include "ui/shared_state.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
@@ -162,7 +163,7 @@ void Form8::runCommand(HelpCommand command)
         BringToFront(hub.mainWindow);
         break;
     case HelpCommand::MonthView:
-        hub.Mois_Display(-1, -1);
+        hub.ShowMonth(std::nullopt);
         BringToFront(hub.MonthWindow());
         break;
     case HelpCommand::DaySheet: {
@@ -228,10 +229,12 @@ void Form8::keyDown(int& keyCode, int shift)
 
 void Form8::keyUp(int& keyCode)
 {
-    if (keyCode == KeyCodes::F1)
-        Show_Help(QStringLiteral("home"));
-    else if (keyCode == KeyCodes::Escape)
-        Windows().Form1_KeyPress(KeyCodes::Escape);
+    // F1 goes back to the contents; Esc, which the browser leaves alone, ends the program.
+    switch (SharedKeyOf(keyCode)) {
+    case SharedKey::Help: Show_Help(QStringLiteral("home")); break;
+    case SharedKey::Quit: Windows().Quit(); break;
+    default: break;
+    }
 }
 
 void Form8::resizeEvent(QResizeEvent* event)

@@ -12,6 +12,7 @@
 #include "ui/lazy_window.h"
 #include "ui/painted_items.h"
 #include "ui/quit.h"
+#include "ui/shared_keys.h"
 #include "ui/shared_state.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
@@ -147,12 +148,15 @@ MonthGridGeometry Form2::grid() const
     return {g[GM_MonthSheetLeft], g[GM_MonthSheetTop], g[GM_MonthCellWidth], g[GM_MonthCellHeight]};
 }
 
+void Form2::showMonth(std::optional<YearMonth> month)
+{
+    if (!month)
+        month = YearMonth{m_monthYear > 0 ? m_monthYear : Windows().ShownYear(), std::max(m_monthIndex, 0) + 1};
+    Mois_Display(month->year, month->month - 1);
+}
+
 void Form2::Mois_Display(int ac, int mth, Surface& dest)
 {
-    if (ac == -1)
-        ac = m_monthYear > 0 ? m_monthYear : Windows().ShownYear();
-    if (mth == -1)
-        mth = m_monthIndex < 0 ? 0 : m_monthIndex;
     // Other windows only ask for shown years; anything else is refused.
     if (!IsWorkingYear(ac) || mth < 0 || mth > 11)
         return;
@@ -276,18 +280,38 @@ void Form2::handleKeys()
     keys.onKeyDown = [this](int& keyCode, int shift) {
         if (HandleCloseKey(this, keyCode, shift, [this] { close(); }))
             return;
-        if (keyCode == KeyCodes::Space) {
+        if (SharedKeyOf(keyCode) == SharedKey::TodayStrip) {
             Windows().Toggle_Today();
             keyCode = 0;
         }
     };
-    keys.onKeyPress = [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); };
+    keys.onKeyPress = [](int& keyAscii) {
+        if (SharedKeyOf(keyAscii) == SharedKey::Quit)
+            Windows().Quit();
+    };
     keys.onKeyUp = [this](int& keyCode, int) { keyUp(keyCode); };
     new KeyPreview(this, std::move(keys));
 }
 
 void Form2::keyUp(int keyCode)
 {
+    switch (SharedKeyOf(keyCode)) {
+    case SharedKey::Help:
+        Windows().Show_Help(QStringLiteral("mois"));
+        return;
+    case SharedKey::FirstNames:
+        Windows().OpenFirstNames();
+        return;
+    case SharedKey::Statistics:
+        Windows().Display_Stat(StatMonth, m_monthYear, m_monthIndex + 1);
+        BringToFront(Windows().StatisticsWindow());
+        return;
+    case SharedKey::Print:
+        Print_Month();
+        return;
+    default:
+        break;
+    }
     switch (keyCode) {
     case KeyCodes::PageUp:
         Page_Precedente_Click();
@@ -295,21 +319,8 @@ void Form2::keyUp(int keyCode)
     case KeyCodes::PageDown:
         Page_Suivante_Click();
         break;
-    case KeyCodes::F1:
-        Windows().Show_Help(QStringLiteral("mois"));
-        break;
-    case KeyCodes::F3:
-        Windows().Form_KeyUp(KeyCodes::F3);
-        break;
-    case KeyCodes::F6:
-        Windows().Display_Stat(StatMonth, m_monthYear, m_monthIndex + 1);
-        BringToFront(Windows().StatisticsWindow());
-        break;
     case KeyCodes::F7:
         switchIllustration(IllustrationAfterBiorhythmKey(Shared().IllustrationMode));
-        break;
-    case KeyCodes::F12:
-        Print_Month();
         break;
     default:
         break;
@@ -345,7 +356,7 @@ void ConnectMonthView(QObject* owner)
             AnnounceSelectionLater(&MonthWindow());
         }
     });
-    hub.Mois_Display.connect(owner, [](int ac, int mth) { MonthWindow().Mois_Display(ac, mth); });
+    hub.ShowMonth.connect(owner, [](std::optional<YearMonth> month) { MonthWindow().showMonth(month); });
     hub.MonthViewVisible.connect(owner, [] { return TheMonthWindow.isVisible(); });
     hub.MonthWindow.connect(owner, []() -> QWidget* { return MonthWindowExists() ? &MonthWindow() : nullptr; });
 }

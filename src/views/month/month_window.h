@@ -29,10 +29,12 @@ public:
     // and clears its image, also when dest is a printer. A week outside
     // FirstWeekShown..LastWeekShown changes nothing.
     void Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest);
-    // Draws month mth (0..11) of year ac in month mode; -1 for either takes the
-    // remembered one (the current year and January before the first display).
+    // Draws month mth (0..11) of year ac in month mode.
     void Mois_Display(int ac, int mth, Surface& dest);
     void Mois_Display(int ac, int mth) { Mois_Display(ac, mth, surface()); }
+    // Draws `month`, or without one the month shown last (January of the year view's year
+    // before the first display).
+    void showMonth(std::optional<YearMonth> month);
     // Draws the view again in its current mode.
     void Mois_Revois(Surface& dest);
     void Mois_Revois() { Mois_Revois(surface()); }
@@ -118,7 +120,7 @@ private:
 Form2& MonthWindow();
 bool MonthWindowExists();
 
-// Puts the month view's entry points in the window hub (Select_Day2, Mois_Display and
+// Puts the month view's entry points in the window hub (Select_Day2, ShowMonth and
 // whether it is visible), so that the year view's month titles, Change_Day and the day
 // sheet reach it.
 // The entries are owned by `owner`, the main window.

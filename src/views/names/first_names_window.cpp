@@ -11,6 +11,7 @@
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/lazy_window.h"
+#include "ui/shared_keys.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
 #include "views/names/fete_list_model.h"
@@ -315,14 +316,15 @@ void Form4::keyPress(int& keyAscii)
         else if (focus == m_text2)
             searchTypedDate();
     }
-    Windows().Form1_KeyPress(keyAscii);
+    if (SharedKeyOf(keyAscii) == SharedKey::Quit)
+        Windows().Quit();
 }
 
 void Form4::keyUp(int& keyCode)
 {
-    switch (keyCode) {
-    case KeyCodes::F3: Toggle_Recherche(false); break;
-    case KeyCodes::F1: Windows().Show_Help(QStringLiteral("pren")); break;
+    switch (SharedKeyOf(keyCode)) {
+    case SharedKey::FirstNames: Toggle_Recherche(false); break;
+    case SharedKey::Help: Windows().Show_Help(QStringLiteral("pren")); break;
     default: break;
     }
 }

@@ -5,6 +5,7 @@
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/lazy_window.h"
+#include "ui/shared_keys.h"
 #include "ui/message_box.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
@@ -60,9 +61,12 @@ PreferencesWindow::PreferencesWindow(QWidget* parent)
     connect(m_close, &QPushButton::clicked, this, [this] { close(); });
     new KeyPreview(this, {
         [this](int& keyCode, int shift) { HandleCloseKey(this, keyCode, shift, [this] { close(); }); },
-        [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); },
+        [](int& keyAscii) {
+            if (SharedKeyOf(keyAscii) == SharedKey::Quit)
+                Windows().Quit();
+        },
         [](int& keyCode, int) {
-            if (keyCode == KeyCodes::F1)
+            if (SharedKeyOf(keyCode) == SharedKey::Help)
                 Windows().Show_Help(QStringLiteral("pref"));
         },
     });

@@ -14,6 +14,7 @@
 #include "ui/message_box.h"
 #include "ui/painted_items.h"
 #include "ui/window_focus.h"
+#include "ui/shared_keys.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
 #include "views/stats/day_list_items.h"
@@ -79,10 +80,17 @@ Form6::Form6(QWidget* parent)
     createControls();
     new KeyPreview(this, {
         [this](int& keyCode, int shift) {
-            if (!HandleCloseKey(this, keyCode, shift, [this] { close(); }))
-                HandKeyDownToTodayStrip(keyCode);
+            if (HandleCloseKey(this, keyCode, shift, [this] { close(); }))
+                return;
+            if (SharedKeyOf(keyCode) == SharedKey::TodayStrip) {
+                Windows().Toggle_Today();
+                keyCode = 0;
+            }
         },
-        [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); },
+        [](int& keyAscii) {
+            if (SharedKeyOf(keyAscii) == SharedKey::Quit)
+                Windows().Quit();
+        },
         [this](int& keyCode, int) { keyUp(keyCode); },
     });
 }
@@ -326,6 +334,12 @@ void Form6::keyUp(int& keyCode)
 {
     const int current = m_listView6->indexOfTopLevelItem(m_listView6->currentItem());
     const bool inList = m_listView6->isVisible() && focusWidget() == m_listView6;
+    switch (SharedKeyOf(keyCode)) {
+    case SharedKey::Statistics: hide(); return;
+    case SharedKey::Help: Windows().Show_Help(QStringLiteral("lis")); return;
+    case SharedKey::FirstNames: Windows().OpenFirstNames(); return;
+    default: break;
+    }
     switch (keyCode) {
     case KeyCodes::Up:
     case KeyCodes::Down:
@@ -338,9 +352,6 @@ void Form6::keyUp(int& keyCode)
         if (inList)
             ListView6_Click(current);
         break;
-    case KeyCodes::F6: hide(); break;
-    case KeyCodes::F1: Windows().Show_Help(QStringLiteral("lis")); break;
-    case KeyCodes::F3: Windows().Form_KeyUp(KeyCodes::F3); break;
     case KeyCodes::F11: Export_Stat(); break;
     default: break;
     }

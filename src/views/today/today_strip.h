@@ -55,6 +55,6 @@ Form7& TodayStrip();
 bool TodayStripExists();
 
 // Puts the strip's entry points in the window hub: Display_Today, which creates the strip
-// on first use, Display_Time, Toggle_Today, Form7_KeyDown and TodayStripVisible.
+// on first use, Display_Time, Toggle_Today and TodayStripVisible.
 // The entries are owned by `owner`, the main window.
 void ConnectTodayStrip(QObject* owner);

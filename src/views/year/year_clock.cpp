@@ -108,7 +108,7 @@ void Form1::redrawDayViews()
     QWidget* active = QApplication::activeWindow();
     Annee_Change();  // the same year again
     if (Windows().MonthViewVisible())
-        Windows().Mois_Display(-1, -1);
+        Windows().ShowMonth(std::nullopt);
     if (Windows().DaySheetVisible())
         Windows().ShowOnDaySheet(Shared().ShownDay);
     if (active)

@@ -15,9 +15,9 @@ class QTimer;
 struct YearTables;
 
 // The main window, the year view: a page of month columns, one row per day, driven by the
-// year box, the page buttons, the scroll button, clicks and the keyboard. Its key handlers
-// also dispatch the keys the other windows pass on (through the window hub, ui/window_hub.h),
-// and its timer keeps the calendar in step with the system date.
+// year box, the page buttons, the scroll button, clicks and the keyboard. It opens the
+// first names and the year's statistics for the other windows (through the window hub,
+// ui/window_hub.h), and its timer keeps the calendar in step with the system date.
 class Form1 : public SurfaceWidget {
     Q_OBJECT
 public:

@@ -553,9 +553,8 @@ TEST_F(DaySheetTest, Keys)
     std::vector<std::string> calls;
     const auto log = [&](std::string call) { calls.push_back(std::move(call)); };
     Windows().Toggle_Today = [&] { log("Toggle_Today"); };
-    Windows().Annee_KeyPress = [&](int k) { log("Annee_KeyPress " + std::to_string(k)); };
-    Windows().Form_KeyUp = [&](int k) { log("Form_KeyUp " + std::to_string(k)); };
-    Windows().Form1_KeyPress = [&](int k) { log("Form1_KeyPress " + std::to_string(k)); };
+    Windows().OpenFirstNames = [&] { log("OpenFirstNames"); };
+    Windows().Quit = [&] { log("Quit"); };
     Windows().Show_Help = [&](const QString& t) { log("Show_Help " + t.toStdString()); };
     Windows().Display_Stat = [&](int t, int a, int b) {
         log("Display_Stat " + std::to_string(t) + " " + std::to_string(a) + " "
@@ -572,11 +571,11 @@ TEST_F(DaySheetTest, Keys)
         {Qt::Key_PageUp, D(24, 4, 2001), {}},
         {Qt::Key_Up, D(24, 4, 2001), {}},
         {Qt::Key_Space, D(25, 4, 2001), {"Toggle_Today"}},
-        {Qt::Key_F3, D(25, 4, 2001), {"Form_KeyUp 114"}},
+        {Qt::Key_F3, D(25, 4, 2001), {"OpenFirstNames"}},
         {Qt::Key_F1, D(25, 4, 2001), {"Show_Help jour"}},
         {Qt::Key_F6, D(25, 4, 2001),
          {"Display_Stat 2 " + std::to_string(D(15, 4, 2001)) + " " + std::to_string(D(25, 4, 2001))}},
-        {Qt::Key_Escape, D(25, 4, 2001), {"Form1_KeyPress 27"}},
+        {Qt::Key_Escape, D(25, 4, 2001), {"Quit"}},
         {Qt::Key_Insert, D(25, 4, 2001), {}},
         {Qt::Key_Delete, D(25, 4, 2001), {}},
     };
@@ -656,8 +655,8 @@ TEST_F(DaySheetTest, BiorhythmKeyRedisplaysAnOpenMonthView)
     std::vector<std::string> calls;
     bool monthOpen = false;
     Windows().MonthViewVisible = [&] { return monthOpen; };
-    Windows().Mois_Display = [&](int ac, int mth) {
-        calls.push_back("Mois_Display " + std::to_string(ac) + " " + std::to_string(mth));
+    Windows().ShowMonth = [&](std::optional<YearMonth> month) {
+        calls.push_back(month ? "ShowMonth " + std::to_string(month->month) : "ShowMonth as shown");
     };
     show(D(15, 4, 2001));
 
@@ -665,7 +664,7 @@ TEST_F(DaySheetTest, BiorhythmKeyRedisplaysAnOpenMonthView)
     EXPECT_TRUE(calls.empty());
     monthOpen = true;
     QTest::keyClick(keyTarget(), Qt::Key_F7);  // off: the remembered month, in month mode
-    EXPECT_EQ(calls, (std::vector<std::string>{"Mois_Display -1 -1"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"ShowMonth as shown"}));
     EXPECT_EQ(Shared().IllustrationMode, IllustrationNone);
 
     // From the icons, F7 turns the biorhythms on.

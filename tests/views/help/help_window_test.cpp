@@ -95,8 +95,8 @@ struct HelpWindowTest : ::testing::Test {
         hub.DayListVisible = [this] { return dayListVisible; };
         hub.ShowExportPanel = [this](bool shown) { exportPanelShown = shown; };
         main->Form_Load(std::nullopt);
-        // The key-press handler stays a fake: Esc must not end the test program.
-        hub.Form1_KeyPress = [this](int keyAscii) { calls.push_back("KeyPress " + std::to_string(keyAscii)); };
+        // Quitting stays a fake: Esc must not end the test program.
+        hub.Quit = [this] { calls.push_back("Quit"); };
         QApplication::processEvents();
     }
     void TearDown() override
@@ -150,7 +150,7 @@ struct HelpWindowTest : ::testing::Test {
 
 TEST_F(HelpWindowTest, F1InEachWindowOpensItsTopic)
 {
-    Windows().Mois_Display(2026, 11);
+    Windows().ShowMonth(YearMonth{2026, 12});
     Change_Day(DayNumberOf(12, 12, 2026));
     const struct {
         const char* window;
@@ -349,7 +349,7 @@ TEST_F(HelpWindowTest, EscapeIsHandedToTheMainWindow)
 {
     Form8::Show_Help(QStringLiteral("home"));
     pressKey(&HelpWindow(), Qt::Key_Escape);
-    EXPECT_EQ(calls, std::vector<std::string>{"KeyPress 27"});
+    EXPECT_EQ(calls, std::vector<std::string>{"Quit"});
 }
 
 

@@ -455,10 +455,10 @@ TEST_F(MonthWindowTest, KeysOfTheWindow)
 
 TEST_F(MonthWindowTest, TheHubReachesTheWindow)
 {
-    Windows().Mois_Display(2001, 3);
+    Windows().ShowMonth(YearMonth{2001, 4});
     EXPECT_TRUE(Windows().MonthViewVisible());
     EXPECT_EQ(text("Label1"), QStringLiteral("AVRIL"));
-    Windows().Mois_Display(-1, -1);
+    Windows().ShowMonth(std::nullopt);
     EXPECT_EQ((MonthPage{w.monthYear(), w.monthIndex()}), (MonthPage{2001, 3}));
 
     const DayNumber april15 = Day(15, 4, 2001);
@@ -496,8 +496,8 @@ struct HubRecorder {
     {
         WindowHub& hub = Windows();
         hub.Show_Help = [this](const QString& topic) { calls << "Show_Help " + topic; };
-        hub.Form_KeyUp = [this](int key) { calls << QStringLiteral("Form_KeyUp %1").arg(key); };
-        hub.Form1_KeyPress = [this](int key) { calls << QStringLiteral("Form1_KeyPress %1").arg(key); };
+        hub.OpenFirstNames = [this] { calls << QStringLiteral("OpenFirstNames"); };
+        hub.Quit = [this] { calls << QStringLiteral("Quit"); };
         hub.Toggle_Today = [this] { calls << QStringLiteral("Toggle_Today"); };
         hub.Display_Stat = [this](int typ, int d1, int d2) {
             calls << QStringLiteral("Display_Stat %1 %2 %3").arg(typ).arg(d1).arg(d2);
@@ -518,11 +518,10 @@ TEST_F(MonthWindowTest, KeysHandedToTheOtherWindows)
         QStringList calls;
     } cases[] = {
         {Qt::Key_F1, {"Show_Help mois"}},
-        {Qt::Key_F3, {"Form_KeyUp 114"}},
+        {Qt::Key_F3, {"OpenFirstNames"}},
         {Qt::Key_F6, {"Display_Stat 1 2010 2"}},  // the statistics of the month
-        {Qt::Key_Escape, {"Form1_KeyPress 27"}},  // the main window quits
-        // The key-down shows the today strip; its character goes on to the main window.
-        {Qt::Key_Space, {"Toggle_Today", "Form1_KeyPress 32"}},
+        {Qt::Key_Escape, {"Quit"}},
+        {Qt::Key_Space, {"Toggle_Today"}},  // on its way down
         {Qt::Key_F7, {"Select_Day3 734172"}},  // the day sheet follows the new mode
     };
     for (const auto& c : cases) {
@@ -542,7 +541,7 @@ TEST_F(MonthWindowTest, ClosingKeepsTheMonthForTheNextDisplay)
     w.Mois_Display(2003, 6);
     w.close();
     EXPECT_FALSE(Windows().MonthViewVisible());
-    Windows().Mois_Display(-1, -1);
+    Windows().ShowMonth(std::nullopt);
     EXPECT_TRUE(Windows().MonthViewVisible());
     EXPECT_EQ(text("Label1"), QStringLiteral("JUILLET"));
     EXPECT_EQ(text("Label3"), QStringLiteral("2003"));

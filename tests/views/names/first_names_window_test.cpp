@@ -416,15 +416,16 @@ TEST_F(FirstNamesWindowTest, ResizeRuleSetsTheListHeight)
     }
 }
 
-TEST_F(FirstNamesWindowTest, KeysGoToTheMainWindowAndTheHelp)
+TEST_F(FirstNamesWindowTest, EscQuitsAndF1OpensTheHelp)
 {
-    std::vector<int> pressed;
-    Windows().Form1_KeyPress = [&](int ascii) { pressed.push_back(ascii); };
+    int quits = 0;
+    Windows().Quit = [&] { ++quits; };
     showActive();
     text1()->setFocus();
-    QTest::keyClick(text1(), Qt::Key_Escape);
     QTest::keyClicks(text1(), QStringLiteral("a"));
-    EXPECT_EQ(pressed, (std::vector<int>{27, 'a'}));
+    EXPECT_EQ(quits, 0);
+    QTest::keyClick(text1(), Qt::Key_Escape);
+    EXPECT_EQ(quits, 1);
     releaseKey(Qt::Key_F1);
     EXPECT_EQ(m_helpTopics, std::vector<QString>{QStringLiteral("pren")});
 }

@@ -328,8 +328,9 @@ TEST_F(TodayStripTest, KeysOfTheStrip)
 {
     fakeMainClock();
     std::vector<QString> calls;
-    Windows().Form1_KeyPress = [&](int ascii) { calls.push_back(QStringLiteral("press %1").arg(ascii)); };
-    Windows().Form_KeyUp = [&](int code) { calls.push_back(QStringLiteral("up %1").arg(code)); };
+    Windows().Quit = [&] { calls.push_back(QStringLiteral("quit")); };
+    Windows().OpenFirstNames = [&] { calls.push_back(QStringLiteral("first names")); };
+    Windows().OpenYearStatistics = [&] { calls.push_back(QStringLiteral("year statistics")); };
     Windows().Show_Help = [&](const QString& topic) { calls.push_back("help " + topic); };
     Form7& strip = showToday(12, 12, 2026);
     QApplication::setActiveWindow(&strip);
@@ -340,20 +341,18 @@ TEST_F(TodayStripTest, KeysOfTheStrip)
     QTest::keyClick(&strip, Qt::Key_F7);  // not the strip's
     QTest::keyClick(&strip, Qt::Key_Escape);
     QTest::keyClick(&strip, Qt::Key_A);
-    EXPECT_EQ(calls, (std::vector<QString>{"help auj", "up 114", "up 117", "press 27", "press 97"}));
+    EXPECT_EQ(calls, (std::vector<QString>{"help auj", "first names", "year statistics", "quit"}));
 
-    // Space hides the strip and stops the clock; the key press goes on to the main window.
+    // Space hides the strip and stops the clock, and asks nothing of the other windows.
     calls.clear();
     QTest::keyClick(&strip, Qt::Key_Space);
     EXPECT_FALSE(strip.isVisible());
     EXPECT_EQ(stops, 1);
     EXPECT_EQ(restarts, 0);
-    EXPECT_EQ(calls, std::vector<QString>{"press 32"});
+    EXPECT_TRUE(calls.empty());
 
-    // Windows without a Space of their own hand their key-downs to the strip's handler.
-    Windows().Form7_KeyDown(KeyCodes::F1);
-    EXPECT_FALSE(strip.isVisible());
-    Windows().Form7_KeyDown(KeyCodes::Space);
+    // The other windows' Space shows it again, the clock restarted.
+    Windows().Toggle_Today();
     EXPECT_TRUE(strip.isVisible());
     EXPECT_EQ(restarts, 1);
 }

@@ -91,7 +91,7 @@ TEST_F(YearWindowTest, ClockTicksEverySecondUntilTheMinuteThenEveryThirty)
 
     // Midnight passes: today moves, the year is drawn again, the open views follow.
     Windows().MonthViewVisible = [] { return true; };
-    Windows().Mois_Display = [&](int ac, int mth) { months.emplace_back(ac, mth); };
+    Windows().ShowMonth = [&](std::optional<YearMonth> m) { months.emplace_back(m ? m->year : -1, m ? m->month - 1 : -1); };
     Windows().DaySheetVisible = [] { return true; };
     Windows().ShowOnDaySheet = [&](DayNumber dd) { sheets.push_back(dd); };
     Shared().ShownDay = DayNumberOf(1, 5, 2026);
