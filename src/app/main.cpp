@@ -1,7 +1,7 @@
 #include "app/command_line_date.h"
 #include "app/command_line_options.h"
-#include "app/connect_windows.h"
 #include "app/display_check.h"
+#include "app/program_windows.h"
 #include "app/qt_translations.h"
 #include "app/termination_signals.h"
 #include "engine/whole_file.h"
@@ -31,8 +31,7 @@ int main(int argc, char** argv)
     const QString argument = QApplication::arguments().mid(1).join(u' ');
 
     LoadRegionSetting();
-    Form1 window;
-    ConnectWindows(&window);
-    window.Form_Load(ReferenceDateArgument(argument));
+    ProgramWindows windows;
+    windows.yearView().Form_Load(ReferenceDateArgument(argument));
     return QApplication::exec();
 }

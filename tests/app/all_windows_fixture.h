@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/command_line_date.h"
-#include "app/connect_windows.h"
+#include "app/program_windows.h"
 #include "views/help/help_window.h"
 #include "engine/clock.h"
 #include "engine/day_numbers.h"
@@ -26,7 +26,8 @@
 // test program.
 struct AllWindowsTest : ::testing::Test {
     QTemporaryDir tempBase;
-    std::unique_ptr<Form1> main;
+    std::unique_ptr<ProgramWindows> program;
+    Form1* main = nullptr;  // the year view of `program`
     int quits = 0;
 
     void SetUp() override
@@ -35,8 +36,8 @@ struct AllWindowsTest : ::testing::Test {
         qputenv("TEMP", tempBase.path().toUtf8());
         SetClock(FixedClock(2026, 12, 12));
         Shared() = SharedState{};
-        main = std::make_unique<Form1>();
-        ConnectWindows(main.get());
+        program = std::make_unique<ProgramWindows>();
+        main = &program->yearView();
         main->Form_Load(ReferenceDateArgument(QStringLiteral("15/04/2001")));
         // At its first tick the clock opens the today strip, which would take the keyboard
         // from the window a slow run is driving.
@@ -51,10 +52,11 @@ struct AllWindowsTest : ::testing::Test {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (qobject_cast<QMessageBox*>(w))
                 delete w;
-            else if (w != main.get())
+            else if (w != main)
                 w->hide();
         }
-        main.reset();
+        main = nullptr;
+        program.reset();
         Windows() = WindowHub{};
         DeleteTempFiles();
         SetClock({});
@@ -92,11 +94,11 @@ struct AllWindowsTest : ::testing::Test {
         QApplication::processEvents();
     }
     // The secondary windows, made by openEverySecondaryWindow.
-    static std::vector<QWidget*> secondaryWindows()
+    std::vector<QWidget*> secondaryWindows()
     {
         WindowHub& hub = Windows();
         return {hub.DaySheetWindow(), hub.MonthWindow(), hub.FirstNamesWindow(),
-                hub.StatisticsWindow(), hub.DayListWindow(), hub.TodayWindow(), &HelpWindow(),
+                hub.StatisticsWindow(), hub.DayListWindow(), hub.TodayWindow(), &program->help(),
                 hub.PreferencesWindow()};
     }
 };

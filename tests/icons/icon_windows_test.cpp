@@ -227,8 +227,10 @@ TEST_F(IconWindowsTest, MaintenanceKeysAskThenBuildOrFlatten)
 
 TEST_F(IconWindowsTest, TheMonthViewShowsTheIconsInItsCells)
 {
-    ConnectMonthView(qApp);
-    Form2& month = MonthWindow();
+    QObject owner;
+    LazyWindow<Form2> monthView;
+    ConnectMonthView(&owner, monthView);
+    Form2& month = monthView.get();
     Shared().IllustrationMode = IllustrationIcons;
     month.Mois_Display(2001, 3);  // April 2001: Pâques on Sunday 15, third row
     const QImage paques = SourcePicture("paques");
@@ -259,8 +261,10 @@ TEST_F(IconWindowsTest, TheMonthViewShowsTheIconsInItsCells)
 
 TEST_F(IconWindowsTest, TheTodayStripShowsTodaysIconAndTip)
 {
-    ConnectTodayStrip(qApp);
-    Form7& strip = TodayStrip();
+    QObject owner;
+    LazyWindow<Form7> todayStrip;
+    ConnectTodayStrip(&owner, todayStrip);
+    Form7& strip = todayStrip.get();
     Shared().TodayDay = D(15, 4, 2001);
     strip.Display_Today();
     EXPECT_TRUE(SamePicture(strip.Ikon7(), SourcePicture("paques")));

@@ -116,26 +116,12 @@ Form3::~Form3()
     m_delta3->disconnect(this);
 }
 
-namespace {
-LazyWindow<Form3> TheDaySheet;
-} // namespace
-
-Form3& DaySheet()
-{
-    return TheDaySheet.get();
-}
-
-bool DaySheetExists()
-{
-    return TheDaySheet.exists();
-}
-
-void ConnectDaySheet(QObject* owner)
+void ConnectDaySheet(QObject* owner, LazyWindow<Form3>& sheet)
 {
     WindowHub& hub = Windows();
-    hub.ShowOnDaySheet.connect(owner, [](DayNumber dd) { DaySheet().Select_Day3(dd); });
-    hub.DaySheetVisible.connect(owner, [] { return TheDaySheet.isVisible(); });
-    hub.DaySheetWindow.connect(owner, []() -> QWidget* { return DaySheetExists() ? &DaySheet() : nullptr; });
+    hub.ShowOnDaySheet.connect(owner, [&sheet](DayNumber dd) { sheet.get().Select_Day3(dd); });
+    hub.DaySheetVisible.connect(owner, [&sheet] { return sheet.isVisible(); });
+    hub.DaySheetWindow.connect(owner, [&sheet]() -> QWidget* { return sheet.ifMade(); });
 }
 
 QLabel* Form3::addLabel(QWidget* container, const char* name)

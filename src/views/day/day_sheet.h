@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/day_numbers.h"
+#include "ui/lazy_window.h"
 
 #include <QWidget>
 
@@ -104,12 +105,6 @@ private:
     bool m_backgroundPressed = false;
 };
 
-// The day sheet, created on first use and deleted when the application quits; and whether
-// it has been created.
-Form3& DaySheet();
-bool DaySheetExists();
-
-// Puts the day sheet's entry points in the window hub: Select_Day3, which creates the
-// sheet on first use, and DaySheetVisible.
-// The entries are owned by `owner`, the main window.
-void ConnectDaySheet(QObject* owner);
+// Puts the day sheet's entry points in the window hub: Select_Day3, which makes `sheet` on
+// first use, and DaySheetVisible. The entries are owned by `owner`, which holds `sheet`.
+void ConnectDaySheet(QObject* owner, LazyWindow<Form3>& sheet);

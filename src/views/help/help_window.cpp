@@ -43,7 +43,6 @@ std::optional<std::filesystem::path> FindManual()
     return Finder() ? Finder()() : FindDataFile(ManualPath);
 }
 
-LazyWindow<Form8> TheHelpWindow;
 
 // A message that does not stop the program: the help window stays usable behind it.
 void ShowNotice(const QString& text, const QString& detail)
@@ -231,7 +230,10 @@ void Form8::keyUp(int& keyCode)
 {
     // F1 goes back to the contents; Esc, which the browser leaves alone, ends the program.
     switch (SharedKeyOf(keyCode)) {
-    case SharedKey::Help: Show_Help(QStringLiteral("home")); break;
+    case SharedKey::Help:
+        if (const std::optional<QUrl> page = TopicPage(QStringLiteral("home")))
+            showPage(*page);
+        break;
     case SharedKey::Quit: Windows().Quit(); break;
     default: break;
     }
@@ -249,16 +251,22 @@ void Form8::resizeEvent(QResizeEvent* event)
         m_wb->resize(TwipsToPixels(width - BrowserWidthAllowance), m_wb->height());
 }
 
-void Form8::Show_Help(const QString& topic)
+std::optional<QUrl> Form8::TopicPage(const QString& topic)
 {
     const std::optional<std::filesystem::path> manual = FindManual();
     if (!manual) {
         ShowMissingManual();
-        return;
+        return std::nullopt;
     }
     QUrl page = QUrl::fromLocalFile(QString::fromStdString(manual->string()));
     page.setFragment(QStringLiteral("t") + topic);
-    HelpWindow().showPage(page);
+    return page;
+}
+
+void Form8::Show_Help(LazyWindow<Form8>& help, const QString& topic)
+{
+    if (const std::optional<QUrl> page = TopicPage(topic))
+        help.get().showPage(*page);
 }
 
 void SetManualFinder(ManualFinder finder)
@@ -266,17 +274,7 @@ void SetManualFinder(ManualFinder finder)
     Finder() = std::move(finder);
 }
 
-Form8& HelpWindow()
+void ConnectHelp(QObject* owner, LazyWindow<Form8>& help)
 {
-    return TheHelpWindow.get();
-}
-
-bool HelpWindowExists()
-{
-    return TheHelpWindow.exists();
-}
-
-void ConnectHelp(QObject* owner)
-{
-    Windows().Show_Help.connect(owner, [](const QString& topic) { Form8::Show_Help(topic); });
+    Windows().Show_Help.connect(owner, [&help](const QString& topic) { Form8::Show_Help(help, topic); });
 }

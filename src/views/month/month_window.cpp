@@ -72,8 +72,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
-LazyWindow<Form2> TheMonthWindow;
-
 }  // namespace
 
 Form2::Form2(QWidget* parent)
@@ -337,26 +335,16 @@ void Form2::closeEvent(QCloseEvent* event)
         QTimer::singleShot(0, [] { QuitProgram(); });
 }
 
-Form2& MonthWindow()
-{
-    return TheMonthWindow.get();
-}
-
-bool MonthWindowExists()
-{
-    return TheMonthWindow.exists();
-}
-
-void ConnectMonthView(QObject* owner)
+void ConnectMonthView(QObject* owner, LazyWindow<Form2>& month)
 {
     WindowHub& hub = Windows();
-    hub.SelectInMonth.connect(owner, [](DayNumber dd, int selectit) {
-        if (MonthWindowExists()) {
-            MonthWindow().Select_Day2(dd, selectit);
-            AnnounceSelectionLater(&MonthWindow());
+    hub.SelectInMonth.connect(owner, [&month](DayNumber dd, int selectit) {
+        if (Form2* window = month.ifMade()) {
+            window->Select_Day2(dd, selectit);
+            AnnounceSelectionLater(window);
         }
     });
-    hub.ShowMonth.connect(owner, [](std::optional<YearMonth> month) { MonthWindow().showMonth(month); });
-    hub.MonthViewVisible.connect(owner, [] { return TheMonthWindow.isVisible(); });
-    hub.MonthWindow.connect(owner, []() -> QWidget* { return MonthWindowExists() ? &MonthWindow() : nullptr; });
+    hub.ShowMonth.connect(owner, [&month](std::optional<YearMonth> shown) { month.get().showMonth(shown); });
+    hub.MonthViewVisible.connect(owner, [&month] { return month.isVisible(); });
+    hub.MonthWindow.connect(owner, [&month]() -> QWidget* { return month.ifMade(); });
 }

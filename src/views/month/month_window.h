@@ -2,6 +2,7 @@
 
 #include "drawing/surface_widget.h"
 #include "month/month_grid.h"
+#include "ui/lazy_window.h"
 #include "views/month/month_cell_painter.h"
 
 #include <QString>
@@ -116,12 +117,8 @@ private:
     QPushButton* m_semSuiv = nullptr;
 };
 
-// The month window, created on first use; and whether it has been created.
-Form2& MonthWindow();
-bool MonthWindowExists();
-
 // Puts the month view's entry points in the window hub (Select_Day2, ShowMonth and
 // whether it is visible), so that the year view's month titles, Change_Day and the day
-// sheet reach it.
-// The entries are owned by `owner`, the main window.
-void ConnectMonthView(QObject* owner);
+// sheet reach it; ShowMonth makes `month` on first use. The entries are owned by
+// `owner`, which holds `month`.
+void ConnectMonthView(QObject* owner, LazyWindow<Form2>& month);

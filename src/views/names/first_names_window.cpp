@@ -329,40 +329,22 @@ void Form4::keyUp(int& keyCode)
     }
 }
 
-namespace {
-LazyWindow<Form4> TheFirstNamesWindow;
-}  // namespace
-
-Form4& FirstNamesWindow()
-{
-    return TheFirstNamesWindow.get();
-}
-
-bool FirstNamesWindowExists()
-{
-    return TheFirstNamesWindow.exists();
-}
-
-void ConnectFirstNames(QObject* owner)
+void ConnectFirstNames(QObject* owner, LazyWindow<Form4>& names)
 {
     WindowHub& hub = Windows();
-    hub.ShowFirstNames.connect(owner, [](const QIcon& icon) {
-        Form4& window = FirstNamesWindow();
+    hub.ShowFirstNames.connect(owner, [&names](const QIcon& icon) {
+        Form4& window = names.get();
         window.followYearView();
         window.setWindowIcon(icon);
         window.showNormal();
     });
-    hub.Display_fete_list.connect(owner, [](const QString& fete, int sex, int jour, int mois, int annee) {
-        FirstNamesWindow().Display_fete_list(fete, sex, jour, mois, annee);
+    hub.Display_fete_list.connect(owner, [&names](const QString& fete, int sex, int jour, int mois, int annee) {
+        names.get().Display_fete_list(fete, sex, jour, mois, annee);
     });
-    hub.FirstNamesWindow.connect(owner, []() -> QWidget* {
-        return FirstNamesWindowExists() ? &FirstNamesWindow() : nullptr;
-    });
-    hub.FirstNamesVisible.connect(owner, [] {
-        return FirstNamesWindowExists() && FirstNamesWindow().isVisible();
-    });
-    hub.ShowFirstNamesForDate.connect(owner, [](const QString& date) {
-        Form4& window = FirstNamesWindow();
+    hub.FirstNamesWindow.connect(owner, [&names]() -> QWidget* { return names.ifMade(); });
+    hub.FirstNamesVisible.connect(owner, [&names] { return names.isVisible(); });
+    hub.ShowFirstNamesForDate.connect(owner, [&names](const QString& date) {
+        Form4& window = names.get();
         window.showNormal();
         window.setSearchDate(date);
     });

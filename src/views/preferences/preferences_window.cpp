@@ -19,8 +19,6 @@
 
 namespace {
 
-LazyWindow<PreferencesWindow> ThePreferences;
-
 QString NameOf(const RegionNames& region)
 {
     return QString::fromUtf8(region.name.data(), static_cast<qsizetype>(region.name.size()));
@@ -95,14 +93,9 @@ void PreferencesWindow::regionChosen(int index)
         ShowWarning(notSaved, this);
 }
 
-PreferencesWindow& Preferences()
-{
-    return ThePreferences.get();
-}
-
-void ConnectPreferences(QObject* owner)
+void ConnectPreferences(QObject* owner, LazyWindow<PreferencesWindow>& preferences)
 {
     WindowHub& hub = Windows();
-    hub.ShowPreferences.connect(owner, [] { Preferences().showPreferences(); });
-    hub.PreferencesWindow.connect(owner, []() -> QWidget* { return &Preferences(); });
+    hub.ShowPreferences.connect(owner, [&preferences] { preferences.get().showPreferences(); });
+    hub.PreferencesWindow.connect(owner, [&preferences]() -> QWidget* { return &preferences.get(); });
 }

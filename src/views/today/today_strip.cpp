@@ -39,8 +39,6 @@ constexpr double FormWidth = 5490;
 constexpr double FormHeight = 1530;
 constexpr double MontreTwipsPerUnit = 0.9954545;
 
-LazyWindow<Form7> TheTodayStrip;
-
 void SetTextColor(QWidget* widget, const QColor& color)
 {
     QPalette p = widget->palette();
@@ -109,27 +107,17 @@ Form7::Form7(QWidget* parent)
     });
 }
 
-Form7& TodayStrip()
-{
-    return TheTodayStrip.get();
-}
-
-bool TodayStripExists()
-{
-    return TheTodayStrip.exists();
-}
-
-void ConnectTodayStrip(QObject* owner)
+void ConnectTodayStrip(QObject* owner, LazyWindow<Form7>& strip)
 {
     WindowHub& hub = Windows();
-    hub.Display_Today.connect(owner, [] { TodayStrip().Display_Today(); });
-    hub.Display_Time.connect(owner, [] {
-        if (TodayStripExists())
-            TodayStrip().Display_Time();
+    hub.Display_Today.connect(owner, [&strip] { strip.get().Display_Today(); });
+    hub.Display_Time.connect(owner, [&strip] {
+        if (Form7* window = strip.ifMade())
+            window->Display_Time();
     });
-    hub.Toggle_Today.connect(owner, [] { TodayStrip().Toggle_Today(); });
-    hub.TodayStripVisible.connect(owner, [] { return TodayStripExists() && TodayStrip().isVisible(); });
-    hub.TodayWindow.connect(owner, []() -> QWidget* { return &TodayStrip(); });
+    hub.Toggle_Today.connect(owner, [&strip] { strip.get().Toggle_Today(); });
+    hub.TodayStripVisible.connect(owner, [&strip] { return strip.isVisible(); });
+    hub.TodayWindow.connect(owner, [&strip]() -> QWidget* { return &strip.get(); });
 }
 
 QLabel* Form7::addLabel(const QString& name, double left, double top, double width,

@@ -682,12 +682,14 @@ TEST(DaySheetHub, ChangeDayOpensTheSheet)
     LoadBuiltInTables();
     Shared() = SharedState{};
     Shared().RefDay = D(15, 4, 2001);
-    ConnectDaySheet(qApp);
+    QObject owner;
+    LazyWindow<Form3> sheet;
+    ConnectDaySheet(&owner, sheet);
     EXPECT_FALSE(Windows().DaySheetVisible());
     Change_Day(D(14, 7, 2001));
-    ASSERT_TRUE(DaySheetExists());
+    ASSERT_TRUE(sheet.exists());
     EXPECT_TRUE(Windows().DaySheetVisible());
-    EXPECT_EQ(DaySheet().windowTitle(), "14 Juillet 2001");
+    EXPECT_EQ(sheet.get().windowTitle(), "14 Juillet 2001");
     EXPECT_EQ(Shared().SelDay, D(14, 7, 2001));
     Windows() = WindowHub{};
 }

@@ -69,6 +69,20 @@ struct HelpWindowTest : ::testing::Test {
     bool statisticsVisible = false;
     bool dayListVisible = false;
     bool exportPanelShown = false;
+    // The case's own windows; the help's entries reach them while the year view lives.
+    LazyWindow<Form2> month;
+    LazyWindow<Form3> sheet;
+    LazyWindow<Form4> names;
+    LazyWindow<Form8> help;
+
+    Form8& HelpWindow() { return help.get(); }
+    bool HelpWindowExists() const { return help.exists(); }
+    Form2& MonthWindow() { return month.get(); }
+    bool MonthWindowExists() const { return month.exists(); }
+    Form3& DaySheet() { return sheet.get(); }
+    bool DaySheetExists() const { return sheet.exists(); }
+    Form4& FirstNamesWindow() { return names.get(); }
+    bool FirstNamesWindowExists() const { return names.exists(); }
 
     void SetUp() override
     {
@@ -77,10 +91,10 @@ struct HelpWindowTest : ::testing::Test {
         SetClock(FixedClock(2026, 12, 12));
         Shared() = SharedState{};
         main = std::make_unique<Form1>();
-        ConnectMonthView(main.get());
-        ConnectDaySheet(main.get());
-        ConnectFirstNames(main.get());
-        ConnectHelp(main.get());
+        ConnectMonthView(main.get(), month);
+        ConnectDaySheet(main.get(), sheet);
+        ConnectFirstNames(main.get(), names);
+        ConnectHelp(main.get(), help);
         WindowHub& hub = Windows();
         hub.Display_Stat = [this](int typ, int d1, int d2) {
             calls.push_back("Display_Stat " + std::to_string(typ) + " " + std::to_string(d1) + " " +
@@ -105,14 +119,6 @@ struct HelpWindowTest : ::testing::Test {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<QMessageBox*>(w))
                 delete w;
-        if (HelpWindowExists())
-            HelpWindow().hide();
-        if (MonthWindowExists())
-            MonthWindow().hide();
-        if (DaySheetExists())
-            DaySheet().hide();
-        if (FirstNamesWindowExists())
-            FirstNamesWindow().hide();
         main.reset();
         Windows() = WindowHub{};
         DeleteTempFiles();
@@ -128,8 +134,8 @@ struct HelpWindowTest : ::testing::Test {
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus && focus->window() == window ? focus : window, key);
     }
-    static QTextBrowser* browser() { return HelpWindow().Wb(); }
-    static QUrl shownPage() { return browser()->source(); }
+    QTextBrowser* browser() { return HelpWindow().Wb(); }
+    QUrl shownPage() { return browser()->source(); }
     static QUrl manualPage(const QString& anchor)
     {
         QUrl page = QUrl::fromLocalFile(QString::fromStdString(FindDataFile("Aide/Manuel.htm")->string()));
@@ -137,7 +143,7 @@ struct HelpWindowTest : ::testing::Test {
         return page;
     }
     // A link of the manual as the browser hands it over, relative to the shown page.
-    static void follow(const char* link) { emit browser()->anchorClicked(QUrl(QString::fromUtf8(link))); }
+    void follow(const char* link) { emit browser()->anchorClicked(QUrl(QString::fromUtf8(link))); }
     static std::vector<QMessageBox*> messageBoxes()
     {
         std::vector<QMessageBox*> boxes;
@@ -175,10 +181,10 @@ TEST_F(HelpWindowTest, F1InEachWindowOpensItsTopic)
 
 TEST_F(HelpWindowTest, TopicScrollsToItsAnchorAndTakesTheMainWindowsIcon)
 {
-    Form8::Show_Help(QStringLiteral("home"));
+    Form8::Show_Help(help, QStringLiteral("home"));
     const int top = browser()->verticalScrollBar()->value();  // the title's own margin
     EXPECT_LT(top, 20);
-    Form8::Show_Help(QStringLiteral("stat"));
+    Form8::Show_Help(help, QStringLiteral("stat"));
     EXPECT_EQ(shownPage().fragment(), QStringLiteral("tstat"));
     EXPECT_GT(browser()->verticalScrollBar()->value(), top + 1000);
     EXPECT_EQ(HelpWindow().windowIcon().cacheKey(), main->windowIcon().cacheKey());
@@ -195,7 +201,7 @@ TEST_F(HelpWindowTest, AManualInTheWorkingFolderWins)
     file.close();
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(work.path()));
-    Form8::Show_Help(QStringLiteral("stat"));
+    Form8::Show_Help(help, QStringLiteral("stat"));
     QDir::setCurrent(before);
     EXPECT_EQ(QFileInfo(shownPage().toLocalFile()).canonicalFilePath(), QFileInfo(own).canonicalFilePath());
     EXPECT_EQ(shownPage().fragment(), QStringLiteral("tstat"));
@@ -203,7 +209,7 @@ TEST_F(HelpWindowTest, AManualInTheWorkingFolderWins)
 
 TEST_F(HelpWindowTest, StatisticsLinkOpensTheShownYearAndTheManualStays)
 {
-    Form8::Show_Help(QStringLiteral("stat"));
+    Form8::Show_Help(help, QStringLiteral("stat"));
     const QUrl page = shownPage();
     follow("bx_st.gif");
     EXPECT_EQ(calls, std::vector<std::string>{"Display_Stat 0 2026 0"});
@@ -212,7 +218,7 @@ TEST_F(HelpWindowTest, StatisticsLinkOpensTheShownYearAndTheManualStays)
 
 TEST_F(HelpWindowTest, UnknownCommandsAndCommandFilesNotEndingWithGAreOnlyCancelled)
 {
-    Form8::Show_Help(QStringLiteral("tlis"));
+    Form8::Show_Help(help, QStringLiteral("tlis"));
     const QUrl page = shownPage();
     for (const char* link : {"bx_zz.gif", "bx_mo.htm", "bx_st.gif#x"}) {
         SCOPED_TRACE(link);
@@ -225,7 +231,7 @@ TEST_F(HelpWindowTest, UnknownCommandsAndCommandFilesNotEndingWithGAreOnlyCancel
 
 TEST_F(HelpWindowTest, OrdinaryAnchorsAndPagesAreFollowed)
 {
-    Form8::Show_Help(QStringLiteral("home"));
+    Form8::Show_Help(help, QStringLiteral("home"));
     follow("#tcomput");
     EXPECT_EQ(shownPage(), manualPage(QStringLiteral("tcomput")));
     follow("Manuel.htm#tlune");
@@ -236,7 +242,7 @@ TEST_F(HelpWindowTest, OrdinaryAnchorsAndPagesAreFollowed)
 
 TEST_F(HelpWindowTest, MonthAndDayCommandsOpenTheirWindows)
 {
-    Form8::Show_Help(QStringLiteral("home"));
+    Form8::Show_Help(help, QStringLiteral("home"));
     follow("bx_mo.gif");
     ASSERT_TRUE(MonthWindowExists());
     EXPECT_TRUE(MonthWindow().isVisible());
@@ -258,7 +264,7 @@ TEST_F(HelpWindowTest, MonthAndDayCommandsOpenTheirWindows)
 
 TEST_F(HelpWindowTest, FirstNamesCommandOpensTheWindowAsF3Does)
 {
-    Form8::Show_Help(QStringLiteral("pren"));
+    Form8::Show_Help(help, QStringLiteral("pren"));
     const QUrl page = shownPage();
     follow("bx_pr.gif");
     ASSERT_TRUE(FirstNamesWindowExists());
@@ -269,7 +275,7 @@ TEST_F(HelpWindowTest, FirstNamesCommandOpensTheWindowAsF3Does)
 
 TEST_F(HelpWindowTest, DayListAndExportPanelCommands)
 {
-    Form8::Show_Help(QStringLiteral("lis"));
+    Form8::Show_Help(help, QStringLiteral("lis"));
     follow("bx_ex.gif");
     EXPECT_EQ(calls, (std::vector<std::string>{"Display_Stat 0 2026 0", "ListStatisticsRow 0"}));
     EXPECT_TRUE(exportPanelShown);
@@ -289,7 +295,7 @@ TEST_F(HelpWindowTest, DayListAndExportPanelCommands)
 TEST_F(HelpWindowTest, MissingManualGivesTheMessageAndLeavesTheWindowAsItWas)
 {
     SetManualFinder([] { return std::nullopt; });
-    Form8::Show_Help(QStringLiteral("an"));
+    Form8::Show_Help(help, QStringLiteral("an"));
     EXPECT_FALSE(HelpWindowExists() && HelpWindow().isVisible());
     ASSERT_EQ(messageBoxes().size(), 1u);
     EXPECT_EQ(messageBoxes()[0]->text(), QStringLiteral("Fichiers d'aide absents !"));
@@ -297,11 +303,11 @@ TEST_F(HelpWindowTest, MissingManualGivesTheMessageAndLeavesTheWindowAsItWas)
     delete messageBoxes()[0];
 
     SetManualFinder({});
-    Form8::Show_Help(QStringLiteral("stat"));
+    Form8::Show_Help(help, QStringLiteral("stat"));
     const QUrl page = shownPage();
     const int scrolled = browser()->verticalScrollBar()->value();
     SetManualFinder([] { return std::nullopt; });
-    Form8::Show_Help(QStringLiteral("auj"));
+    Form8::Show_Help(help, QStringLiteral("auj"));
     EXPECT_EQ(messageBoxes().size(), 1u);
     EXPECT_TRUE(HelpWindow().isVisible());
     EXPECT_EQ(shownPage(), page);
@@ -310,7 +316,7 @@ TEST_F(HelpWindowTest, MissingManualGivesTheMessageAndLeavesTheWindowAsItWas)
 
 TEST_F(HelpWindowTest, BrowserFollowsTheWindowsOuterSize)
 {
-    Form8::Show_Help(QStringLiteral("home"));
+    Form8::Show_Help(help, QStringLiteral("home"));
     Form8& w = HelpWindow();
     w.resize(TwipsToPixels(6000), TwipsToPixels(5000));
     QApplication::processEvents();
@@ -321,7 +327,7 @@ TEST_F(HelpWindowTest, BrowserFollowsTheWindowsOuterSize)
 
 TEST_F(HelpWindowTest, AltArrowsGoBackAndForwardThroughThePagesSeen)
 {
-    Form8::Show_Help(QStringLiteral("home"));
+    Form8::Show_Help(help, QStringLiteral("home"));
     browser()->clearHistory();  // the window is the program's one: other cases used it
     follow("#tcomput");
     follow("Manuel.htm#tlune");
@@ -347,7 +353,7 @@ TEST_F(HelpWindowTest, AltArrowsGoBackAndForwardThroughThePagesSeen)
 
 TEST_F(HelpWindowTest, EscapeIsHandedToTheMainWindow)
 {
-    Form8::Show_Help(QStringLiteral("home"));
+    Form8::Show_Help(help, QStringLiteral("home"));
     pressKey(&HelpWindow(), Qt::Key_Escape);
     EXPECT_EQ(calls, std::vector<std::string>{"Quit"});
 }
@@ -414,7 +420,7 @@ TEST_F(HelpWindowTest, LinksOutsideTheManualOrToNoPageAreRefusedInFrenchAndTheWi
 {
     OwnManual own;
     own.use();
-    Form8::Show_Help(QStringLiteral("home"));
+    Form8::Show_Help(help, QStringLiteral("home"));
     const int earlier = browser()->backwardHistoryCount();  // the window outlives each test
     follow("autre.htm");
     follow(QUrl::fromLocalFile(own.page()).toString().toUtf8().constData());  // a history to keep
@@ -476,7 +482,7 @@ TEST_F(HelpWindowTest, ThePagesSeenAreReadAgainBeforeTheHistoryShowsThem)
         {"to the first page, become a named pipe", Qt::Key_Up, false, "Manuel.htm", makePipe,
          "n'est pas un fichier ordinaire"},
     };
-    const auto press = [](Qt::Key key) {
+    const auto press = [this](Qt::Key key) {
         HelpWindow().activateWindow();
         QApplication::setActiveWindow(&HelpWindow());
         QWidget* focus = QApplication::focusWidget();
@@ -487,7 +493,7 @@ TEST_F(HelpWindowTest, ThePagesSeenAreReadAgainBeforeTheHistoryShowsThem)
         SCOPED_TRACE(c.how);
         OwnManual own;
         own.use();
-        Form8::Show_Help(QStringLiteral("home"));
+        Form8::Show_Help(help, QStringLiteral("home"));
         browser()->clearHistory();
         follow("autre.htm");
         if (c.fromFirstPage)
@@ -551,7 +557,7 @@ TEST_F(HelpWindowTest, LinksKeepTheManualsColourWhateverTheDesktopsPalette)
         own.write(QStringLiteral("Manuel.htm"),
                   (std::string("<html><head></head><body>") + c.page + "</body></html>").c_str());
         own.use();
-        Form8::Show_Help(QStringLiteral("home"));
+        Form8::Show_Help(help, QStringLiteral("home"));
         const QTextCursor found = browser()->document()->find(QString::fromUtf8(c.text));
         ASSERT_FALSE(found.isNull());
         EXPECT_EQ(found.charFormat().foreground().color().name().toStdString(),
@@ -561,7 +567,7 @@ TEST_F(HelpWindowTest, LinksKeepTheManualsColourWhateverTheDesktopsPalette)
 
 TEST_F(HelpWindowTest, OnlyWebAndMailAddressesGoToTheDesktop)
 {
-    Form8::Show_Help(QStringLiteral("home"));
+    Form8::Show_Help(help, QStringLiteral("home"));
     DesktopRecorder desktop;
     const ViewerPlace before(browser());
     for (const char* link : {"https://example.org/aide", "http://example.org/", "mailto:anne@example.org"})
@@ -575,7 +581,7 @@ TEST_F(HelpWindowTest, OnlyWebAndMailAddressesGoToTheDesktop)
 
 TEST_F(HelpWindowTest, CommandLinksFromOutsideTheManualRunNothing)
 {
-    Form8::Show_Help(QStringLiteral("home"));
+    Form8::Show_Help(help, QStringLiteral("home"));
     DesktopRecorder desktop;
     const ViewerPlace before(browser());
     for (const char* link : {"http://example.org/bx_st.gif", "https://example.org/Aide/bx_mo.gif",
@@ -595,7 +601,7 @@ TEST_F(HelpWindowTest, APageShowsOnlyThePicturesOfTheManualsFolder)
 {
     OwnManual own;
     own.use();
-    Form8::Show_Help(QStringLiteral("home"));
+    Form8::Show_Help(help, QStringLiteral("home"));
     ASSERT_EQ(QFileInfo(shownPage().toLocalFile()).canonicalFilePath(), QFileInfo(own.page()).canonicalFilePath());
     QTextDocument* document = browser()->document();
     // The document keeps the bytes it was given, or the picture made of them.

@@ -20,16 +20,19 @@ namespace {
 struct MonthPrintTest : ::testing::Test {
     QTemporaryDir folder;
     QString savedFolder = QDir::currentPath();
-    Form2& w = MonthWindow();
+    // Each case its own month view, which the hub reaches while the case runs.
+    QObject owner;
+    LazyWindow<Form2> monthView;
+    Form2& w = monthView.get();
 
     static void SetUpTestSuite()
     {
         LoadBuiltInTables();
         SetClock(FixedClock(2026, 12, 12));
-        ConnectMonthView(qApp);
     }
     void SetUp() override
     {
+        ConnectMonthView(&owner, monthView);
         Shared().SelDay = NoDay;
         Shared().IllustrationMode = IllustrationNone;
         QDir::setCurrent(folder.path());

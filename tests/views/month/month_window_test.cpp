@@ -33,15 +33,18 @@ struct MonthWindowTest : ::testing::Test {
     {
         LoadBuiltInTables();
         SetClock(FixedClock(2026, 12, 12));  // today is on no sheet below
-        ConnectMonthView(qApp);
     }
     void SetUp() override
     {
+        ConnectMonthView(&owner, monthView);
         Shared().SelDay = NoDay;
         Shared().IllustrationMode = IllustrationIcons;
     }
 
-    Form2& w = MonthWindow();
+    // Each case its own month view, which the hub reaches while the case runs.
+    QObject owner;
+    LazyWindow<Form2> monthView;
+    Form2& w = monthView.get();
 
     QString text(const QString& name) const { return w.findChild<QLabel*>(name)->text(); }
     QColor colorAt(double x, double y) const { return w.surface().pointColor(x, y); }

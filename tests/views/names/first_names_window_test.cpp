@@ -465,19 +465,21 @@ TEST_F(FirstNamesWindowTest, MissingFileMessageAtEachSearchThenTheHelp)
 TEST(FirstNamesHub, ShowsSearchesAndAnswersVisible)
 {
     LoadBuiltInTables();
-    ConnectFirstNames(qApp);
+    QObject owner;
+    LazyWindow<Form4> names;
+    ConnectFirstNames(&owner, names);
     EXPECT_FALSE(Windows().FirstNamesVisible());
-    FirstNamesWindow().setNamesFileFinder([] { return FindDataFile("prenoms.txt"); });
+    names.get().setNamesFileFinder([] { return FindDataFile("prenoms.txt"); });
     Windows().ShowFirstNames(Image1(4));
     EXPECT_TRUE(Windows().FirstNamesVisible());
     Windows().ShowFirstNamesForDate(QStringLiteral("9 juil."));
     Windows().Display_fete_list(QString(), -1, 9, 7, 2001);
-    const QTreeView* list = FirstNamesWindow().findChild<QTreeView*>("ListView1");
+    const QTreeView* list = names.get().findChild<QTreeView*>("ListView1");
     ASSERT_NE(list, nullptr);
     ASSERT_GT(list->model()->rowCount(), 0);
     for (int i = 0; i < list->model()->rowCount(); ++i)
         EXPECT_EQ(list->model()->index(i, 3).data().toString(), "0709");
-    FirstNamesWindow().hide();
+    names.get().hide();
     EXPECT_FALSE(Windows().FirstNamesVisible());
     Windows() = WindowHub{};
 }
@@ -488,7 +490,7 @@ namespace {
 std::vector<std::string> ListedNames()
 {
     std::vector<std::string> names;
-    const QTreeView* list = FirstNamesWindow().findChild<QTreeView*>("ListView1");
+    const QTreeView* list = Windows().FirstNamesWindow()->findChild<QTreeView*>("ListView1");
     for (int i = 0; list && i < list->model()->rowCount(); ++i)
         names.push_back(list->model()->index(i, 0).data().toString().toStdString());
     return names;
@@ -503,8 +505,10 @@ TEST(FirstNamesHub, BuiltInFeastsFollowTheYearLookedAt)
 {
     LoadBuiltInTables();
     SetClock(FixedClock(2026, 12, 13));
-    ConnectFirstNames(qApp);
-    FirstNamesWindow().setNamesFileFinder([] { return FindDataFile("prenoms.txt"); });
+    QObject owner;
+    LazyWindow<Form4> names;
+    ConnectFirstNames(&owner, names);
+    names.get().setNamesFileFinder([] { return FindDataFile("prenoms.txt"); });
     int shownYear = 1789;
     Windows().ShownYear = [&] { return shownYear; };
 
@@ -532,7 +536,7 @@ TEST(FirstNamesHub, BuiltInFeastsFollowTheYearLookedAt)
     Windows().Display_fete_list(QStringLiteral("PAQUES*"), 0, -1, -1, -1);
     EXPECT_EQ(ListedNames(), std::vector<std::string>{"PÂQUES (2002)"});
 
-    FirstNamesWindow().hide();
+    names.get().hide();
     Windows() = WindowHub{};
     SetClock({});
 }

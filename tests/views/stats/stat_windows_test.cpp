@@ -44,18 +44,19 @@ struct StatWindowsTest : ::testing::Test {
     {
         LoadBuiltInTables();
         SetClock(FixedClock(2026, 12, 12));
-        ConnectStatistics(qApp);
     }
     void SetUp() override
     {
-        w.hide();
-        list.hide();
+        windows.connect(&owner);
         w.surface().setPrintTrace([this](const Surface::PrintRecord& r) { m_printed.push_back(r); });
     }
     void TearDown() override { w.surface().setPrintTrace({}); }
 
-    Form5& w = StatWindow();
-    Form6& list = DayListWindow();
+    // Each case its own two windows, which the hub reaches while the case runs.
+    QObject owner;
+    StatisticsWindows windows;
+    Form5& w = windows.statistics();
+    Form6& list = windows.dayList();
     std::vector<Surface::PrintRecord> m_printed;
 
     std::vector<PrintedRow> rows()

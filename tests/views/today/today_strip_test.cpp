@@ -40,6 +40,11 @@ struct TodayStripTest : ::testing::Test {
     int clockSync = -1;
     int stops = 0;
     int restarts = 0;
+    // The case's own strip, which the hub reaches while the case runs.
+    QObject owner;
+    LazyWindow<Form7> m_strip;
+    Form7& TodayStrip() { return m_strip.get(); }
+    bool TodayStripExists() const { return m_strip.exists(); }
 
     void SetUp() override
     {
@@ -48,9 +53,7 @@ struct TodayStripTest : ::testing::Test {
         SetClock([this] { return now; });
         LoadBuiltInTables();
         Shared() = SharedState{};
-        ConnectTodayStrip(qApp);
-        if (TodayStripExists())
-            TodayStrip().hide();
+        ConnectTodayStrip(&owner, m_strip);
     }
     void TearDown() override
     {
@@ -84,7 +87,7 @@ struct TodayStripTest : ::testing::Test {
         return strip;
     }
 
-    static QColor clockAt(double x, double y) { return TodayStrip().Montre()->surface().pointColor(x, y); }
+    QColor clockAt(double x, double y) { return TodayStrip().Montre()->surface().pointColor(x, y); }
     // Ink of a hand: nearer to its dark blue than to the strip's pink.
     static bool isInk(const QColor& c)
     {
@@ -95,7 +98,7 @@ struct TodayStripTest : ::testing::Test {
         return distance(c, Navy) < distance(c, StripColor);
     }
     // Whether some pixel within a pixel's reach of (x, y) is ink.
-    static bool inkNear(double x, double y)
+    bool inkNear(double x, double y)
     {
         for (double dx = -15; dx <= 15; dx += 15)
             for (double dy = -15; dy <= 15; dy += 15)
@@ -103,7 +106,7 @@ struct TodayStripTest : ::testing::Test {
                     return true;
         return false;
     }
-    static bool secondsHandAt45() { return inkNear(300, 550); }
+    bool secondsHandAt45() { return inkNear(300, 550); }
 };
 
 TEST_F(TodayStripTest, StripIsLaidOutAsDesigned)
