@@ -15,9 +15,9 @@ class QWidget;
 
 // How the windows reach each other without including each other. Each window connects
 // its entry points, one line each, with their owner: the year view connects its own when
-// it is made, owned by itself; a window made on first use connects its entries at
-// start-up (app/connect_windows.h), owned by the main window that it serves, since the
-// entries must reach it before it exists. A destroyed owner's entries fall silent by
+// it is made, owned by itself; a window made on first use has its entries connected at
+// start-up by the object that holds it (app/program_windows.h), owned by that object,
+// since the entries must reach the window before it exists. A destroyed owner's entries fall silent by
 // themselves, and calling an entry that nothing has connected does nothing and answers
 // false, 0 or nothing. Adding a window: an entry here, one connect in the window, and
 // callers call Windows().Entry(...). Everything runs on the user-interface thread.
