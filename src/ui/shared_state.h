@@ -68,7 +68,6 @@ inline constexpr int SHOW_FRAMES = YearGridShowFrames;
 struct SharedState {
     DayNumber TodayDay = 0;   // the system date
     DayNumber RefDay = 0;     // the command-line date, or today
-    DayNumber ShownDay = 0;   // the day on the day sheet
     DayNumber SelDay = NoDay; // the highlighted day
     int IllustrationMode = IllustrationIcons;
     GridMetricsTable GridMetrics;

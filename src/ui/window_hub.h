@@ -43,6 +43,7 @@ struct WindowHub {
     // The day sheet (Form3).
     HubEntry<void(DayNumber dd)> ShowOnDaySheet;  // Select_Day3
     HubEntry<bool()> DaySheetVisible;
+    HubEntry<DayNumber()> ShownDay;  // the day on the sheet; 0 before it showed one
     HubEntry<QWidget*()> DaySheetWindow;
 
     // The first names (Form4).

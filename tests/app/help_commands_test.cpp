@@ -41,7 +41,7 @@ TEST_F(AllWindowsTest, EachCommandLinkOpensItsWindow)
         // No day shown yet: the reference day, selected.
         {"jo", [] { return Windows().DaySheetWindow(); },
          [&] {
-             EXPECT_EQ(Shared().ShownDay, referenceDay);
+             EXPECT_EQ(Windows().ShownDay(), referenceDay);
              EXPECT_EQ(Shared().SelDay, referenceDay);
          }},
         {"pr", [] { return Windows().FirstNamesWindow(); }, [] {}},
@@ -72,7 +72,6 @@ TEST_F(AllWindowsTest, EachCommandLinkOpensItsWindow)
         for (QWidget* w : secondaryWindows())
             if (w && w != &help)
                 w->hide();
-        Shared().ShownDay = 0;
         Shared().SelDay = NoDay;
         EXPECT_FALSE(help.Wb_BeforeNavigate(CommandLink(help, c.letters)));
         QApplication::processEvents();

@@ -171,7 +171,7 @@ TEST_F(IconWindowsTest, ACornerClickGoesToTheNextDayWithAnIcon)
         SCOPED_TRACE(std::to_string(c.from));
         show(c.from);
         QTest::mouseClick(corner(2), c.button);
-        EXPECT_EQ(Shared().ShownDay, c.to);
+        EXPECT_EQ(sheet.shownDay(), c.to);
     }
 }
 

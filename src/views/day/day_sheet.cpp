@@ -121,6 +121,10 @@ void ConnectDaySheet(QObject* owner, LazyWindow<Form3>& sheet)
     WindowHub& hub = Windows();
     hub.ShowOnDaySheet.connect(owner, [&sheet](DayNumber dd) { sheet.get().Select_Day3(dd); });
     hub.DaySheetVisible.connect(owner, [&sheet] { return sheet.isVisible(); });
+    hub.ShownDay.connect(owner, [&sheet] {
+        const Form3* window = sheet.ifMade();
+        return window ? window->shownDay() : DayNumber{0};
+    });
     hub.DaySheetWindow.connect(owner, [&sheet]() -> QWidget* { return sheet.ifMade(); });
 }
 
@@ -167,7 +171,7 @@ void Form3::createControls()
     connect(m_delta3, &QLineEdit::textChanged, this, [this] { deltaChanged(); });
     // Leaving the box or Enter: what was typed is written again in the box's own form.
     connect(m_delta3, &QLineEdit::editingFinished, this,
-            [this] { writeOwnForm(Shared().ShownDay); });
+            [this] { writeOwnForm(m_shownDay); });
 
     // The sheet panel. Later controls lie over earlier ones: the moon and the curves over
     // the year, the clickable bridge place over the bridge picture, the icons on top.
@@ -178,10 +182,10 @@ void Form3::createControls()
     m_frame31->setAccessibleName(QStringLiteral("Feuille du jour"));
 
     const auto byDay = [this](int button, QPoint) {
-        goTo(UnitTarget(SheetUnit::Day, Shared().ShownDay, StepOfButton(button)));
+        goTo(UnitTarget(SheetUnit::Day, m_shownDay, StepOfButton(button)));
     };
     const auto byWeek = [this](int button, QPoint) {
-        goTo(UnitTarget(SheetUnit::Week, Shared().ShownDay, StepOfButton(button)));
+        goTo(UnitTarget(SheetUnit::Week, m_shownDay, StepOfButton(button)));
     };
 
     m_jour3 = addLabel(m_frame31, "Jour3");
@@ -196,13 +200,13 @@ void Form3::createControls()
     m_mois3 = addLabel(m_frame31, "Mois3");
     m_mois3->setFont(ArialFont(13.5, true));
     onMouseDown(m_mois3, [this](int button, QPoint) {
-        goTo(UnitTarget(SheetUnit::Month, Shared().ShownDay, StepOfButton(button)));
+        goTo(UnitTarget(SheetUnit::Month, m_shownDay, StepOfButton(button)));
     });
 
     m_an3 = addLabel(m_frame31, "An3");
     m_an3->setFont(ArialFont(14.25));
     onMouseDown(m_an3, [this](int button, QPoint) {
-        goTo(UnitTarget(SheetUnit::Year, Shared().ShownDay, StepOfButton(button)));
+        goTo(UnitTarget(SheetUnit::Year, m_shownDay, StepOfButton(button)));
     });
 
     m_fete3 = addLabel(m_frame31, "Fete3");
@@ -233,7 +237,7 @@ void Form3::createControls()
     m_lune3->setToolTip(QString::fromUtf8(MoonTipDefault));
     m_lune3->setAccessibleName(QStringLiteral("Phase de la lune"));
     onMouseDown(m_lune3, [this](int button, QPoint) {
-        goTo(MoonPhaseTarget(Shared().ShownDay, StepOfButton(button)));
+        goTo(MoonPhaseTarget(m_shownDay, StepOfButton(button)));
     });
 
     m_bior = new SurfaceWidget(m_frame31);
@@ -319,7 +323,7 @@ void Form3::Select_Day3(DayNumber dd)
 
     if (!m_keepTyped)
         writeOwnForm(dd);
-    Shared().ShownDay = dd;
+    m_shownDay = dd;
     Delta_Caption3();
 }
 
@@ -327,7 +331,7 @@ void Form3::goTo(std::optional<DayNumber> target)
 {
     if (!target)
         return;
-    Shared().ShownDay = *target;
+    m_shownDay = *target;
     Change_Day(*target);
 }
 
@@ -338,14 +342,14 @@ void Form3::Seek_Day3(int kind, int button)
         return !UnpackedIconPicture(year.DayNames[day][month]).isNull();
     };
     const std::optional<DayNumber> found = SeekDayTarget(
-        Shared().ShownDay, StepOfButton(button), kind == 1 ? DayTest(hasIcon) : DayTest(IsBridgeDay));
+        m_shownDay, StepOfButton(button), kind == 1 ? DayTest(hasIcon) : DayTest(IsBridgeDay));
     if (found)
         Change_Day(*found);
 }
 
 void Form3::nameSearch(int button, QPoint pos)
 {
-    const CivilDate shown = DateOfDayNumber(Shared().ShownDay);
+    const CivilDate shown = DateOfDayNumber(m_shownDay);
     if (!Windows().FirstNamesVisible()) {
         // The year 2000, so that 29 February exists.
         const QString date = QLocale(QLocale::French).toString(QDate(2000, shown.month, shown.day),
@@ -357,10 +361,10 @@ void Form3::nameSearch(int button, QPoint pos)
     const std::string name =
         NameAtHalf(m_fete3->text().toStdString(), pos.y() < m_fete3->height() / 2.0);
     const NameSearchResult found =
-        NameSearchTarget(Shared().ShownDay, StepOfButton(button), name);
+        NameSearchTarget(m_shownDay, StepOfButton(button), name);
     switch (found.status) {
     case NameSearchResult::Found:
-        Shared().ShownDay = found.day;
+        m_shownDay = found.day;
         Change_Day(found.day);
         break;
     case NameSearchResult::OutOfRange:
@@ -378,7 +382,7 @@ void Form3::showReadout(QPoint pos)
     const double x = PixelsToTwips(pos.x());
     const double y = PixelsToTwips(pos.y()) / BiorTwipsPerUnitY;
     const QString text =
-        QString::fromStdString(BiorReadout(Shared().ShownDay, Shared().RefDay, x, y));
+        QString::fromStdString(BiorReadout(m_shownDay, Shared().RefDay, x, y));
     m_bior->setToolTip(text);
     // A tip already shown follows the pointer's curve at once.
     if (QToolTip::isVisible())
@@ -397,7 +401,7 @@ void Form3::toggleBiorhythms()
     if (Windows().MonthViewVisible())
         Windows().ShowMonth(std::nullopt);
     if (isVisible())
-        Select_Day3(Shared().ShownDay);
+        Select_Day3(m_shownDay);
 }
 
 // The difference panel.
@@ -405,7 +409,7 @@ void Form3::toggleBiorhythms()
 void Form3::Delta_Caption3()
 {
     const QString caption =
-        QString::fromStdString(DeltaCaption(m_deltaMode, Shared().RefDay, Shared().ShownDay));
+        QString::fromStdString(DeltaCaption(m_deltaMode, Shared().RefDay, m_shownDay));
     m_frame33->setTitle(caption);
     // Without a caption (the reference day shown) the panel still has a name.
     m_frame33->setAccessibleName(caption.isEmpty() ? QStringLiteral("Écart") : caption);
@@ -451,11 +455,11 @@ void Form3::deltaChanged()
         if (m_deltaMode == DeltaDays) {
             // A sign or a separator waits for its digits; anything else is refused.
             if (!(typed && IsPartialDayCount(text)))
-                writeDelta(QString::number(Shared().ShownDay - ref));
+                writeDelta(QString::number(m_shownDay - ref));
             return;
         }
         // Back to the shown day, after the empty text has gone to the reference day.
-        target = Shared().ShownDay;
+        target = m_shownDay;
         writeDelta(QString());
         break;
     case DeltaEntry::BeyondLast:
@@ -465,7 +469,7 @@ void Form3::deltaChanged()
         return;
     }
     if (IsInWorkingRange(target)) {
-        Shared().ShownDay = target;
+        m_shownDay = target;
         m_keepTyped = typed && entry.status == DeltaEntry::InRange;
         Change_Day(target);
         m_keepTyped = false;
@@ -477,7 +481,7 @@ void Form3::frame33MouseDown(int button)
     m_deltaMode = (m_deltaMode + (button == 1 ? 1 : -1) + 3) % 3;
     // The change handler sets the caption and goes to the day the text names.
     writeDelta(
-        QString::fromStdString(FormatDelta(m_deltaMode, Shared().RefDay, Shared().ShownDay)));
+        QString::fromStdString(FormatDelta(m_deltaMode, Shared().RefDay, m_shownDay)));
 }
 
 void Form3::ref3Click()
@@ -485,7 +489,7 @@ void Form3::ref3Click()
     const DayNumber old = Shared().RefDay;
     if (!IsInWorkingRange(old))
         return;
-    Shared().RefDay = Shared().ShownDay;
+    Shared().RefDay = m_shownDay;
     Change_Day(old);
 }
 
@@ -618,7 +622,7 @@ void Form3::keyPress(int& keyAscii)
 
 void Form3::keyUp(int& keyCode)
 {
-    const DayNumber shown = Shared().ShownDay;
+    const DayNumber shown = m_shownDay;
     switch (SharedKeyOf(keyCode)) {
     case SharedKey::Help:
         Windows().Show_Help(QStringLiteral("jour"));

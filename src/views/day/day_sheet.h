@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class SurfaceWidget;
 
-// The day sheet: one day, ShownDay, like the leaf of a tear-off calendar (week day, large
+// The day sheet: one day, the shown day, like the leaf of a tear-off calendar (week day, large
 // day number, month, year, saint and feasts, day of the year and days left, week number,
 // moon, bridge mark, the day's icon in the corners), and above it the reference date with
 // the difference between the two. Almost every element moves the sheet through time: the
@@ -39,6 +39,8 @@ public:
     void Arrange_Frames3();
 
     int deltaMode() const { return m_deltaMode; }
+    // The day on the sheet; 0 before it showed one.
+    DayNumber shownDay() const { return m_shownDay; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,6 +102,7 @@ private:
     QLabel* m_cnt3 = nullptr;
     QLabel* m_sem3 = nullptr;
 
+    DayNumber m_shownDay = 0;
     std::map<QObject*, MouseDownHandler> m_mouseDown;
     QObject* m_pressedFrame = nullptr;  // the frame a click began on
     bool m_backgroundPressed = false;

@@ -167,7 +167,8 @@ void Form8::runCommand(HelpCommand command)
         break;
     case HelpCommand::DaySheet: {
         const SharedState& shared = Shared();
-        const DayNumber day = shared.ShownDay != 0 ? shared.ShownDay : shared.RefDay;
+        const DayNumber shown = hub.ShownDay();
+        const DayNumber day = shown != 0 ? shown : shared.RefDay;
         Change_Day(day);
         if (shared.SelDay == NoDay)  // it was the selected day: selected again
             Change_Day(day);

@@ -269,7 +269,7 @@ void Form2::switchIllustration(int mode)
     Shared().IllustrationMode = mode;
     Mois_Revois();
     if (Windows().DaySheetVisible())
-        Windows().ShowOnDaySheet(Shared().ShownDay);
+        Windows().ShowOnDaySheet(Windows().ShownDay());
 }
 
 void Form2::handleKeys()

@@ -110,7 +110,7 @@ void Form1::redrawDayViews()
     if (Windows().MonthViewVisible())
         Windows().ShowMonth(std::nullopt);
     if (Windows().DaySheetVisible())
-        Windows().ShowOnDaySheet(Shared().ShownDay);
+        Windows().ShowOnDaySheet(Windows().ShownDay());
     if (active)
         active->activateWindow();
 }

@@ -73,7 +73,7 @@ protected:
     QString text(const char* name) { return control(name)->text(); }
     QLineEdit* delta() { return control<QLineEdit>("Delta3"); }
     QGroupBox* frame(const char* name) { return control<QGroupBox>(name); }
-    DayNumber shown() const { return Shared().ShownDay; }
+    DayNumber shown() const { return sheet.shownDay(); }
     void focusDelta()
     {
         sheet.activateWindow();

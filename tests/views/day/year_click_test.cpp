@@ -19,7 +19,7 @@ TEST_F(YearWindowTest, ClickOnADayOpensTheDaySheet)
     EXPECT_EQ(Shared().SelDay, DayNumberOf(14, 2, 2001));
     ASSERT_TRUE(Windows().DaySheetVisible());
     EXPECT_EQ(sheet.get().windowTitle(), "14 Février 2001");
-    EXPECT_EQ(Shared().ShownDay, DayNumberOf(14, 2, 2001));
+    EXPECT_EQ(sheet.get().shownDay(), DayNumberOf(14, 2, 2001));
     Windows().ShowOnDaySheet = nullptr;
     Windows().DaySheetVisible = nullptr;
     Windows().DaySheetWindow = nullptr;

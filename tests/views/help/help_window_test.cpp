@@ -252,13 +252,13 @@ TEST_F(HelpWindowTest, MonthAndDayCommandsOpenTheirWindows)
     follow("bx_jo.gif");
     ASSERT_TRUE(DaySheetExists());
     EXPECT_TRUE(DaySheet().isVisible());
-    EXPECT_EQ(Shared().ShownDay, DayNumberOf(12, 12, 2026));
+    EXPECT_EQ(Windows().ShownDay(), DayNumberOf(12, 12, 2026));
     EXPECT_EQ(Shared().SelDay, DayNumberOf(12, 12, 2026));
 
     // The shown day, already selected, stays selected.
     Change_Day(DayNumberOf(14, 7, 2026));
     follow("bx_jo.gif");
-    EXPECT_EQ(Shared().ShownDay, DayNumberOf(14, 7, 2026));
+    EXPECT_EQ(Windows().ShownDay(), DayNumberOf(14, 7, 2026));
     EXPECT_EQ(Shared().SelDay, DayNumberOf(14, 7, 2026));
 }
 

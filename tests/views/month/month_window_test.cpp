@@ -506,6 +506,7 @@ struct HubRecorder {
             calls << QStringLiteral("Display_Stat %1 %2 %3").arg(typ).arg(d1).arg(d2);
         };
         hub.DaySheetVisible = [] { return true; };
+        hub.ShownDay = [] { return Day(3, 2, 2010); };
         hub.ShowOnDaySheet = [this](DayNumber dd) { calls << QStringLiteral("Select_Day3 %1").arg(dd); };
     }
     ~HubRecorder() { Windows() = saved; }
@@ -514,8 +515,8 @@ struct HubRecorder {
 TEST_F(MonthWindowTest, KeysHandedToTheOtherWindows)
 {
     w.Mois_Display(2010, 1);
-    Shared().ShownDay = Day(3, 2, 2010);
-    ASSERT_EQ(Shared().ShownDay, 734172);  // proleptic Gregorian ordinal 733806, plus 366
+    const DayNumber sheetDay = Day(3, 2, 2010);
+    ASSERT_EQ(sheetDay, 734172);  // proleptic Gregorian ordinal 733806, plus 366
     const struct {
         Qt::Key key;
         QStringList calls;

@@ -94,7 +94,7 @@ TEST_F(YearWindowTest, ClockTicksEverySecondUntilTheMinuteThenEveryThirty)
     Windows().ShowMonth = [&](std::optional<YearMonth> m) { months.emplace_back(m ? m->year : -1, m ? m->month - 1 : -1); };
     Windows().DaySheetVisible = [] { return true; };
     Windows().ShowOnDaySheet = [&](DayNumber dd) { sheets.push_back(dd); };
-    Shared().ShownDay = DayNumberOf(1, 5, 2026);
+    Windows().ShownDay = [] { return DayNumberOf(1, 5, 2026); };
     day = 13;
     second = 30;
     printed.clear();
