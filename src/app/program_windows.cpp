@@ -14,6 +14,8 @@
 ProgramWindows::ProgramWindows()
     : m_yearView(std::make_unique<Form1>())
 {
+    m_month.onMade = [this](Form2& month) { month.shareIllustrations(m_illustrations); };
+    m_daySheet.onMade = [this](Form3& sheet) { sheet.shareIllustrations(m_illustrations); };
     StartIconService(this);
     Windows().Quit.connect(this, [] { QuitProgram(); });
     ConnectDaySheet(this, m_daySheet);

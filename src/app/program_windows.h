@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/illustrations.h"
 #include "ui/lazy_window.h"
 #include "views/stats/stat_windows.h"
 
@@ -38,4 +39,5 @@ private:
     LazyWindow<Form7> m_todayStrip;
     LazyWindow<Form8> m_help;
     LazyWindow<PreferencesWindow> m_preferences;
+    Illustrations m_illustrations;  // the month view's and the day sheet's
 };

@@ -7,9 +7,6 @@
 
 inline constexpr DayNumber NoDay = -1;
 
-// Illustrations of the month view and the day sheet.
-enum IllustrationModes : int { IllustrationNone = 0, IllustrationIcons = 1, IllustrationBiorhythms = 2 };
-
 // The layout metrics of the views, in twips, GridMetrics(a, k) with a = 0, 1 and
 // k = 0..11. Only printing changes entries, and it puts them back.
 //   k  (0, k)                          (1, k)
@@ -69,7 +66,6 @@ struct SharedState {
     DayNumber TodayDay = 0;   // the system date
     DayNumber RefDay = 0;     // the command-line date, or today
     DayNumber SelDay = NoDay; // the highlighted day
-    int IllustrationMode = IllustrationIcons;
     GridMetricsTable GridMetrics;
 };
 

@@ -231,7 +231,7 @@ TEST_F(IconWindowsTest, TheMonthViewShowsTheIconsInItsCells)
     LazyWindow<Form2> monthView;
     ConnectMonthView(&owner, monthView);
     Form2& month = monthView.get();
-    Shared().IllustrationMode = IllustrationIcons;
+    month.illustrations().setMode(IllustrationIcons);
     month.Mois_Display(2001, 3);  // April 2001: Pâques on Sunday 15, third row
     const QImage paques = SourcePicture("paques");
 
@@ -250,7 +250,7 @@ TEST_F(IconWindowsTest, TheMonthViewShowsTheIconsInItsCells)
     EXPECT_TRUE(easterThere);
     EXPECT_GE(shown, 4);  // Pâques, Lundi de Pâques, Georges, Marc at least
 
-    Shared().IllustrationMode = IllustrationNone;
+    month.illustrations().setMode(IllustrationNone);
     month.Mois_Display(2001, 3);
     for (QLabel* label : month.findChildren<QLabel*>()) {
         if (label->objectName().startsWith(QStringLiteral("Ikon_"))) {

@@ -261,7 +261,7 @@ void Form3::createControls()
 
 void Form3::Select_Day3(DayNumber dd)
 {
-    if (Shared().IllustrationMode == IllustrationIcons)
+    if (m_illustrations->mode() == IllustrationIcons)
         Windows().Extract_Icons(ExtractUnpack);
     LabelIconSlot corner(m_ikon[0]);
     DayInfo info;
@@ -301,7 +301,7 @@ void Form3::Select_Day3(DayNumber dd)
     }
 
     m_bior->surface().clear();
-    if (Shared().IllustrationMode == IllustrationBiorhythms)
+    if (m_illustrations->mode() == IllustrationBiorhythms)
         DrawBiorCurves(m_bior->surface(), dd, Shared().RefDay);
     m_bior->update();
 
@@ -377,7 +377,7 @@ void Form3::nameSearch(int button, QPoint pos)
 
 void Form3::showReadout(QPoint pos)
 {
-    if (Shared().IllustrationMode != IllustrationBiorhythms)
+    if (m_illustrations->mode() != IllustrationBiorhythms)
         return;
     const double x = PixelsToTwips(pos.x());
     const double y = PixelsToTwips(pos.y()) / BiorTwipsPerUnitY;
@@ -391,9 +391,8 @@ void Form3::showReadout(QPoint pos)
 
 void Form3::toggleBiorhythms()
 {
-    int& mode = Shared().IllustrationMode;
-    const bool wasOn = mode == IllustrationBiorhythms;
-    mode = IllustrationAfterBiorhythmKey(mode);
+    const bool wasOn = m_illustrations->mode() == IllustrationBiorhythms;
+    m_illustrations->setMode(IllustrationAfterBiorhythmKey(m_illustrations->mode()));
     if (wasOn) {
         m_bior->surface().clear();
         m_bior->update();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/day_numbers.h"
+#include "ui/illustrations.h"
 #include "ui/lazy_window.h"
 
 #include <QWidget>
@@ -39,6 +40,10 @@ public:
     void Arrange_Frames3();
 
     int deltaMode() const { return m_deltaMode; }
+    // The illustrations the sheet draws: its own until the program hands it those it
+    // shares with the month view.
+    Illustrations& illustrations() { return *m_illustrations; }
+    void shareIllustrations(Illustrations& shared) { m_illustrations = &shared; }
     // The day on the sheet; 0 before it showed one.
     DayNumber shownDay() const { return m_shownDay; }
 
@@ -102,6 +107,8 @@ private:
     QLabel* m_cnt3 = nullptr;
     QLabel* m_sem3 = nullptr;
 
+    Illustrations m_ownIllustrations;
+    Illustrations* m_illustrations = &m_ownIllustrations;
     DayNumber m_shownDay = 0;
     std::map<QObject*, MouseDownHandler> m_mouseDown;
     QObject* m_pressedFrame = nullptr;  // the frame a click began on

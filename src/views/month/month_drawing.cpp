@@ -39,7 +39,7 @@ void Form2::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
     m_iconSlotsUsed = 0;
     show();
     surface().clear();
-    if (Shared().IllustrationMode == IllustrationIcons)
+    if (m_illustrations->mode() == IllustrationIcons)
         Windows().Extract_Icons(ExtractUnpack);
     m_firstWeek = semaine;
     m_monthMode = voirmois != 0 ? -1 : 0;
@@ -59,8 +59,8 @@ void Form2::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
     dest.setFontName(WindowFontName);
     dest.setFontBold(true);
     const MonthCellsLayout layout = LayOutMonthCells(semaine, voirmois, g, TablesFor);
-    const bool biorhythms = Shared().IllustrationMode == IllustrationBiorhythms;
-    const bool icons = Shared().IllustrationMode == IllustrationIcons;
+    const bool biorhythms = m_illustrations->mode() == IllustrationBiorhythms;
+    const bool icons = m_illustrations->mode() == IllustrationIcons;
     auto cell = layout.cells.begin();
     for (int r = 0; r < MonthGridRows; ++r) {
         if (r == 0)

@@ -250,7 +250,7 @@ void Form2::mousePressEvent(QMouseEvent* event)
     if (const std::optional<DayNumber> n = drawnDayOfCell(cell))
         Change_Day(*n);
     else
-        switchIllustration(IllustrationAfterClickBeside(Shared().IllustrationMode));
+        switchIllustration(IllustrationAfterClickBeside(m_illustrations->mode()));
 }
 
 std::optional<DayNumber> Form2::drawnDayOfCell(GridCell cell) const
@@ -266,7 +266,7 @@ std::optional<DayNumber> Form2::drawnDayOfCell(GridCell cell) const
 
 void Form2::switchIllustration(int mode)
 {
-    Shared().IllustrationMode = mode;
+    m_illustrations->setMode(mode);
     Mois_Revois();
     if (Windows().DaySheetVisible())
         Windows().ShowOnDaySheet(Windows().ShownDay());
@@ -318,7 +318,7 @@ void Form2::keyUp(int keyCode)
         Page_Suivante_Click();
         break;
     case KeyCodes::F7:
-        switchIllustration(IllustrationAfterBiorhythmKey(Shared().IllustrationMode));
+        switchIllustration(IllustrationAfterBiorhythmKey(m_illustrations->mode()));
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 
 #include "drawing/surface_widget.h"
 #include "month/month_grid.h"
+#include "ui/illustrations.h"
 #include "ui/lazy_window.h"
 #include "views/month/month_cell_painter.h"
 
@@ -57,6 +58,10 @@ public:
     // The shown weeks and the month named in the titles.
     WeekIndex firstWeek() const { return m_firstWeek; }
     bool inMonthMode() const { return m_monthMode != 0; }
+    // The illustrations the view draws: its own until the program hands it those it
+    // shares with the day sheet.
+    Illustrations& illustrations() { return *m_illustrations; }
+    void shareIllustrations(Illustrations& shared) { m_illustrations = &shared; }
     int monthIndex() const { return m_monthIndex; }
     int monthYear() const { return m_monthYear; }
 
@@ -94,6 +99,8 @@ private:
     // (-1 month mode, 0 week mode), and the month (0..11) and year named in the titles;
     // the year is 0 before the first display.
     WeekIndex m_firstWeek = 0;
+    Illustrations m_ownIllustrations;
+    Illustrations* m_illustrations = &m_ownIllustrations;
     int m_monthMode = 0;
     int m_monthIndex = 0;
     int m_monthYear = 0;

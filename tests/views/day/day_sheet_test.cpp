@@ -626,7 +626,7 @@ TEST_F(DaySheetTest, BiorhythmCurvesAndReadout)
     EXPECT_EQ(box.pointColor(496, 370), SheetColor);
 
     QTest::keyClick(keyTarget(), Qt::Key_F7);
-    EXPECT_EQ(Shared().IllustrationMode, IllustrationBiorhythms);
+    EXPECT_EQ(sheet.illustrations().mode(), IllustrationBiorhythms);
     // All three marks on the axis at the shown day; the physical one is drawn last.
     EXPECT_EQ(box.pointColor(496, 370), QColor(255, 0, 0));
     EXPECT_EQ(box.pointColor(496, 100), SheetColor);
@@ -646,7 +646,7 @@ TEST_F(DaySheetTest, BiorhythmCurvesAndReadout)
     EXPECT_FALSE(bior->toolTip().contains("moy."));
 
     QTest::keyClick(keyTarget(), Qt::Key_F7);
-    EXPECT_EQ(Shared().IllustrationMode, IllustrationNone);
+    EXPECT_EQ(sheet.illustrations().mode(), IllustrationNone);
     EXPECT_EQ(box.pointColor(496, 620), SheetColor);
 }
 
@@ -665,12 +665,12 @@ TEST_F(DaySheetTest, BiorhythmKeyRedisplaysAnOpenMonthView)
     monthOpen = true;
     QTest::keyClick(keyTarget(), Qt::Key_F7);  // off: the remembered month, in month mode
     EXPECT_EQ(calls, (std::vector<std::string>{"ShowMonth as shown"}));
-    EXPECT_EQ(Shared().IllustrationMode, IllustrationNone);
+    EXPECT_EQ(sheet.illustrations().mode(), IllustrationNone);
 
     // From the icons, F7 turns the biorhythms on.
-    Shared().IllustrationMode = IllustrationIcons;
+    sheet.illustrations().setMode(IllustrationIcons);
     QTest::keyClick(keyTarget(), Qt::Key_F7);
-    EXPECT_EQ(Shared().IllustrationMode, IllustrationBiorhythms);
+    EXPECT_EQ(sheet.illustrations().mode(), IllustrationBiorhythms);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ struct MonthPrintTest : ::testing::Test {
     {
         ConnectMonthView(&owner, monthView);
         Shared().SelDay = NoDay;
-        Shared().IllustrationMode = IllustrationNone;
+        w.illustrations().setMode(IllustrationNone);
         QDir::setCurrent(folder.path());
     }
     void TearDown() override

@@ -38,7 +38,7 @@ struct MonthWindowTest : ::testing::Test {
     {
         ConnectMonthView(&owner, monthView);
         Shared().SelDay = NoDay;
-        Shared().IllustrationMode = IllustrationIcons;
+        w.illustrations().setMode(IllustrationIcons);
     }
 
     // Each case its own month view, which the hub reaches while the case runs.
@@ -213,7 +213,7 @@ TEST_F(MonthWindowTest, WeekModeFromTheWeekOf27December2004)
 // font.)
 TEST_F(MonthWindowTest, NamesStayInsideTheirFrames)
 {
-    Shared().IllustrationMode = IllustrationNone;
+    w.illustrations().setMode(IllustrationNone);
     for (int month = 0; month < 12; ++month) {
         w.Mois_Display(2001, month);
         for (int row = 0; row < MonthGridRows; ++row) {
@@ -240,12 +240,12 @@ TEST_F(MonthWindowTest, BiorhythmBarsInTheirMode)
     // Half-way up the physical bar, 45 twips wide from x + 850 and up to 350 twips high.
     const auto physicalBar = [&](TwipsPoint at) { return colorAt(at.x + 872, at.y + 200); };
 
-    Shared().IllustrationMode = IllustrationBiorhythms;
+    w.illustrations().setMode(IllustrationBiorhythms);
     w.Mois_Display(2010, 1);
     EXPECT_EQ(physicalBar(sixDaysAfter), QColor(255, 0, 0));
     EXPECT_EQ(physicalBar(refDay), White);  // every bar has zero height on the reference day
 
-    Shared().IllustrationMode = IllustrationNone;
+    w.illustrations().setMode(IllustrationNone);
     w.Mois_Display(2010, 1);
     EXPECT_EQ(physicalBar(sixDaysAfter), White);
 }
@@ -381,7 +381,7 @@ TEST_F(MonthWindowTest, ClickOnADayCellSelectsItAndASecondClickUnselectsIt)
     clickAt(at.x + 500, at.y + 300);
     EXPECT_EQ(Shared().SelDay, Day(10, 2, 2010));
     EXPECT_EQ(groundOf({2, 1}), QColor(127, 255, 255));
-    EXPECT_EQ(Shared().IllustrationMode, IllustrationIcons);
+    EXPECT_EQ(w.illustrations().mode(), IllustrationIcons);
     clickAt(at.x + 500, at.y + 300);
     EXPECT_EQ(Shared().SelDay, NoDay);
     EXPECT_EQ(image(), drawn);
@@ -415,9 +415,9 @@ TEST_F(MonthWindowTest, ClickBesideTheDaysSwitchesTheIcons)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
-        Shared().IllustrationMode = c.before;
+        w.illustrations().setMode(c.before);
         clickAt(c.x, c.y);
-        EXPECT_EQ(Shared().IllustrationMode, c.after);
+        EXPECT_EQ(w.illustrations().mode(), c.after);
         EXPECT_EQ(Shared().SelDay, NoDay);
         EXPECT_TRUE(w.inMonthMode());
     }
@@ -430,7 +430,7 @@ TEST_F(MonthWindowTest, WeekNumbersAndWeekDayNamesTakeTheirOwnClicks)
     for (const char* name : {"AffSem0", "AffSem5", "AffJourSem3", "Label2"}) {
         SCOPED_TRACE(name);
         QTest::mouseClick(w.findChild<QLabel*>(name), Qt::LeftButton);
-        EXPECT_EQ(Shared().IllustrationMode, IllustrationIcons);
+        EXPECT_EQ(w.illustrations().mode(), IllustrationIcons);
         EXPECT_TRUE(w.inMonthMode());
         EXPECT_EQ(image(), drawn);
     }
@@ -449,11 +449,11 @@ TEST_F(MonthWindowTest, KeysOfTheWindow)
     click("Sem_Suiv");
     const WeekIndex first = w.firstWeek();
     QTest::keyClick(&w, Qt::Key_F7);
-    EXPECT_EQ(Shared().IllustrationMode, IllustrationBiorhythms);
+    EXPECT_EQ(w.illustrations().mode(), IllustrationBiorhythms);
     EXPECT_FALSE(w.inMonthMode());
     EXPECT_EQ(w.firstWeek(), first);
     QTest::keyClick(&w, Qt::Key_F7);
-    EXPECT_EQ(Shared().IllustrationMode, IllustrationNone);
+    EXPECT_EQ(w.illustrations().mode(), IllustrationNone);
 }
 
 TEST_F(MonthWindowTest, TheHubReachesTheWindow)
