@@ -86,6 +86,10 @@ Form2::Form2(QWidget* parent)
     if (const QWidget* main = Windows().mainWindow)
         setWindowIcon(main->windowIcon());
     createControls();
+    // The window, not its first button, has the keyboard when it opens: Space shows or
+    // hides the today strip until the user clicks a button or reaches one with Tab.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus();
     handleKeys();
     ExposePaintedItems(this, MonthDayItems(*this));
 }

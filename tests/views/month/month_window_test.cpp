@@ -536,6 +536,29 @@ TEST_F(MonthWindowTest, KeysHandedToTheOtherWindows)
     }
 }
 
+// The window, not its first button, has the keyboard when it opens: Space shows or hides
+// the today strip. A button reached with Tab gets Space, which presses it.
+TEST_F(MonthWindowTest, SpaceIsTheWindowsUntilAButtonHasTheFocus)
+{
+    w.Mois_Display(2010, 1);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_EQ(QApplication::focusWidget(), &w);
+    HubRecorder hub;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(hub.calls, QStringList{"Toggle_Today"});
+
+    QTest::keyClick(&w, Qt::Key_Tab);
+    auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    ASSERT_NE(button, nullptr);
+    const QImage before = image();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(hub.calls, QStringList{"Toggle_Today"});  // the strip left alone
+    EXPECT_NE(image(), before);                          // the view moved
+    w.hide();
+}
+
 TEST_F(MonthWindowTest, ClosingKeepsTheMonthForTheNextDisplay)
 {
     QWidget main;
