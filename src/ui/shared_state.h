@@ -64,7 +64,6 @@ inline constexpr int SHOW_FRAMES = YearGridShowFrames;
 
 struct SharedState {
     DayNumber TodayDay = 0;   // the system date
-    DayNumber RefDay = 0;     // the command-line date, or today
     DayNumber SelDay = NoDay; // the highlighted day
     GridMetricsTable GridMetrics;
 };

@@ -26,6 +26,10 @@ struct WindowHub {
     QPointer<QWidget> mainWindow;
     HubEntry<void(DayNumber dd)> SelectInYear;    // Select_Day: invert the day's bar if shown
     HubEntry<int()> ShownYear;                    // the year in the year box
+    // The reference date, which the year view keeps: the command-line date or today, or
+    // the day the day sheet made the reference.
+    HubEntry<DayNumber()> ReferenceDay;
+    HubEntry<void(DayNumber day)> SetReferenceDay;
     HubEntry<void()> OpenFirstNames;              // the first names and the year's feasts
     HubEntry<void()> OpenYearStatistics;          // the statistics of the shown year
     HubEntry<void()> RestartClock;                // Timer1 at 1 s, ClockSync -1

@@ -95,7 +95,7 @@ protected:
         LoadBuiltInTables();
         SetClock(FixedClock(1990, 6, 1));
         Shared() = SharedState{};
-        Shared().RefDay = D(15, 4, 2001);
+        Windows().ReferenceDay = [] { return D(15, 4, 2001); };  // the year view's
         Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.Select_Day3(dd); };
         StartIconService(qApp);
         MakeTempFolder();

@@ -139,7 +139,7 @@ protected:
         LoadBuiltInTables();
         SetClock(FixedClock(2001, 4, 15));
         Shared() = SharedState{};
-        Shared().RefDay = Easter2001;
+        Windows().ReferenceDay = [] { return Easter2001; };  // the year view's
         Shared().TodayDay = Easter2001;
     }
     void TearDown() override

@@ -273,7 +273,7 @@ void Form3::Select_Day3(DayNumber dd)
 
     show();
 
-    const DaySheetLayout sheet = LayOutDaySheet(info, dd, Shared().RefDay);
+    const DaySheetLayout sheet = LayOutDaySheet(info, dd, Windows().ReferenceDay());
     const DayCell& day = sheet.cells.front();
     m_mois3->setText(QString::fromStdString(sheet.month));
     setWindowTitle(QString::fromStdString(sheet.caption));
@@ -302,7 +302,7 @@ void Form3::Select_Day3(DayNumber dd)
 
     m_bior->surface().clear();
     if (m_illustrations->mode() == IllustrationBiorhythms)
-        DrawBiorCurves(m_bior->surface(), dd, Shared().RefDay);
+        DrawBiorCurves(m_bior->surface(), dd, Windows().ReferenceDay());
     m_bior->update();
 
     setWindowIcon(Image1(info.PhaseEighth));
@@ -382,7 +382,7 @@ void Form3::showReadout(QPoint pos)
     const double x = PixelsToTwips(pos.x());
     const double y = PixelsToTwips(pos.y()) / BiorTwipsPerUnitY;
     const QString text =
-        QString::fromStdString(BiorReadout(m_shownDay, Shared().RefDay, x, y));
+        QString::fromStdString(BiorReadout(m_shownDay, Windows().ReferenceDay(), x, y));
     m_bior->setToolTip(text);
     // A tip already shown follows the pointer's curve at once.
     if (QToolTip::isVisible())
@@ -408,7 +408,7 @@ void Form3::toggleBiorhythms()
 void Form3::Delta_Caption3()
 {
     const QString caption =
-        QString::fromStdString(DeltaCaption(m_deltaMode, Shared().RefDay, m_shownDay));
+        QString::fromStdString(DeltaCaption(m_deltaMode, Windows().ReferenceDay(), m_shownDay));
     m_frame33->setTitle(caption);
     // Without a caption (the reference day shown) the panel still has a name.
     m_frame33->setAccessibleName(caption.isEmpty() ? QStringLiteral("Écart") : caption);
@@ -416,7 +416,7 @@ void Form3::Delta_Caption3()
 
 QString Form3::deltaText(DayNumber dd) const
 {
-    const DayNumber ref = Shared().RefDay;
+    const DayNumber ref = Windows().ReferenceDay();
     return dd == ref ? QString() : QString::fromStdString(FormatDelta(m_deltaMode, ref, dd));
 }
 
@@ -442,7 +442,7 @@ void Form3::deltaChanged()
     // A person types a difference from left to right: while the text reads as one, or
     // begins one, the sheet follows it and the box keeps what was typed.
     const bool typed = !m_writingDelta;
-    const DayNumber ref = Shared().RefDay;
+    const DayNumber ref = Windows().ReferenceDay();
     const std::string text = m_delta3->text().toStdString();
     const DeltaEntry entry = ReadDelta(m_deltaMode, text, ref);
     DayNumber target = 0;
@@ -480,15 +480,15 @@ void Form3::frame33MouseDown(int button)
     m_deltaMode = (m_deltaMode + (button == 1 ? 1 : -1) + 3) % 3;
     // The change handler sets the caption and goes to the day the text names.
     writeDelta(
-        QString::fromStdString(FormatDelta(m_deltaMode, Shared().RefDay, m_shownDay)));
+        QString::fromStdString(FormatDelta(m_deltaMode, Windows().ReferenceDay(), m_shownDay)));
 }
 
 void Form3::ref3Click()
 {
-    const DayNumber old = Shared().RefDay;
+    const DayNumber old = Windows().ReferenceDay();
     if (!IsInWorkingRange(old))
         return;
-    Shared().RefDay = m_shownDay;
+    Windows().SetReferenceDay(m_shownDay);
     Change_Day(old);
 }
 
@@ -630,8 +630,8 @@ void Form3::keyUp(int& keyCode)
         Windows().OpenFirstNames();
         return;
     case SharedKey::Statistics:
-        Windows().Display_Stat(StatPeriod, std::min(shown, Shared().RefDay),
-                               std::max(shown, Shared().RefDay));
+        Windows().Display_Stat(StatPeriod, std::min(shown, Windows().ReferenceDay()),
+                               std::max(shown, Windows().ReferenceDay()));
         BringToFront(Windows().StatisticsWindow());
         return;
     default:

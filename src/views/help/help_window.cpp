@@ -168,7 +168,7 @@ void Form8::runCommand(HelpCommand command)
     case HelpCommand::DaySheet: {
         const SharedState& shared = Shared();
         const DayNumber shown = hub.ShownDay();
-        const DayNumber day = shown != 0 ? shown : shared.RefDay;
+        const DayNumber day = shown != 0 ? shown : hub.ReferenceDay();
         Change_Day(day);
         if (shared.SelDay == NoDay)  // it was the selected day: selected again
             Change_Day(day);

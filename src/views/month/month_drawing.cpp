@@ -59,7 +59,9 @@ void Form2::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
     dest.setFontName(WindowFontName);
     dest.setFontBold(true);
     const MonthCellsLayout layout = LayOutMonthCells(semaine, voirmois, g, TablesFor);
-    const bool biorhythms = m_illustrations->mode() == IllustrationBiorhythms;
+    // The biorhythms count from the reference date.
+    const std::optional<DayNumber> biorhythmsBirth =
+        m_illustrations->mode() == IllustrationBiorhythms ? std::optional(Windows().ReferenceDay()) : std::nullopt;
     const bool icons = m_illustrations->mode() == IllustrationIcons;
     auto cell = layout.cells.begin();
     for (int r = 0; r < MonthGridRows; ++r) {
@@ -67,7 +69,7 @@ void Form2::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
             setTitles(layout.title, voirmois, dest);
         drawWeekNumber(r, layout.rows[std::size_t(r)].weekNumber, dest);
         for (; cell != layout.cells.end() && cell->row == r; ++cell) {
-            PaintMonthCell(dest, surface(), *cell, g, biorhythms);
+            PaintMonthCell(dest, surface(), *cell, g, biorhythmsBirth);
             if (icons)
                 drawCellIcon(dest, cell->origin, cell->feasts);
         }

@@ -49,10 +49,10 @@ void Form1::Form_Load(const std::optional<CivilDate>& referenceDate)
     Shared().TodayDay = DayNumberOf(m_lastDateSeen.day, m_lastDateSeen.month, m_lastDateSeen.year);
 
     CivilDate reference = m_lastDateSeen;
-    Shared().RefDay = Shared().TodayDay;
+    m_referenceDay = Shared().TodayDay;
     if (referenceDate) {
         reference = *referenceDate;
-        Shared().RefDay = DayNumberOf(reference.day, reference.month, reference.year);
+        m_referenceDay = DayNumberOf(reference.day, reference.month, reference.year);
     }
 
     m_anchorMonth = reference.month;

@@ -172,6 +172,8 @@ void Form1::registerInHub()
         AnnounceSelectionLater(this);
     });
     hub.ShownYear.connect(this, [this] { return m_shownYear; });
+    hub.ReferenceDay.connect(this, [this] { return m_referenceDay; });
+    hub.SetReferenceDay.connect(this, [this](DayNumber day) { m_referenceDay = day; });
     hub.OpenFirstNames.connect(this, [this] { openFirstNames(); });
     hub.OpenYearStatistics.connect(this, [this] { openYearStatistics(); });
     hub.RestartClock.connect(this, [this] { RestartClock(); });
@@ -341,7 +343,7 @@ void Form1::mouseDoubleClickEvent(QMouseEvent* event)
 DayNumber Form1::dayToOpen() const
 {
     const SharedState& shared = Shared();
-    return shared.SelDay > 0 ? shared.SelDay : shared.RefDay;
+    return shared.SelDay > 0 ? shared.SelDay : m_referenceDay;
 }
 
 void Form1::Form_KeyDown(int& keyCode)

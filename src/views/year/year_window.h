@@ -74,6 +74,9 @@ public:
     int RowOffset() const { return m_rowOffset; }
     int RowOffsetMax() const { return m_rowOffsetMax; }
     int ShownYear() const { return m_shownYear; }
+    // The reference date: the command-line date, or today at start-up; the day sheet
+    // changes it.
+    DayNumber referenceDay() const { return m_referenceDay; }
     // The page last drawn in the window, laid out; empty outside 1583..5000.
     const YearGridLayout& shownLayout() const { return m_shownLayout; }
     int AnchorMonth() const { return m_anchorMonth; }
@@ -130,6 +133,7 @@ private:
     int m_monthsPerPage = 3;  // n; -1 while minimised
     int m_pageIndex = 0;      // p
     int m_shownYear = 0;
+    DayNumber m_referenceDay = 0;
     int m_rowOffset = 0;      // rows scrolled away at the top
     YearGridLayout m_shownLayout;
     int m_rowOffsetMax = 0;

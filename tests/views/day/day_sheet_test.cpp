@@ -47,7 +47,9 @@ protected:
         LoadBuiltInTables();
         SetClock(FixedClock(1990, 6, 1));  // no day shown here is today
         Shared() = SharedState{};
-        Shared().RefDay = D(15, 4, 2001);
+        // The reference date, which the year view keeps.
+        Windows().ReferenceDay = [this] { return referenceDay; };
+        Windows().SetReferenceDay = [this](DayNumber day) { referenceDay = day; };
         Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.Select_Day3(dd); };
         StartIconService(qApp);  // the search for a day with an icon reads the unpacked store
     }
@@ -94,6 +96,7 @@ protected:
         return focus && focus->window() == &sheet ? focus : &sheet;
     }
 
+    DayNumber referenceDay = D(15, 4, 2001);
     Form3 sheet;
 };
 
@@ -422,7 +425,7 @@ TEST_F(DaySheetTest, TypingADifferenceFromLeftToRight)
         {2, "semaines", "5s 3j", D(23, 5, 2001), "5s 3j"},
         {2, "semaines", "- 5s 3j", D(8, 3, 2001), "- 5s 3j"},
     };
-    const DayNumber ref = Shared().RefDay;
+    const DayNumber ref = referenceDay;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         show(D(1, 1, 2001));
@@ -506,7 +509,7 @@ TEST_F(DaySheetTest, ReferenceDateExchange)
     QLabel* ref3 = control("Ref3");
     QTest::mouseClick(ref3, Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(shown(), D(15, 4, 2001));
-    EXPECT_EQ(Shared().RefDay, D(25, 4, 2001));
+    EXPECT_EQ(referenceDay, D(25, 4, 2001));
     EXPECT_EQ(text("Ref3"), " 25 Avril 2001");
     EXPECT_EQ(delta()->text(), "-10");
 }
@@ -681,7 +684,7 @@ TEST(DaySheetHub, ChangeDayOpensTheSheet)
 {
     LoadBuiltInTables();
     Shared() = SharedState{};
-    Shared().RefDay = D(15, 4, 2001);
+    Windows().ReferenceDay = [] { return D(15, 4, 2001); };
     QObject owner;
     LazyWindow<Form3> sheet;
     ConnectDaySheet(&owner, sheet);

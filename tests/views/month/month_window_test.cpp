@@ -234,7 +234,7 @@ TEST_F(MonthWindowTest, NamesStayInsideTheirFrames)
 
 TEST_F(MonthWindowTest, BiorhythmBarsInTheirMode)
 {
-    Shared().RefDay = Day(1, 2, 2010);
+    Windows().ReferenceDay = [] { return Day(1, 2, 2010); };  // the year view's
     const TwipsPoint refDay = CellOrigin(Grid, {0, 0});
     const TwipsPoint sixDaysAfter = CellOrigin(Grid, {6, 0});  // physical cycle near its crest
     // Half-way up the physical bar, 45 twips wide from x + 850 and up to 350 twips high.
@@ -248,6 +248,7 @@ TEST_F(MonthWindowTest, BiorhythmBarsInTheirMode)
     w.illustrations().setMode(IllustrationNone);
     w.Mois_Display(2010, 1);
     EXPECT_EQ(physicalBar(sixDaysAfter), White);
+    Windows().ReferenceDay = nullptr;
 }
 
 TEST_F(MonthWindowTest, SelectingInvertsTheCellAndTwiceRestoresIt)

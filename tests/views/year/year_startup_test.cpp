@@ -18,7 +18,7 @@ TEST_F(YearWindowTest, StartsOnTodaysYearAndMonth)
     load();
     const DayNumber today = DayNumberOf(12, 12, 2026);
     EXPECT_EQ(Shared().TodayDay, today);
-    EXPECT_EQ(Shared().RefDay, today);
+    EXPECT_EQ(w->referenceDay(), today);
     EXPECT_EQ(Shared().SelDay, NoDay);
     EXPECT_EQ(w->ShownYear(), 2026);
     EXPECT_EQ(w->PageIndex(), 3);
@@ -33,7 +33,7 @@ TEST_F(YearWindowTest, StartsOnTodaysYearAndMonth)
 TEST_F(YearWindowTest, StartsOnTheCommandLineDate)
 {
     load(QStringLiteral("14 juillet 1789"));
-    EXPECT_EQ(Shared().RefDay, DayNumberOf(14, 7, 1789));
+    EXPECT_EQ(w->referenceDay(), DayNumberOf(14, 7, 1789));
     EXPECT_EQ(Shared().TodayDay, DayNumberOf(12, 12, 2026));
     EXPECT_EQ(w->ShownYear(), 1789);
     EXPECT_EQ(w->PageIndex(), 2);
@@ -51,14 +51,14 @@ TEST_F(YearWindowTest, AnArgumentThatIsNoDateStartsOnToday)
     const std::string error = testing::internal::GetCapturedStderr();
     EXPECT_EQ(error, "calendrier : « n'importe quoi » n'est pas une date, le calendrier "
                      "s'ouvre sur aujourd'hui.\n");
-    EXPECT_EQ(Shared().RefDay, Shared().TodayDay);
+    EXPECT_EQ(w->referenceDay(), Shared().TodayDay);
     EXPECT_EQ(w->ShownYear(), 2026);
 }
 
 TEST_F(YearWindowTest, ADateOutsideTheYearsShowsTheOutOfRangeText)
 {
     load(QStringLiteral("01/01/1500"));
-    EXPECT_EQ(Shared().RefDay, DayNumberOf(1, 1, 1500));
+    EXPECT_EQ(w->referenceDay(), DayNumberOf(1, 1, 1500));
     EXPECT_EQ(w->ShownYear(), 1500);
     ASSERT_FALSE(printed.empty());
     EXPECT_EQ(printed.back().text, QStringLiteral("de 1583 à 5000."));
