@@ -30,8 +30,10 @@ public:
     Form5& statistics();
 
 private:
-    // First member: the year view goes last, after the windows opened from it.
+    // The members go in reverse order: the windows opened from the year view before it,
+    // and before the setting they share.
     std::unique_ptr<Form1> m_yearView;
+    Illustrations m_illustrations;  // the month view's and the day sheet's
     LazyWindow<Form2> m_month;
     LazyWindow<Form3> m_daySheet;
     LazyWindow<Form4> m_firstNames;
@@ -39,5 +41,4 @@ private:
     LazyWindow<Form7> m_todayStrip;
     LazyWindow<Form8> m_help;
     LazyWindow<PreferencesWindow> m_preferences;
-    Illustrations m_illustrations;  // the month view's and the day sheet's
 };
