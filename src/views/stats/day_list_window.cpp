@@ -269,8 +269,13 @@ void Form6::Export_Stat()
 
 void Form6::showExportPanel(bool shown)
 {
+    const bool listHadFocus = m_listView6->hasFocus();
     m_frame1->setVisible(shown);
     m_listView6->setVisible(!shown);
+    // The hidden list hands the keyboard to the window, not to the panel's first button:
+    // Space shows or hides the today strip until the user reaches a button.
+    if (listHadFocus && shown)
+        setFocus();
 }
 
 void Form6::Export_Dates(int ty)

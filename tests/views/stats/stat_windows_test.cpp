@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -513,6 +514,27 @@ TEST_F(StatWindowsTest, ThePanelTakesTheListsPlace)
     QTest::keyClick(&list, Qt::Key_F11);
     EXPECT_FALSE(panel()->isVisible());
     EXPECT_TRUE(listView()->isVisible());
+}
+
+// Opening the export panel by the keyboard leaves the keyboard with the window, not with
+// the panel's first button: Space still shows or hides the today strip, and exports nothing.
+TEST_F(StatWindowsTest, TheExportPanelLeavesSpaceToTheTodayStrip)
+{
+    display(StatYear, 2001, 0);
+    clickRow(SC_Bridges);
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    listView()->setFocus();
+    int toggles = 0;
+    Windows().Toggle_Today = [&toggles] { ++toggles; };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    ASSERT_TRUE(panel()->isVisible());
+    EXPECT_EQ(qobject_cast<QPushButton*>(QApplication::focusWidget()), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(toggles, 1);
+    EXPECT_TRUE(panel()->isVisible());  // no export, which closes the panel
+    Windows().Toggle_Today = nullptr;
+    list.showExportPanel(false);
 }
 
 // The list's colour, behind its labels and the export panel.
