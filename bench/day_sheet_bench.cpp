@@ -4,7 +4,7 @@
 // QT_QPA_PLATFORM says otherwise: the window icons cost memory on a real display (xcb).
 
 #include "engine/tables.h"
-#include "ui/shared_state.h"
+#include "ui/window_hub.h"
 #include "views/day/day_sheet.h"
 
 #include <QApplication>
@@ -29,11 +29,11 @@ double ResidentKilobytes()
 
 void BM_DaySheetShows5000Days(benchmark::State& state)
 {
-    Shared().IllustrationMode = IllustrationNone;
     const DayNumber first = DayNumberOf(1, 1, 2001);
     constexpr int Days = 5000;
-    Form3& sheet = DaySheet();
-    Shared().RefDay = first;
+    Form3 sheet;
+    sheet.illustrations().setMode(IllustrationNone);
+    Windows().ReferenceDay = [first] { return first; };  // the year view's
     // A first round so that fonts, glyphs and the year tables are in place.
     for (int i = 0; i < 400; ++i) {
         sheet.Select_Day3(first + i);

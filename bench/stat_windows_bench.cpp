@@ -13,9 +13,10 @@ namespace {
 void BM_DisplayStatOf40001Days(benchmark::State& state)
 {
     const DayNumber first = DayNumberOf(1, 1, 1900);
+    StatisticsWindows windows;
     for (auto _ : state) {
-        StatWindow().Display_Stat(StatDaysRequest{first, first + StatSpanMaxGap});
-        benchmark::DoNotOptimize(StatWindow().surface().image().constBits());
+        windows.statistics().Display_Stat(StatDaysRequest{first, first + StatSpanMaxGap});
+        benchmark::DoNotOptimize(windows.statistics().surface().image().constBits());
     }
 }
 BENCHMARK(BM_DisplayStatOf40001Days)->Unit(benchmark::kMillisecond);
@@ -25,8 +26,9 @@ void BM_DayListOf5000Rows(benchmark::State& state)
     // Every day of 2001..2014: the list stops at its 5000 rows without a message.
     const DayNumber first = DayNumberOf(1, 1, 2001);
     const DayNumber last = first + StatListLimit - 1;
+    StatisticsWindows windows;
     for (auto _ : state)
-        DayListWindow().Display_Detail_Stat(StatDaysRequest{first, last}, SC_Days);
+        windows.dayList().Display_Detail_Stat(StatDaysRequest{first, last}, SC_Days);
 }
 BENCHMARK(BM_DayListOf5000Rows)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,7 @@
 // A window that is not part of the program yet is left out and named on the output.
 // Exit status 0 when every picture of an existing window was written, 1 otherwise.
 
-#include "app/connect_windows.h"
+#include "app/program_windows.h"
 #include "engine/clock.h"
 #include "stats/statistics.h"
 #include "ui/change_day.h"
@@ -96,8 +96,8 @@ int main(int argc, char** argv)
     DesktopCalendar calendar(clock);
     UseCalendar(&calendar);
 
-    Form1 main;
-    ConnectWindows(&main);
+    ProgramWindows windows;
+    Form1& main = windows.yearView();
     main.Form_Load(std::nullopt);
     main.StopClock();  // no today strip opening by itself in the middle of the pictures
     QApplication::processEvents();
@@ -105,7 +105,7 @@ int main(int argc, char** argv)
     WindowHub& hub = Windows();
     bool ok = Save(OpenButton(), folder, QStringLiteral("ouvrir.png"));
     ok = Save(main.grab(), folder, QStringLiteral("annee.png")) && ok;
-    ok = SaveWindow(hub.MonthWindow, [&hub] { hub.Mois_Display(2001, 4); }, folder,
+    ok = SaveWindow(hub.MonthWindow, [&hub] { hub.ShowMonth(YearMonth{2001, 5}); }, folder,
                     QStringLiteral("mois.png")) && ok;
     ok = SaveWindow(hub.DaySheetWindow, [] { Change_Day(DayNumberOf(15, 4, 2001)); }, folder,
                     QStringLiteral("jour.png")) && ok;
@@ -119,9 +119,9 @@ int main(int argc, char** argv)
                     QStringLiteral("liste.png")) && ok;
     ok = SaveWindow(hub.TodayWindow, [&hub] { hub.Display_Today(); }, folder,
                     QStringLiteral("aujourdhui.png")) && ok;
-    Form8::Show_Help(QStringLiteral("home"));
+    hub.Show_Help(QStringLiteral("home"));
     QApplication::processEvents();
-    ok = Save(HelpWindow().grab(), folder, QStringLiteral("aide.png")) && ok;
+    ok = Save(windows.help().grab(), folder, QStringLiteral("aide.png")) && ok;
 
     DeleteTempFiles();
     return ok ? 0 : 1;

@@ -1,7 +1,7 @@
 #include "app/command_line_date.h"
 #include "app/command_line_options.h"
-#include "app/connect_windows.h"
 #include "app/display_check.h"
+#include "app/program_windows.h"
 #include "app/qt_translations.h"
 #include "app/single_instance.h"
 #include "app/termination_signals.h"
@@ -42,9 +42,8 @@ int main(int argc, char** argv)
     const SystemClock clock;
     DesktopCalendar calendar(clock, LoadRegionSetting());
     UseCalendar(&calendar);
-    Form1 window;
-    ConnectWindows(&window);
-    AnswerLaterLaunches(&window);
-    window.Form_Load(date);
+    ProgramWindows windows;
+    AnswerLaterLaunches(&windows.yearView());
+    windows.yearView().Form_Load(date);
     return QApplication::exec();
 }

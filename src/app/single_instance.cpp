@@ -2,7 +2,6 @@
 
 #include "app/command_line_date.h"
 #include "program_version.h"
-#include "ui/shared_state.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
 #include "views/year/year_window.h"
@@ -10,7 +9,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
-#include <QLineEdit>
 
 #include <algorithm>
 
@@ -49,7 +47,7 @@ void showYearView(const std::optional<CivilDate>& date)
     if (!year)
         return;
     if (date) {
-        Shared().RefDay = DayNumberOf(date->day, date->month, date->year);
+        Windows().SetReferenceDay(DayNumberOf(date->day, date->month, date->year));
         year->setPageIndex((date->month - 1) / std::max(year->MonthsPerPage(), 1));
         year->showYear(date->year);
     }

@@ -32,8 +32,11 @@ void QuitOnTerminationSignals()
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier] {
         char byte = 0;
         [[maybe_unused]] const ssize_t read = ::read(signalPipe[1], &byte, 1);
+        // No second quit while this one closes the windows; a program that goes on
+        // afterwards (a test) answers the next signal as the first.
         notifier->setEnabled(false);
         QuitProgram();
+        notifier->setEnabled(true);
     });
     struct sigaction action {};
     action.sa_handler = onSignal;

@@ -2,6 +2,7 @@
 
 #include "ui/key_codes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -35,6 +36,14 @@ std::map<KeyIdentity, KeyDown>& KeysDown()
     return keys;
 }
 
+// Space and Return belong to a button that has the focus, which they press as anywhere
+// else on the desktop: the window sees neither their way down nor their way up.
+bool IsButtonKey(const QKeyEvent& key, const QWidget* focus)
+{
+    const int code = KeyCodeOf(key);
+    return (code == KeyCodes::Space || code == KeyCodes::Enter) && qobject_cast<const QAbstractButton*>(focus);
+}
+
 }  // namespace
 
 KeyPreview::KeyPreview(QWidget* window, KeyHandlers handlers)
@@ -61,6 +70,8 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
         return false;
 
     auto* key = static_cast<QKeyEvent*>(event);
+    if (IsButtonKey(*key, focus))
+        return false;
     const KeyIdentity identity = IdentityOf(*key);
     const auto down = KeysDown().find(identity);
     const bool downHere = down != KeysDown().end() && down->second.window == m_window;

@@ -17,6 +17,8 @@ class QWidget;
 // finished there, and a key that went down in one window and comes up in another (the
 // focus moved between the two) acts in neither on its way up; the control does not see
 // such a key-up either.
+//
+// Space and Return go straight to a button that has the focus: the window sees neither.
 struct KeyHandlers {
     std::function<void(int& keyCode, int shift)> onKeyDown;
     std::function<void(int& keyAscii)> onKeyPress;

@@ -17,9 +17,3 @@ const GridMetricsTable& GridMetrics()
     static const GridMetricsTable metrics;
     return metrics;
 }
-
-SharedState& Shared()
-{
-    static SharedState state;
-    return state;
-}

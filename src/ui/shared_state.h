@@ -7,9 +7,6 @@
 
 inline constexpr DayNumber NoDay = -1;
 
-// Illustrations of the month view and the day sheet.
-enum IllustrationModes : int { IllustrationNone = 0, IllustrationIcons = 1, IllustrationBiorhythms = 2 };
-
 // The layout metrics of the views, in twips, GridMetrics(a, k) with a = 0, 1 and
 // k = 0..11: the defaults from which each view makes its own measures (the year view its
 // display options too, and printing its printed measures).
@@ -63,13 +60,5 @@ private:
 // Display options, bits of GridMetrics(1, 7): those of the year grid's layout.
 inline constexpr int SHOW_WEEKS = YearGridShowWeeks;
 inline constexpr int SHOW_FRAMES = YearGridShowFrames;
-
-struct SharedState {
-    DayNumber RefDay = 0;     // the command-line date, or today
-    DayNumber ShownDay = 0;   // the day on the day sheet
-    int IllustrationMode = IllustrationIcons;
-};
-
-SharedState& Shared();
 
 const GridMetricsTable& GridMetrics();

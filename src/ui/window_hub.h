@@ -8,14 +8,16 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class QIcon;
 class QWidget;
 
 // How the windows reach each other without including each other. Each window connects
 // its entry points, one line each, with their owner: the year view connects its own when
-// it is made, owned by itself; a window made on first use connects its entries at
-// start-up (app/connect_windows.h), owned by the main window that it serves, since the
-// entries must reach it before it exists. A destroyed owner's entries fall silent by
+// it is made, owned by itself; a window made on first use has its entries connected at
+// start-up by the object that holds it (app/program_windows.h), owned by that object,
+// since the entries must reach the window before it exists. A destroyed owner's entries fall silent by
 // themselves, and calling an entry that nothing has connected does nothing and answers
 // false, 0 or nothing. Adding a window: an entry here, one connect in the window, and
 // callers call Windows().Entry(...). Everything runs on the user-interface thread.
@@ -23,23 +25,27 @@ struct WindowHub {
     // The main window, the year view (Form1).
     QPointer<QWidget> mainWindow;
     HubEntry<int()> ShownYear;                    // the year in the year box
-    HubEntry<void(int keyAscii)> Form1_KeyPress;  // Esc quits
-    HubEntry<void(int keyCode)> Form_KeyUp;       // F1, F3, F6, F12, Page Up/Down
-    HubEntry<void(int keyAscii)> Annee_KeyPress;  // 32: go to today
-    HubEntry<void()> OpenFirstNames;              // as F3: the first names and the year's feasts
-    HubEntry<void()> OpenYearStatistics;          // as F6: the statistics of the shown year
+    // The reference date, which the year view keeps: the command-line date or today, or
+    // the day the day sheet made the reference.
+    HubEntry<DayNumber()> ReferenceDay;
+    HubEntry<void(DayNumber day)> SetReferenceDay;
+    HubEntry<void()> OpenFirstNames;              // the first names and the year's feasts
+    HubEntry<void()> OpenYearStatistics;          // the statistics of the shown year
     HubEntry<void()> RestartClock;                // Timer1 at 1 s, ClockSync -1
     HubEntry<void()> StopClock;                   // Timer1 stopped, ClockSync -1
     HubEntry<int()> ClockSync;  // -1 restarted, 1..59 ticking each second, 0 each 30 s
 
     // The month view (Form2).
-    HubEntry<void(int ac, int mth)> Mois_Display;  // mth 0..11; -1, -1: as it was
+    // Shows the month, or without one the month the view showed last (the shown year's
+    // January at first), and draws it again.
+    HubEntry<void(std::optional<YearMonth> month)> ShowMonth;
     HubEntry<bool()> MonthViewVisible;
     HubEntry<QWidget*()> MonthWindow;  // none before it is made
 
     // The day sheet (Form3).
     HubEntry<void(DayNumber dd)> ShowOnDaySheet;  // Select_Day3
     HubEntry<bool()> DaySheetVisible;
+    HubEntry<DayNumber()> ShownDay;  // the day on the sheet; 0 before it showed one
     HubEntry<QWidget*()> DaySheetWindow;
 
     // The first names (Form4).
@@ -70,9 +76,6 @@ struct WindowHub {
     HubEntry<void()> Display_Today;
     HubEntry<void()> Display_Time;
     HubEntry<void()> Toggle_Today;
-    // The strip's key-down handler, for the windows that hand it their key-downs: Space
-    // shows or hides the strip.
-    HubEntry<void(int keyCode)> Form7_KeyDown;
     HubEntry<bool()> TodayStripVisible;
     HubEntry<QWidget*()> TodayWindow;
 
@@ -89,14 +92,12 @@ struct WindowHub {
     HubEntry<void()> Build_Icon_Store;
     HubEntry<bool()> Marker_Present;
 
+    // Esc in any window: the temporary files deleted, the program ends.
+    HubEntry<void()> Quit;
+
     // Printing and the about box of the year view.
     HubEntry<void()> Print_Year;
     HubEntry<void(int icon)> Show_Copyright;
 };
 
 WindowHub& Windows();
-
-// For the windows that hand their key-downs to the today strip: the strip's handler sees
-// the key (Space shows or hides the strip), and a Space then goes no further (code 0),
-// nor does its key-up (KeyPreview).
-void HandKeyDownToTodayStrip(int& keyCode);

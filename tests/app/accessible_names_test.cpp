@@ -49,7 +49,7 @@ TEST_F(AllWindowsTest, EveryControlOfEveryWindowHasASpokenName)
 {
     openEverySecondaryWindow();
     std::vector<QWidget*> windows = secondaryWindows();
-    windows.push_back(main.get());
+    windows.push_back(main);
     int controls = 0;
     for (QWidget* window : windows) {
         ASSERT_TRUE(window && window->isVisible());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/command_line_date.h"
-#include "app/connect_windows.h"
+#include "app/program_windows.h"
 #include "views/help/help_window.h"
 #include "engine/clock.h"
 #include "engine/day_numbers.h"
@@ -29,22 +29,23 @@
 struct AllWindowsTest : ::testing::Test {
     TestCalendar calendar{2026, 12, 12};
     QTemporaryDir tempBase;
-    std::unique_ptr<Form1> main;
-    std::vector<int> keyPresses;
+    std::unique_ptr<ProgramWindows> program;
+    Form1* main = nullptr;  // the year view of `program`
+    int quits = 0;
 
     void SetUp() override
     {
         ASSERT_TRUE(tempBase.isValid());
         qputenv("TEMP", tempBase.path().toUtf8());
-        Shared() = SharedState{};
         Selection().clear();
-        main = std::make_unique<Form1>();
-        ConnectWindows(main.get());
+        program = std::make_unique<ProgramWindows>();
+        main = &program->yearView();
         main->Form_Load(ReferenceDateArgument(QStringLiteral("15/04/2001")));
         // At its first tick the clock opens the today strip, which would take the keyboard
         // from the window a slow run is driving.
         main->StopClock();
-        Windows().Form1_KeyPress = [this](int keyAscii) { keyPresses.push_back(keyAscii); };
+        // Esc must not end the test program.
+        Windows().Quit = [this] { ++quits; };
         main->show();
         QApplication::processEvents();
     }
@@ -53,13 +54,13 @@ struct AllWindowsTest : ::testing::Test {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (qobject_cast<QMessageBox*>(w))
                 delete w;
-            else if (w != main.get())
+            else if (w != main)
                 w->hide();
         }
-        main.reset();
+        main = nullptr;
+        program.reset();
         Windows() = WindowHub{};
         DeleteTempFiles();
-        Shared() = SharedState{};
         Selection().clear();
         qunsetenv("TEMP");
     }
@@ -83,7 +84,7 @@ struct AllWindowsTest : ::testing::Test {
         WindowHub& hub = Windows();
         const DayNumber day = DayNumberOf(15, 4, 2001);
         hub.ShowOnDaySheet(day);
-        hub.Mois_Display(2001, 3);
+        hub.ShowMonth(YearMonth{2001, 4});
         hub.ShowFirstNames(QIcon());
         hub.Display_fete_list(QStringLiteral("JEAN*"), 0, -1, -1, -1);
         hub.Display_Stat(StatYearRequest{2001});
@@ -94,11 +95,11 @@ struct AllWindowsTest : ::testing::Test {
         QApplication::processEvents();
     }
     // The secondary windows, made by openEverySecondaryWindow.
-    static std::vector<QWidget*> secondaryWindows()
+    std::vector<QWidget*> secondaryWindows()
     {
         WindowHub& hub = Windows();
         return {hub.DaySheetWindow(), hub.MonthWindow(), hub.FirstNamesWindow(),
-                hub.StatisticsWindow(), hub.DayListWindow(), hub.TodayWindow(), &HelpWindow(),
+                hub.StatisticsWindow(), hub.DayListWindow(), hub.TodayWindow(), &program->help(),
                 hub.PreferencesWindow()};
     }
 };

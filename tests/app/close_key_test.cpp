@@ -23,7 +23,7 @@ TEST_F(AllWindowsTest, CtrlWClosesEverySecondaryWindowAndNotTheYearView)
     // The strip hides as by Space: its clock stops.
     EXPECT_FALSE(main->Timer1()->isActive());
 
-    pressKey(main.get(), Qt::Key_W, Qt::ControlModifier);
+    pressKey(main, Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(main->isVisible());
     // W alone, or with Shift as well, closes nothing.
     Windows().Display_Stat(StatYearRequest{2001});
@@ -31,13 +31,13 @@ TEST_F(AllWindowsTest, CtrlWClosesEverySecondaryWindowAndNotTheYearView)
     pressKey(stats, Qt::Key_W);
     pressKey(stats, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(stats->isVisible());
-    // The windows hand the year view no Esc for these keys: the program goes on.
-    EXPECT_EQ(std::count(keyPresses.begin(), keyPresses.end(), KeyCodes::Escape), 0);
+    // None of these keys ends the program.
+    EXPECT_EQ(quits, 0);
 }
 
 TEST_F(AllWindowsTest, TheKeyboardComesBackToTheWindowAWindowWasOpenedFrom)
 {
-    pressKey(main.get(), Qt::Key_F6);
+    pressKey(main, Qt::Key_F6);
     QWidget* stats = Windows().StatisticsWindow();
     ASSERT_TRUE(stats->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), stats);
@@ -51,10 +51,10 @@ TEST_F(AllWindowsTest, TheKeyboardComesBackToTheWindowAWindowWasOpenedFrom)
     pressKey(list, Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(QApplication::activeWindow(), stats);
     pressKey(stats, Qt::Key_W, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::activeWindow(), main.get());
+    EXPECT_EQ(QApplication::activeWindow(), main);
 
     // The statistics of the month view's month, and back to the month view.
-    pressKey(main.get(), Qt::Key_F4);
+    pressKey(main, Qt::Key_F4);
     QWidget* month = Windows().MonthWindow();
     ASSERT_EQ(QApplication::activeWindow(), month);
     pressKey(month, Qt::Key_F6);
@@ -65,7 +65,7 @@ TEST_F(AllWindowsTest, TheKeyboardComesBackToTheWindowAWindowWasOpenedFrom)
 
 TEST_F(AllWindowsTest, CtrlWInADayListGivesTheKeyboardBackToTheStatisticsHoweverTheListWasOpened)
 {
-    pressKey(main.get(), Qt::Key_F6);
+    pressKey(main, Qt::Key_F6);
     auto* stats = static_cast<Form5*>(Windows().StatisticsWindow());
     ASSERT_EQ(QApplication::activeWindow(), stats);
     const QPoint daysRow = stats->rowRect(SC_Days).center();
@@ -104,13 +104,13 @@ TEST_F(AllWindowsTest, ReturnF4AndF6OpenTheirWindowsFromTheYearViewWithTheKeyboa
         {Qt::Key_F6, QStringLiteral("Statistiques")},
     };
     for (const auto& c : cases) {
-        pressKey(main.get(), c.key);
+        pressKey(main, c.key);
         QWidget* opened = QApplication::activeWindow();
-        ASSERT_NE(opened, main.get()) << c.title.toStdString();
+        ASSERT_NE(opened, main) << c.title.toStdString();
         EXPECT_EQ(opened->windowTitle(), c.title);
         pressKey(opened, Qt::Key_W, Qt::ControlModifier);
         EXPECT_FALSE(opened->isVisible()) << c.title.toStdString();
-        EXPECT_EQ(QApplication::activeWindow(), main.get()) << c.title.toStdString();
+        EXPECT_EQ(QApplication::activeWindow(), main) << c.title.toStdString();
     }
     EXPECT_EQ(main->Annee()->text(), QStringLiteral("2001"));
 }

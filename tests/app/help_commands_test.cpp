@@ -4,7 +4,6 @@
 #include "app/all_windows_fixture.h"
 
 #include "views/stats/stat_window.h"
-#include "views/stats/stat_windows.h"
 #include "ui/day_selection.h"
 
 #include <QFrame>
@@ -14,9 +13,9 @@
 
 namespace {
 
-QUrl CommandLink(const char* letters)
+QUrl CommandLink(Form8& help, const char* letters)
 {
-    return HelpWindow().Wb()->source().resolved(QUrl(QStringLiteral("bx_%1.gif").arg(QLatin1String(letters))));
+    return help.Wb()->source().resolved(QUrl(QStringLiteral("bx_%1.gif").arg(QLatin1String(letters))));
 }
 
 bool Shown(QWidget* window, const char* child)
@@ -29,7 +28,8 @@ TEST_F(AllWindowsTest, EachCommandLinkOpensItsWindow)
 {
     WindowHub& hub = Windows();
     hub.Show_Help(QStringLiteral("an"));
-    const QUrl manual = HelpWindow().Wb()->source();
+    Form8& help = program->help();
+    const QUrl manual = help.Wb()->source();
     const DayNumber referenceDay = DayNumberOf(15, 4, 2001);
 
     const struct {
@@ -42,26 +42,26 @@ TEST_F(AllWindowsTest, EachCommandLinkOpensItsWindow)
         // No day shown yet: the reference day, selected.
         {"jo", [] { return Windows().DaySheetWindow(); },
          [&] {
-             EXPECT_EQ(Shared().ShownDay, referenceDay);
+             EXPECT_EQ(Windows().ShownDay(), referenceDay);
              EXPECT_EQ(Selection().day(), referenceDay);
          }},
         {"pr", [] { return Windows().FirstNamesWindow(); }, [] {}},
         // The statistics of the year view's year.
         {"st", [] { return Windows().StatisticsWindow(); },
-         [] {
-             EXPECT_EQ(StatWindow().statRequest(), StatRequest(StatYearRequest{2001}));
+         [this] {
+             EXPECT_EQ(program->statistics().statRequest(), StatRequest(StatYearRequest{2001}));
          }},
         // The statistics first, then the days of their first row, as a list.
         {"li", [] { return Windows().DayListWindow(); },
-         [] {
+         [this] {
              EXPECT_TRUE(Windows().StatisticsVisible());
-             EXPECT_EQ(StatWindow().statCategory(), SC_Days);
+             EXPECT_EQ(program->statistics().statCategory(), SC_Days);
              EXPECT_TRUE(Shown(Windows().DayListWindow(), "ListView6"));
              EXPECT_FALSE(Shown(Windows().DayListWindow(), "Frame1"));
          }},
         {"ex", [] { return Windows().DayListWindow(); },
-         [] {
-             EXPECT_EQ(StatWindow().statCategory(), SC_Days);
+         [this] {
+             EXPECT_EQ(program->statistics().statCategory(), SC_Days);
              EXPECT_FALSE(Shown(Windows().DayListWindow(), "ListView6"));
              EXPECT_TRUE(Shown(Windows().DayListWindow(), "Frame1"));
          }},
@@ -70,17 +70,16 @@ TEST_F(AllWindowsTest, EachCommandLinkOpensItsWindow)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.letters);
         for (QWidget* w : secondaryWindows())
-            if (w && w != &HelpWindow())
+            if (w && w != &help)
                 w->hide();
-        Shared().ShownDay = 0;
         Selection().clear();
-        EXPECT_FALSE(HelpWindow().Wb_BeforeNavigate(CommandLink(c.letters)));
+        EXPECT_FALSE(help.Wb_BeforeNavigate(CommandLink(help, c.letters)));
         QApplication::processEvents();
         QWidget* window = c.window();
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
         c.check();
-        EXPECT_EQ(HelpWindow().Wb()->source(), manual);  // the manual stays where it was
+        EXPECT_EQ(help.Wb()->source(), manual);  // the manual stays where it was
     }
 }
 

@@ -113,31 +113,31 @@ void ExpectDaysFrom(QAccessibleInterface* list, DayNumber firstDay, QWidget* win
 TEST_F(PaintedItemsTest, YearViewGivesTheNinetyOneDaysOfItsPage)
 {
     // 15/04/2001 on the command line: the page of April, May and June.
-    QAccessibleInterface* days = itemsOf(main.get());
+    QAccessibleInterface* days = itemsOf(main);
     ASSERT_NE(days, nullptr);
     EXPECT_EQ(days->text(QAccessible::Name), "Jours");
     ASSERT_EQ(days->childCount(), 30 + 31 + 30);
-    ExpectDaysFrom(days, DayNumberOf(1, 4, 2001), main.get());
+    ExpectDaysFrom(days, DayNumberOf(1, 4, 2001), main);
     EXPECT_EQ(days->child(14)->text(QAccessible::Name).toStdString(), SpokenDay(DayNumberOf(15, 4, 2001), TheCalendar().context()));
 
     // The next page: July to September.
     main->Page_Suivante_Click();
     ASSERT_EQ(days->childCount(), 31 + 31 + 30);
-    ExpectDaysFrom(days, DayNumberOf(1, 7, 2001), main.get());
+    ExpectDaysFrom(days, DayNumberOf(1, 7, 2001), main);
 }
 
 TEST_F(PaintedItemsTest, ClickedDayIsSelectedFocusedAndTold)
 {
-    QAccessibleInterface* days = itemsOf(main.get());
+    QAccessibleInterface* days = itemsOf(main);
     ASSERT_NE(days, nullptr);
     QAccessibleInterface* easter = days->child(14);
-    click(main.get(), easter);
+    click(main, easter);
     EXPECT_EQ(Selection().day(), DayNumberOf(15, 4, 2001));
     EXPECT_TRUE(easter->state().selected);
     // The day sheet came forward; back in the year view, the day has the focus.
     EXPECT_FALSE(easter->state().focused);
     main->activateWindow();
-    QApplication::setActiveWindow(main.get());
+    QApplication::setActiveWindow(main);
     EXPECT_TRUE(easter->state().focused);
     EXPECT_FALSE(days->child(13)->state().selected);
     EXPECT_TRUE(told(QAccessible::Selection, easter->text(QAccessible::Name)));
@@ -145,7 +145,7 @@ TEST_F(PaintedItemsTest, ClickedDayIsSelectedFocusedAndTold)
 
     // The same day again unselects it.
     Told().clear();
-    click(main.get(), easter);
+    click(main, easter);
     EXPECT_FALSE(easter->state().selected);
     EXPECT_TRUE(std::any_of(Told().begin(), Told().end(), [](const ToldEvent& e) {
         return e.type == QAccessible::Selection && e.role == QAccessible::List;
@@ -154,7 +154,7 @@ TEST_F(PaintedItemsTest, ClickedDayIsSelectedFocusedAndTold)
 
 TEST_F(PaintedItemsTest, MonthViewGivesTheDaysOfItsMonth)
 {
-    Windows().Mois_Display(2001, 3);  // April
+    Windows().ShowMonth(YearMonth{2001, 4});
     QApplication::processEvents();
     QWidget* month = Windows().MonthWindow();
     QAccessibleInterface* days = itemsOf(month);
@@ -168,7 +168,7 @@ TEST_F(PaintedItemsTest, MonthViewGivesTheDaysOfItsMonth)
     EXPECT_EQ(Selection().day(), DayNumberOf(20, 4, 2001));
     EXPECT_TRUE(twentieth->state().selected);
     EXPECT_TRUE(told(QAccessible::Selection, twentieth->text(QAccessible::Name)));
-    EXPECT_TRUE(itemsOf(main.get())->child(19)->state().selected);
+    EXPECT_TRUE(itemsOf(main)->child(19)->state().selected);
 }
 
 TEST_F(PaintedItemsTest, StatisticsRowsSayTheirLabelAndValue)
@@ -266,11 +266,11 @@ TEST_F(PaintedItemsTest, EveryObjectAScreenReaderReachesSaysSomething)
 {
     openEverySecondaryWindow();
     std::vector<QWidget*> windows = secondaryWindows();
-    windows.push_back(main.get());
+    windows.push_back(main);
     for (QWidget* window : windows) {
         std::vector<QAccessibleInterface*> seen;
         Walk(QAccessible::queryAccessibleInterface(window), seen);
-        if (window == main.get()) {
+        if (window == main) {
             EXPECT_GT(seen.size(), 91u);  // the walk reached the days
         }
         for (QAccessibleInterface* face : seen) {

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -41,9 +42,20 @@ QStringList BrowserMenu()
     return ActionTexts(*menu);
 }
 
+// Each case starts untranslated and leaves the application so.
+struct QtTranslations : ::testing::Test {
+    void TearDown() override
+    {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+};
+
 // Qt's texts are English under LANG=C (this program's main sets it), and French once the
 // start-up has installed Qt's French translations.
-TEST(QtTranslations, ContextMenusAndStandardButtonsAreFrenchUnderTheCLocale)
+TEST_F(QtTranslations, ContextMenusAndStandardButtonsAreFrenchUnderTheCLocale)
 {
     ASSERT_TRUE(LineEditMenu().contains(QStringLiteral("Copy")));  // the untranslated menu
 

@@ -1,7 +1,7 @@
 #include "app/termination_signals.h"
 #include "ui/temp_folder.h"
 
-#include <QEventLoop>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -22,9 +22,11 @@ TEST(TerminationSignals, EndTheProgramAndRemoveTheTemporaryFolder)
     QuitOnTerminationSignals();
 
     std::raise(SIGTERM);
-    QEventLoop loop;  // ended by the program's exit
-    QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
-    EXPECT_EQ(loop.exec(), 0);
+    // The application's own loop, as the program runs it, ended by the program's exit. (A
+    // local loop would not run at all once an earlier run of this case had quit.)
+    QObject deadline;
+    QTimer::singleShot(5000, &deadline, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_FALSE(std::filesystem::exists(folder));
     qunsetenv("TEMP");
 }

@@ -95,9 +95,8 @@ protected:
     TestCalendar calendar{1990, 6, 1};
     IconWindowsTest()
     {
-        Shared() = SharedState{};
         Selection().clear();
-        Shared().RefDay = D(15, 4, 2001);
+        Windows().ReferenceDay = [] { return D(15, 4, 2001); };  // the year view's
         Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.Select_Day3(dd); };
         StartIconService(qApp);
         MakeTempFolder();
@@ -172,7 +171,7 @@ TEST_F(IconWindowsTest, ACornerClickGoesToTheNextDayWithAnIcon)
         SCOPED_TRACE(std::to_string(c.from));
         show(c.from);
         QTest::mouseClick(corner(2), c.button);
-        EXPECT_EQ(Shared().ShownDay, c.to);
+        EXPECT_EQ(sheet.shownDay(), c.to);
     }
 }
 
@@ -228,9 +227,11 @@ TEST_F(IconWindowsTest, MaintenanceKeysAskThenBuildOrFlatten)
 
 TEST_F(IconWindowsTest, TheMonthViewShowsTheIconsInItsCells)
 {
-    ConnectMonthView(qApp);
-    Form2& month = MonthWindow();
-    Shared().IllustrationMode = IllustrationIcons;
+    QObject owner;
+    LazyWindow<Form2> monthView;
+    ConnectMonthView(&owner, monthView);
+    Form2& month = monthView.get();
+    month.illustrations().setMode(IllustrationIcons);
     month.Mois_Display(2001, 3);  // April 2001: Pâques on Sunday 15, third row
     const QImage paques = SourcePicture("paques");
 
@@ -249,7 +250,7 @@ TEST_F(IconWindowsTest, TheMonthViewShowsTheIconsInItsCells)
     EXPECT_TRUE(easterThere);
     EXPECT_GE(shown, 4);  // Pâques, Lundi de Pâques, Georges, Marc at least
 
-    Shared().IllustrationMode = IllustrationNone;
+    month.illustrations().setMode(IllustrationNone);
     month.Mois_Display(2001, 3);
     for (QLabel* label : month.findChildren<QLabel*>()) {
         if (label->objectName().startsWith(QStringLiteral("Ikon_"))) {
@@ -260,8 +261,10 @@ TEST_F(IconWindowsTest, TheMonthViewShowsTheIconsInItsCells)
 
 TEST_F(IconWindowsTest, TheTodayStripShowsTodaysIconAndTip)
 {
-    ConnectTodayStrip(qApp);
-    Form7& strip = TodayStrip();
+    QObject owner;
+    LazyWindow<Form7> todayStrip;
+    ConnectTodayStrip(&owner, todayStrip);
+    Form7& strip = todayStrip.get();
     calendar.moveTo(2001, 4, 15);
     strip.Display_Today();
     EXPECT_TRUE(SamePicture(strip.Ikon7(), SourcePicture("paques")));

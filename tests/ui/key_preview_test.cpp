@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
@@ -88,6 +89,34 @@ TEST(KeyPreview, AKeyHandledOnItsWayDownGivesNoKeyUp)
     QTest::keyClick(a.box, Qt::Key_Space);
     EXPECT_EQ(a.log, (Log{"down 32", "press 32", "up 32"}));
     EXPECT_EQ(a.box->text(), " ");
+}
+
+// Space and Return press a focused button, as on any desktop: the window, which would
+// take Space for itself, sees neither; other keys it sees first as usual.
+TEST(KeyPreview, AFocusedButtonGetsSpaceAndReturn)
+{
+    PreviewedWindow a("a");
+    a.cancelDown = KeyCodes::Space;
+    auto* button = new QPushButton(QStringLiteral("OK"), &a.window);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    a.focus();
+    button->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), button);
+
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_TRUE(a.log.empty());
+    QTest::keyClick(button, Qt::Key_F1);
+    EXPECT_EQ(a.log, (Log{"down 112", "up 112"}));
+
+    // Back in the text box, Space is the window's again.
+    a.box->setFocus();
+    a.log.clear();
+    QTest::keyClick(a.box, Qt::Key_Space);
+    EXPECT_EQ(a.log, (Log{"down 32", "press 32"}));
+    EXPECT_EQ(clicks, 1);
 }
 
 // The focus moves to another window between a key's down and up: the key-up acts in

@@ -139,16 +139,14 @@ protected:
     {
         ASSERT_TRUE(m_temp.isValid());
         qputenv("TEMP", m_temp.path().toUtf8());
-        Shared() = SharedState{};
         Selection().clear();
-        Shared().RefDay = Easter2001;
+        Windows().ReferenceDay = [] { return Easter2001; };  // the year view's
     }
     void TearDown() override
     {
         QApplication::setPalette(m_systemPalette);
         QApplication::setFont(m_systemFont);
         Windows() = WindowHub{};
-        Shared() = SharedState{};
         Selection().clear();
         DeleteTempFiles();
         qunsetenv("TEMP");

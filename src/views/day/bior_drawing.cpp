@@ -21,9 +21,8 @@ void DrawBiorCurves(Surface& bior, DayNumber shown, DayNumber birth)
     }
 }
 
-void Draw_Bior_Bars(Surface& dest, double x, double y, DayNumber n)
+void Draw_Bior_Bars(Surface& dest, double x, double y, DayNumber n, DayNumber birth)
 {
-    const DayNumber birth = Shared().RefDay;
     const QColor fc = dest.foreColor();
     dest.setFillStyle(Surface::FillStyle::Solid);
     const double axis = y + 390;

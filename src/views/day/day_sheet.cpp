@@ -24,6 +24,7 @@
 #include "ui/key_preview.h"
 #include "ui/lazy_window.h"
 #include "ui/message_box.h"
+#include "ui/shared_keys.h"
 #include "ui/shared_state.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
@@ -116,26 +117,16 @@ Form3::~Form3()
     m_delta3->disconnect(this);
 }
 
-namespace {
-LazyWindow<Form3> TheDaySheet;
-} // namespace
-
-Form3& DaySheet()
-{
-    return TheDaySheet.get();
-}
-
-bool DaySheetExists()
-{
-    return TheDaySheet.exists();
-}
-
-void ConnectDaySheet(QObject* owner)
+void ConnectDaySheet(QObject* owner, LazyWindow<Form3>& sheet)
 {
     WindowHub& hub = Windows();
-    hub.ShowOnDaySheet.connect(owner, [](DayNumber dd) { DaySheet().Select_Day3(dd); });
-    hub.DaySheetVisible.connect(owner, [] { return TheDaySheet.isVisible(); });
-    hub.DaySheetWindow.connect(owner, []() -> QWidget* { return DaySheetExists() ? &DaySheet() : nullptr; });
+    hub.ShowOnDaySheet.connect(owner, [&sheet](DayNumber dd) { sheet.get().Select_Day3(dd); });
+    hub.DaySheetVisible.connect(owner, [&sheet] { return sheet.isVisible(); });
+    hub.ShownDay.connect(owner, [&sheet] {
+        const Form3* window = sheet.ifMade();
+        return window ? window->shownDay() : DayNumber{0};
+    });
+    hub.DaySheetWindow.connect(owner, [&sheet]() -> QWidget* { return sheet.ifMade(); });
 }
 
 QLabel* Form3::addLabel(QWidget* container, const char* name)
@@ -181,7 +172,7 @@ void Form3::createControls()
     connect(m_delta3, &QLineEdit::textChanged, this, [this] { deltaChanged(); });
     // Leaving the box or Enter: what was typed is written again in the box's own form.
     connect(m_delta3, &QLineEdit::editingFinished, this,
-            [this] { writeOwnForm(Shared().ShownDay); });
+            [this] { writeOwnForm(m_shownDay); });
 
     // The sheet panel. Later controls lie over earlier ones: the moon and the curves over
     // the year, the clickable bridge place over the bridge picture, the icons on top.
@@ -192,10 +183,10 @@ void Form3::createControls()
     m_frame31->setAccessibleName(QStringLiteral("Feuille du jour"));
 
     const auto byDay = [this](int button, QPoint) {
-        goTo(UnitTarget(SheetUnit::Day, Shared().ShownDay, StepOfButton(button)));
+        goTo(UnitTarget(SheetUnit::Day, m_shownDay, StepOfButton(button)));
     };
     const auto byWeek = [this](int button, QPoint) {
-        goTo(UnitTarget(SheetUnit::Week, Shared().ShownDay, StepOfButton(button)));
+        goTo(UnitTarget(SheetUnit::Week, m_shownDay, StepOfButton(button)));
     };
 
     m_jour3 = addLabel(m_frame31, "Jour3");
@@ -210,13 +201,13 @@ void Form3::createControls()
     m_mois3 = addLabel(m_frame31, "Mois3");
     m_mois3->setFont(ArialFont(13.5, true));
     onMouseDown(m_mois3, [this](int button, QPoint) {
-        goTo(UnitTarget(SheetUnit::Month, Shared().ShownDay, StepOfButton(button)));
+        goTo(UnitTarget(SheetUnit::Month, m_shownDay, StepOfButton(button)));
     });
 
     m_an3 = addLabel(m_frame31, "An3");
     m_an3->setFont(ArialFont(14.25));
     onMouseDown(m_an3, [this](int button, QPoint) {
-        goTo(UnitTarget(SheetUnit::Year, Shared().ShownDay, StepOfButton(button)));
+        goTo(UnitTarget(SheetUnit::Year, m_shownDay, StepOfButton(button)));
     });
 
     m_fete3 = addLabel(m_frame31, "Fete3");
@@ -247,7 +238,7 @@ void Form3::createControls()
     m_lune3->setToolTip(QString::fromUtf8(MoonTipDefault));
     m_lune3->setAccessibleName(QStringLiteral("Phase de la lune"));
     onMouseDown(m_lune3, [this](int button, QPoint) {
-        goTo(MoonPhaseTarget(Shared().ShownDay, StepOfButton(button)));
+        goTo(MoonPhaseTarget(m_shownDay, StepOfButton(button)));
     });
 
     m_bior = new SurfaceWidget(m_frame31);
@@ -271,7 +262,7 @@ void Form3::createControls()
 
 void Form3::Select_Day3(DayNumber dd)
 {
-    if (Shared().IllustrationMode == IllustrationIcons)
+    if (m_illustrations->mode() == IllustrationIcons)
         Windows().Extract_Icons(ExtractUnpack);
     LabelIconSlot corner(m_ikon[0]);
     DayInfo info;
@@ -283,7 +274,7 @@ void Form3::Select_Day3(DayNumber dd)
 
     show();
 
-    const DaySheetLayout sheet = LayOutDaySheet(info, dd, Shared().RefDay);
+    const DaySheetLayout sheet = LayOutDaySheet(info, dd, Windows().ReferenceDay());
     const DayCell& day = sheet.cells.front();
     m_mois3->setText(QString::fromStdString(sheet.month));
     setWindowTitle(QString::fromStdString(sheet.caption));
@@ -311,8 +302,8 @@ void Form3::Select_Day3(DayNumber dd)
     }
 
     m_bior->surface().clear();
-    if (Shared().IllustrationMode == IllustrationBiorhythms)
-        DrawBiorCurves(m_bior->surface(), dd, Shared().RefDay);
+    if (m_illustrations->mode() == IllustrationBiorhythms)
+        DrawBiorCurves(m_bior->surface(), dd, Windows().ReferenceDay());
     m_bior->update();
 
     setWindowIcon(Image1(info.PhaseEighth));
@@ -333,7 +324,7 @@ void Form3::Select_Day3(DayNumber dd)
 
     if (!m_keepTyped)
         writeOwnForm(dd);
-    Shared().ShownDay = dd;
+    m_shownDay = dd;
     Delta_Caption3();
 }
 
@@ -341,7 +332,7 @@ void Form3::goTo(std::optional<DayNumber> target)
 {
     if (!target)
         return;
-    Shared().ShownDay = *target;
+    m_shownDay = *target;
     Change_Day(*target);
 }
 
@@ -352,7 +343,7 @@ void Form3::Seek_Day3(int kind, int button)
         return !UnpackedIconPicture(year.DayNames[day][month]).isNull();
     };
     const std::optional<DayNumber> found = SeekDayTarget(
-        Shared().ShownDay, StepOfButton(button), kind == 1 ? DayTest(hasIcon) : DayTest(IsBridgeDay),
+        m_shownDay, StepOfButton(button), kind == 1 ? DayTest(hasIcon) : DayTest(IsBridgeDay),
         TheCalendar().context());
     if (found)
         Change_Day(*found);
@@ -360,7 +351,7 @@ void Form3::Seek_Day3(int kind, int button)
 
 void Form3::nameSearch(int button, QPoint pos)
 {
-    const CivilDate shown = DateOfDayNumber(Shared().ShownDay);
+    const CivilDate shown = DateOfDayNumber(m_shownDay);
     if (!Windows().FirstNamesVisible()) {
         // The year 2000, so that 29 February exists.
         const QString date = QLocale(QLocale::French).toString(QDate(2000, shown.month, shown.day),
@@ -372,10 +363,10 @@ void Form3::nameSearch(int button, QPoint pos)
     const std::string name =
         NameAtHalf(m_fete3->text().toStdString(), pos.y() < m_fete3->height() / 2.0);
     const NameSearchResult found =
-        NameSearchTarget(Shared().ShownDay, StepOfButton(button), name, TheCalendar().context());
+        NameSearchTarget(m_shownDay, StepOfButton(button), name, TheCalendar().context());
     switch (found.status) {
     case NameSearchResult::Found:
-        Shared().ShownDay = found.day;
+        m_shownDay = found.day;
         Change_Day(found.day);
         break;
     case NameSearchResult::OutOfRange:
@@ -388,12 +379,12 @@ void Form3::nameSearch(int button, QPoint pos)
 
 void Form3::showReadout(QPoint pos)
 {
-    if (Shared().IllustrationMode != IllustrationBiorhythms)
+    if (m_illustrations->mode() != IllustrationBiorhythms)
         return;
     const double x = PixelsToTwips(pos.x());
     const double y = PixelsToTwips(pos.y()) / BiorTwipsPerUnitY;
     const QString text =
-        QString::fromStdString(BiorReadout(Shared().ShownDay, Shared().RefDay, x, y));
+        QString::fromStdString(BiorReadout(m_shownDay, Windows().ReferenceDay(), x, y));
     m_bior->setToolTip(text);
     // A tip already shown follows the pointer's curve at once.
     if (QToolTip::isVisible())
@@ -402,17 +393,16 @@ void Form3::showReadout(QPoint pos)
 
 void Form3::toggleBiorhythms()
 {
-    int& mode = Shared().IllustrationMode;
-    const bool wasOn = mode == IllustrationBiorhythms;
-    mode = IllustrationAfterBiorhythmKey(mode);
+    const bool wasOn = m_illustrations->mode() == IllustrationBiorhythms;
+    m_illustrations->setMode(IllustrationAfterBiorhythmKey(m_illustrations->mode()));
     if (wasOn) {
         m_bior->surface().clear();
         m_bior->update();
     }
     if (Windows().MonthViewVisible())
-        Windows().Mois_Display(-1, -1);
+        Windows().ShowMonth(std::nullopt);
     if (isVisible())
-        Select_Day3(Shared().ShownDay);
+        Select_Day3(m_shownDay);
 }
 
 // The difference panel.
@@ -420,7 +410,7 @@ void Form3::toggleBiorhythms()
 void Form3::Delta_Caption3()
 {
     const QString caption =
-        QString::fromStdString(DeltaCaption(m_deltaMode, Shared().RefDay, Shared().ShownDay));
+        QString::fromStdString(DeltaCaption(m_deltaMode, Windows().ReferenceDay(), m_shownDay));
     m_frame33->setTitle(caption);
     // Without a caption (the reference day shown) the panel still has a name.
     m_frame33->setAccessibleName(caption.isEmpty() ? QStringLiteral("Écart") : caption);
@@ -428,7 +418,7 @@ void Form3::Delta_Caption3()
 
 QString Form3::deltaText(DayNumber dd) const
 {
-    const DayNumber ref = Shared().RefDay;
+    const DayNumber ref = Windows().ReferenceDay();
     return dd == ref ? QString() : QString::fromStdString(FormatDelta(m_deltaMode, ref, dd));
 }
 
@@ -454,7 +444,7 @@ void Form3::deltaChanged()
     // A person types a difference from left to right: while the text reads as one, or
     // begins one, the sheet follows it and the box keeps what was typed.
     const bool typed = !m_writingDelta;
-    const DayNumber ref = Shared().RefDay;
+    const DayNumber ref = Windows().ReferenceDay();
     const std::string text = m_delta3->text().toStdString();
     const DeltaEntry entry = ReadDelta(m_deltaMode, text, ref);
     DayNumber target = 0;
@@ -466,11 +456,11 @@ void Form3::deltaChanged()
         if (m_deltaMode == DeltaDays) {
             // A sign or a separator waits for its digits; anything else is refused.
             if (!(typed && IsPartialDayCount(text)))
-                writeDelta(QString::number(Shared().ShownDay - ref));
+                writeDelta(QString::number(m_shownDay - ref));
             return;
         }
         // Back to the shown day, after the empty text has gone to the reference day.
-        target = Shared().ShownDay;
+        target = m_shownDay;
         writeDelta(QString());
         break;
     case DeltaEntry::BeyondLast:
@@ -480,7 +470,7 @@ void Form3::deltaChanged()
         return;
     }
     if (IsInWorkingRange(target)) {
-        Shared().ShownDay = target;
+        m_shownDay = target;
         m_keepTyped = typed && entry.status == DeltaEntry::InRange;
         Change_Day(target);
         m_keepTyped = false;
@@ -492,15 +482,15 @@ void Form3::frame33MouseDown(int button)
     m_deltaMode = (m_deltaMode + (button == 1 ? 1 : -1) + 3) % 3;
     // The change handler sets the caption and goes to the day the text names.
     writeDelta(
-        QString::fromStdString(FormatDelta(m_deltaMode, Shared().RefDay, Shared().ShownDay)));
+        QString::fromStdString(FormatDelta(m_deltaMode, Windows().ReferenceDay(), m_shownDay)));
 }
 
 void Form3::ref3Click()
 {
-    const DayNumber old = Shared().RefDay;
+    const DayNumber old = Windows().ReferenceDay();
     if (!IsInWorkingRange(old))
         return;
-    Shared().RefDay = Shared().ShownDay;
+    Windows().SetReferenceDay(m_shownDay);
     Change_Day(old);
 }
 
@@ -615,7 +605,7 @@ void Form3::keyDown(int& keyCode, int shift)
     if (HandleCloseKey(this, keyCode, shift, [this] { close(); }))
         return;
     // In the difference box Space types a blank, which the box's forms hold.
-    if (keyCode == KeyCodes::Space && QApplication::focusWidget() != m_delta3) {
+    if (SharedKeyOf(keyCode) == SharedKey::TodayStrip && QApplication::focusWidget() != m_delta3) {
         Windows().Toggle_Today();
         keyCode = 0;
     }
@@ -623,8 +613,8 @@ void Form3::keyDown(int& keyCode, int shift)
 
 void Form3::keyPress(int& keyAscii)
 {
-    if (keyAscii == KeyCodes::Escape) {
-        Windows().Form1_KeyPress(keyAscii);
+    if (SharedKeyOf(keyAscii) == SharedKey::Quit) {
+        Windows().Quit();
         return;
     }
     if (QApplication::focusWidget() == m_delta3)
@@ -633,7 +623,22 @@ void Form3::keyPress(int& keyAscii)
 
 void Form3::keyUp(int& keyCode)
 {
-    const DayNumber shown = Shared().ShownDay;
+    const DayNumber shown = m_shownDay;
+    switch (SharedKeyOf(keyCode)) {
+    case SharedKey::Help:
+        Windows().Show_Help(QStringLiteral("jour"));
+        return;
+    case SharedKey::FirstNames:
+        Windows().OpenFirstNames();
+        return;
+    case SharedKey::Statistics:
+        Windows().Display_Stat(StatDaysRequest{std::min(shown, Windows().ReferenceDay()),
+                                               std::max(shown, Windows().ReferenceDay())});
+        BringToFront(Windows().StatisticsWindow());
+        return;
+    default:
+        break;
+    }
     switch (keyCode) {
     case KeyCodes::PageDown:
     case KeyCodes::Down:
@@ -643,19 +648,8 @@ void Form3::keyUp(int& keyCode)
     case KeyCodes::Up:
         goTo(UnitTarget(SheetUnit::Day, shown, -1));
         break;
-    case KeyCodes::F3:
-        Windows().Form_KeyUp(KeyCodes::F3);
-        break;
-    case KeyCodes::F6:
-        Windows().Display_Stat(StatDaysRequest{std::min(shown, Shared().RefDay),
-                                               std::max(shown, Shared().RefDay)});
-        BringToFront(Windows().StatisticsWindow());
-        break;
     case KeyCodes::F7:
         toggleBiorhythms();
-        break;
-    case KeyCodes::F1:
-        Windows().Show_Help(QStringLiteral("jour"));
         break;
     case KeyCodes::Insert:
         if (Windows().Marker_Present() && AskOkCancel(QStringLiteral("Chargement icônes ?"), this))

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/day_numbers.h"
+#include "ui/illustrations.h"
+#include "ui/lazy_window.h"
 
 #include <QWidget>
 
@@ -14,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class SurfaceWidget;
 
-// The day sheet: one day, ShownDay, like the leaf of a tear-off calendar (week day, large
+// The day sheet: one day, the shown day, like the leaf of a tear-off calendar (week day, large
 // day number, month, year, saint and feasts, day of the year and days left, week number,
 // moon, bridge mark, the day's icon in the corners), and above it the reference date with
 // the difference between the two. Almost every element moves the sheet through time: the
@@ -38,6 +40,12 @@ public:
     void Arrange_Frames3();
 
     int deltaMode() const { return m_deltaMode; }
+    // The illustrations the sheet draws: its own until the program hands it those it
+    // shares with the month view.
+    Illustrations& illustrations() { return *m_illustrations; }
+    void shareIllustrations(Illustrations& shared) { m_illustrations = &shared; }
+    // The day on the sheet; 0 before it showed one.
+    DayNumber shownDay() const { return m_shownDay; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,17 +107,14 @@ private:
     QLabel* m_cnt3 = nullptr;
     QLabel* m_sem3 = nullptr;
 
+    Illustrations m_ownIllustrations;
+    Illustrations* m_illustrations = &m_ownIllustrations;
+    DayNumber m_shownDay = 0;
     std::map<QObject*, MouseDownHandler> m_mouseDown;
     QObject* m_pressedFrame = nullptr;  // the frame a click began on
     bool m_backgroundPressed = false;
 };
 
-// The day sheet, created on first use and deleted when the application quits; and whether
-// it has been created.
-Form3& DaySheet();
-bool DaySheetExists();
-
-// Puts the day sheet's entry points in the window hub: Select_Day3, which creates the
-// sheet on first use, and DaySheetVisible.
-// The entries are owned by `owner`, the main window.
-void ConnectDaySheet(QObject* owner);
+// Puts the day sheet's entry points in the window hub: Select_Day3, which makes `sheet` on
+// first use, and DaySheetVisible. The entries are owned by `owner`, which holds `sheet`.
+void ConnectDaySheet(QObject* owner, LazyWindow<Form3>& sheet);

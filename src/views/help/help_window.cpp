@@ -10,6 +10,7 @@
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/lazy_window.h"
+#include "ui/shared_keys.h"
 #include "ui/shared_state.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
@@ -42,7 +43,6 @@ std::optional<std::filesystem::path> FindManual()
     return Finder() ? Finder()() : FindDataFile(ManualPath);
 }
 
-LazyWindow<Form8> TheHelpWindow;
 
 // A message that does not stop the program: the help window stays usable behind it.
 void ShowNotice(const QString& text, const QString& detail)
@@ -162,12 +162,12 @@ void Form8::runCommand(HelpCommand command)
         BringToFront(hub.mainWindow);
         break;
     case HelpCommand::MonthView:
-        hub.Mois_Display(-1, -1);
+        hub.ShowMonth(std::nullopt);
         BringToFront(hub.MonthWindow());
         break;
     case HelpCommand::DaySheet: {
-        const SharedState& shared = Shared();
-        ShowAndSelectDay(shared.ShownDay != 0 ? shared.ShownDay : shared.RefDay);
+        const DayNumber shown = hub.ShownDay();
+        ShowAndSelectDay(shown != 0 ? shown : hub.ReferenceDay());
         BringToFront(hub.DaySheetWindow());
         break;
     }
@@ -225,10 +225,15 @@ void Form8::keyDown(int& keyCode, int shift)
 
 void Form8::keyUp(int& keyCode)
 {
-    if (keyCode == KeyCodes::F1)
-        Show_Help(QStringLiteral("home"));
-    else if (keyCode == KeyCodes::Escape)
-        Windows().Form1_KeyPress(KeyCodes::Escape);
+    // F1 goes back to the contents; Esc, which the browser leaves alone, ends the program.
+    switch (SharedKeyOf(keyCode)) {
+    case SharedKey::Help:
+        if (const std::optional<QUrl> page = TopicPage(QStringLiteral("home")))
+            showPage(*page);
+        break;
+    case SharedKey::Quit: Windows().Quit(); break;
+    default: break;
+    }
 }
 
 void Form8::resizeEvent(QResizeEvent* event)
@@ -243,16 +248,22 @@ void Form8::resizeEvent(QResizeEvent* event)
         m_wb->resize(TwipsToPixels(width - BrowserWidthAllowance), m_wb->height());
 }
 
-void Form8::Show_Help(const QString& topic)
+std::optional<QUrl> Form8::TopicPage(const QString& topic)
 {
     const std::optional<std::filesystem::path> manual = FindManual();
     if (!manual) {
         ShowMissingManual();
-        return;
+        return std::nullopt;
     }
     QUrl page = QUrl::fromLocalFile(QString::fromStdString(manual->string()));
     page.setFragment(QStringLiteral("t") + topic);
-    HelpWindow().showPage(page);
+    return page;
+}
+
+void Form8::Show_Help(LazyWindow<Form8>& help, const QString& topic)
+{
+    if (const std::optional<QUrl> page = TopicPage(topic))
+        help.get().showPage(*page);
 }
 
 void SetManualFinder(ManualFinder finder)
@@ -260,17 +271,7 @@ void SetManualFinder(ManualFinder finder)
     Finder() = std::move(finder);
 }
 
-Form8& HelpWindow()
+void ConnectHelp(QObject* owner, LazyWindow<Form8>& help)
 {
-    return TheHelpWindow.get();
-}
-
-bool HelpWindowExists()
-{
-    return TheHelpWindow.exists();
-}
-
-void ConnectHelp(QObject* owner)
-{
-    Windows().Show_Help.connect(owner, [](const QString& topic) { Form8::Show_Help(topic); });
+    Windows().Show_Help.connect(owner, [&help](const QString& topic) { Form8::Show_Help(help, topic); });
 }

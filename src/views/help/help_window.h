@@ -3,6 +3,7 @@
 #include "views/help/help_browser.h"
 
 #include "help/help_link.h"
+#include "ui/lazy_window.h"
 
 #include <QUrl>
 #include <QWidget>
@@ -22,10 +23,10 @@ class Form8 : public QWidget {
 public:
     explicit Form8(QWidget* parent = nullptr);
 
-    // Opens the help window at the manual's anchor "t" + topic ("an", "mois", "stat",
-    // "home"...). When the manual cannot be found, shows "Fichiers d'aide absents !" and
-    // leaves the help window as it was (not even made).
-    static void Show_Help(const QString& topic);
+    // Opens the help window `help`, made on first use, at the manual's anchor "t" + topic
+    // ("an", "mois", "stat", "home"...). When the manual cannot be found, shows "Fichiers
+    // d'aide absents !" and leaves the help window as it was (not even made).
+    static void Show_Help(LazyWindow<Form8>& help, const QString& topic);
 
     HelpBrowser* Wb() const { return m_wb; }
 
@@ -33,6 +34,9 @@ public:
     // with the main window's icon, restored when minimised and brought to the front.
     // The page's folder becomes the manual's folder, the only one whose files are shown.
     void showPage(const QUrl& page);
+    // The manual's page at the anchor "t" + topic; none, and the message, when the manual
+    // cannot be found.
+    static std::optional<QUrl> TopicPage(const QString& topic);
 
     // The test made before each navigation to `target` (absolute): true lets Wb show it.
     // Otherwise it has done what the link asks instead (a command, the desktop's
@@ -61,10 +65,6 @@ private:
 using ManualFinder = std::function<std::optional<std::filesystem::path>()>;
 void SetManualFinder(ManualFinder finder);
 
-// The help window, made on first use; whether it has been made.
-Form8& HelpWindow();
-bool HelpWindowExists();
-
-// Puts Form8::Show_Help in the window hub, so that F1 of every window reaches it.
-// The entries are owned by `owner`, the main window.
-void ConnectHelp(QObject* owner);
+// Puts Show_Help in the window hub, so that F1 of every window reaches it; the window,
+// `help`, is made on first use. The entries are owned by `owner`, which holds `help`.
+void ConnectHelp(QObject* owner, LazyWindow<Form8>& help);

@@ -40,7 +40,7 @@ void printName(Surface& dest, Surface& window, const QString& name, const MonthG
 }  // namespace
 
 void PaintMonthCell(Surface& dest, Surface& window, const MonthCell& cell, const MonthGridGeometry& grid,
-                    bool biorhythms)
+                    std::optional<DayNumber> biorhythmsBirth)
 {
     const TwipsPoint at = cell.origin;
 
@@ -67,8 +67,8 @@ void PaintMonthCell(Surface& dest, Surface& window, const MonthCell& cell, const
 
     if (cell.moonPhase != 0)
         Moon_Glyph(dest, at.x + MoonX, at.y + MoonY, MoonRadius, cell.moonPhase, 0, 0);
-    if (biorhythms)
-        Draw_Bior_Bars(dest, at.x, at.y, cell.day);
+    if (biorhythmsBirth)
+        Draw_Bior_Bars(dest, at.x, at.y, cell.day, *biorhythmsBirth);
 
     dest.setPosition(at.x, at.y + NameTop);
     dest.setFontItalic((cell.marks & MarkFeast) != 0);

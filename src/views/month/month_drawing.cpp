@@ -42,7 +42,7 @@ void Form2::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
     m_iconSlotsUsed = 0;
     show();
     surface().clear();
-    if (Shared().IllustrationMode == IllustrationIcons)
+    if (m_illustrations->mode() == IllustrationIcons)
         Windows().Extract_Icons(ExtractUnpack);
     m_firstWeek = semaine;
     m_monthMode = voirmois != 0 ? -1 : 0;
@@ -64,15 +64,17 @@ void Form2::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
     const MonthCellsLayout layout = LayOutMonthCells(
         semaine, voirmois, g, [](int year) { return TablesFor(year, TheCalendar().context()); });
     m_shownLayout = dest.isPrinter() ? MonthCellsLayout{} : layout;
-    const bool biorhythms = Shared().IllustrationMode == IllustrationBiorhythms;
-    const bool icons = Shared().IllustrationMode == IllustrationIcons;
+    // The biorhythms count from the reference date.
+    const std::optional<DayNumber> biorhythmsBirth =
+        m_illustrations->mode() == IllustrationBiorhythms ? std::optional(Windows().ReferenceDay()) : std::nullopt;
+    const bool icons = m_illustrations->mode() == IllustrationIcons;
     auto cell = layout.cells.begin();
     for (int r = 0; r < MonthGridRows; ++r) {
         if (r == 0)
             setTitles(layout.title, voirmois, dest);
         drawWeekNumber(r, layout.rows[std::size_t(r)].weekNumber, dest);
         for (; cell != layout.cells.end() && cell->row == r; ++cell) {
-            PaintMonthCell(dest, surface(), *cell, g, biorhythms);
+            PaintMonthCell(dest, surface(), *cell, g, biorhythmsBirth);
             if (icons)
                 drawCellIcon(dest, cell->origin, cell->feasts);
         }

@@ -13,6 +13,7 @@
 #include "ui/lazy_window.h"
 #include "ui/painted_items.h"
 #include "ui/quit.h"
+#include "ui/shared_keys.h"
 #include "ui/shared_state.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
@@ -72,8 +73,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
-LazyWindow<Form2> TheMonthWindow;
-
 }  // namespace
 
 Form2::Form2(QWidget* parent)
@@ -88,6 +87,10 @@ Form2::Form2(QWidget* parent)
     if (const QWidget* main = Windows().mainWindow)
         setWindowIcon(main->windowIcon());
     createControls();
+    // The window, not its first button, has the keyboard when it opens: Space shows or
+    // hides the today strip until the user clicks a button or reaches one with Tab.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus();
     handleKeys();
     connect(&Selection(), &DaySelection::changed, this, &Form2::repaintSelection);
     ExposePaintedItems(this, MonthDayItems(*this));
@@ -149,12 +152,15 @@ MonthGridGeometry Form2::grid() const
     return {g[GM_MonthSheetLeft], g[GM_MonthSheetTop], g[GM_MonthCellWidth], g[GM_MonthCellHeight]};
 }
 
+void Form2::showMonth(std::optional<YearMonth> month)
+{
+    if (!month)
+        month = YearMonth{m_monthYear > 0 ? m_monthYear : Windows().ShownYear(), std::max(m_monthIndex, 0) + 1};
+    Mois_Display(month->year, month->month - 1);
+}
+
 void Form2::Mois_Display(int ac, int mth, Surface& dest)
 {
-    if (ac == -1)
-        ac = m_monthYear > 0 ? m_monthYear : Windows().ShownYear();
-    if (mth == -1)
-        mth = m_monthIndex < 0 ? 0 : m_monthIndex;
     // Other windows only ask for shown years; anything else is refused.
     if (!IsWorkingYear(ac) || mth < 0 || mth > 11)
         return;
@@ -250,7 +256,7 @@ void Form2::mousePressEvent(QMouseEvent* event)
     if (const std::optional<DayNumber> n = drawnDayOfCell(cell))
         Change_Day(*n);
     else
-        switchIllustration(IllustrationAfterClickBeside(Shared().IllustrationMode));
+        switchIllustration(IllustrationAfterClickBeside(m_illustrations->mode()));
 }
 
 std::optional<DayNumber> Form2::drawnDayOfCell(GridCell cell) const
@@ -266,10 +272,10 @@ std::optional<DayNumber> Form2::drawnDayOfCell(GridCell cell) const
 
 void Form2::switchIllustration(int mode)
 {
-    Shared().IllustrationMode = mode;
+    m_illustrations->setMode(mode);
     Mois_Revois();
     if (Windows().DaySheetVisible())
-        Windows().ShowOnDaySheet(Shared().ShownDay);
+        Windows().ShowOnDaySheet(Windows().ShownDay());
 }
 
 void Form2::handleKeys()
@@ -278,18 +284,38 @@ void Form2::handleKeys()
     keys.onKeyDown = [this](int& keyCode, int shift) {
         if (HandleCloseKey(this, keyCode, shift, [this] { close(); }))
             return;
-        if (keyCode == KeyCodes::Space) {
+        if (SharedKeyOf(keyCode) == SharedKey::TodayStrip) {
             Windows().Toggle_Today();
             keyCode = 0;
         }
     };
-    keys.onKeyPress = [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); };
+    keys.onKeyPress = [](int& keyAscii) {
+        if (SharedKeyOf(keyAscii) == SharedKey::Quit)
+            Windows().Quit();
+    };
     keys.onKeyUp = [this](int& keyCode, int) { keyUp(keyCode); };
     new KeyPreview(this, std::move(keys));
 }
 
 void Form2::keyUp(int keyCode)
 {
+    switch (SharedKeyOf(keyCode)) {
+    case SharedKey::Help:
+        Windows().Show_Help(QStringLiteral("mois"));
+        return;
+    case SharedKey::FirstNames:
+        Windows().OpenFirstNames();
+        return;
+    case SharedKey::Statistics:
+        Windows().Display_Stat(StatMonthRequest{m_monthYear, m_monthIndex + 1});
+        BringToFront(Windows().StatisticsWindow());
+        return;
+    case SharedKey::Print:
+        Print_Month();
+        return;
+    default:
+        break;
+    }
     switch (keyCode) {
     case KeyCodes::PageUp:
         Page_Precedente_Click();
@@ -297,21 +323,8 @@ void Form2::keyUp(int keyCode)
     case KeyCodes::PageDown:
         Page_Suivante_Click();
         break;
-    case KeyCodes::F1:
-        Windows().Show_Help(QStringLiteral("mois"));
-        break;
-    case KeyCodes::F3:
-        Windows().Form_KeyUp(KeyCodes::F3);
-        break;
-    case KeyCodes::F6:
-        Windows().Display_Stat(StatMonthRequest{m_monthYear, m_monthIndex + 1});
-        BringToFront(Windows().StatisticsWindow());
-        break;
     case KeyCodes::F7:
-        switchIllustration(IllustrationAfterBiorhythmKey(Shared().IllustrationMode));
-        break;
-    case KeyCodes::F12:
-        Print_Month();
+        switchIllustration(IllustrationAfterBiorhythmKey(m_illustrations->mode()));
         break;
     default:
         break;
@@ -328,20 +341,10 @@ void Form2::closeEvent(QCloseEvent* event)
         QTimer::singleShot(0, [] { QuitProgram(); });
 }
 
-Form2& MonthWindow()
-{
-    return TheMonthWindow.get();
-}
-
-bool MonthWindowExists()
-{
-    return TheMonthWindow.exists();
-}
-
-void ConnectMonthView(QObject* owner)
+void ConnectMonthView(QObject* owner, LazyWindow<Form2>& month)
 {
     WindowHub& hub = Windows();
-    hub.Mois_Display.connect(owner, [](int ac, int mth) { MonthWindow().Mois_Display(ac, mth); });
-    hub.MonthViewVisible.connect(owner, [] { return TheMonthWindow.isVisible(); });
-    hub.MonthWindow.connect(owner, []() -> QWidget* { return MonthWindowExists() ? &MonthWindow() : nullptr; });
+    hub.ShowMonth.connect(owner, [&month](std::optional<YearMonth> shown) { month.get().showMonth(shown); });
+    hub.MonthViewVisible.connect(owner, [&month] { return month.isVisible(); });
+    hub.MonthWindow.connect(owner, [&month]() -> QWidget* { return month.ifMade(); });
 }

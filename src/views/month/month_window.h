@@ -2,6 +2,8 @@
 
 #include "drawing/surface_widget.h"
 #include "month/month_grid.h"
+#include "ui/illustrations.h"
+#include "ui/lazy_window.h"
 #include "views/month/month_cell_painter.h"
 
 #include <QString>
@@ -29,10 +31,12 @@ public:
     // and clears its image, also when dest is a printer. A week outside
     // FirstWeekShown..LastWeekShown changes nothing.
     void Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest);
-    // Draws month mth (0..11) of year ac in month mode; -1 for either takes the
-    // remembered one (the current year and January before the first display).
+    // Draws month mth (0..11) of year ac in month mode.
     void Mois_Display(int ac, int mth, Surface& dest);
     void Mois_Display(int ac, int mth) { Mois_Display(ac, mth, surface()); }
+    // Draws `month`, or without one the month shown last (January of the year view's year
+    // before the first display).
+    void showMonth(std::optional<YearMonth> month);
     // Draws the view again in its current mode.
     void Mois_Revois(Surface& dest);
     void Mois_Revois() { Mois_Revois(surface()); }
@@ -51,6 +55,10 @@ public:
     // The shown weeks and the month named in the titles.
     WeekIndex firstWeek() const { return m_firstWeek; }
     bool inMonthMode() const { return m_monthMode != 0; }
+    // The illustrations the view draws: its own until the program hands it those it
+    // shares with the day sheet.
+    Illustrations& illustrations() { return *m_illustrations; }
+    void shareIllustrations(Illustrations& shared) { m_illustrations = &shared; }
     int monthIndex() const { return m_monthIndex; }
     int monthYear() const { return m_monthYear; }
 
@@ -92,6 +100,8 @@ private:
     // (-1 month mode, 0 week mode), and the month (0..11) and year named in the titles;
     // the year is 0 before the first display.
     WeekIndex m_firstWeek = 0;
+    Illustrations m_ownIllustrations;
+    Illustrations* m_illustrations = &m_ownIllustrations;
     int m_monthMode = 0;
     int m_monthIndex = 0;
     int m_monthYear = 0;
@@ -117,11 +127,7 @@ private:
     QPushButton* m_semSuiv = nullptr;
 };
 
-// The month window, created on first use; and whether it has been created.
-Form2& MonthWindow();
-bool MonthWindowExists();
-
-// Puts the month view's entry points in the window hub (Mois_Display and whether it is
-// visible), so that the year view's month titles and the day sheet reach it.
-// The entries are owned by `owner`, the main window.
-void ConnectMonthView(QObject* owner);
+// Puts the month view's entry points in the window hub (ShowMonth and whether it is
+// visible), so that the year view's month titles and the day sheet reach it; ShowMonth
+// makes `month` on first use. The entries are owned by `owner`, which holds `month`.
+void ConnectMonthView(QObject* owner, LazyWindow<Form2>& month);

@@ -11,6 +11,7 @@
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/lazy_window.h"
+#include "ui/shared_keys.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
 #include "views/names/fete_list_model.h"
@@ -315,52 +316,35 @@ void Form4::keyPress(int& keyAscii)
         else if (focus == m_text2)
             searchTypedDate();
     }
-    Windows().Form1_KeyPress(keyAscii);
+    if (SharedKeyOf(keyAscii) == SharedKey::Quit)
+        Windows().Quit();
 }
 
 void Form4::keyUp(int& keyCode)
 {
-    switch (keyCode) {
-    case KeyCodes::F3: Toggle_Recherche(false); break;
-    case KeyCodes::F1: Windows().Show_Help(QStringLiteral("pren")); break;
+    switch (SharedKeyOf(keyCode)) {
+    case SharedKey::FirstNames: Toggle_Recherche(false); break;
+    case SharedKey::Help: Windows().Show_Help(QStringLiteral("pren")); break;
     default: break;
     }
 }
 
-namespace {
-LazyWindow<Form4> TheFirstNamesWindow;
-}  // namespace
-
-Form4& FirstNamesWindow()
-{
-    return TheFirstNamesWindow.get();
-}
-
-bool FirstNamesWindowExists()
-{
-    return TheFirstNamesWindow.exists();
-}
-
-void ConnectFirstNames(QObject* owner)
+void ConnectFirstNames(QObject* owner, LazyWindow<Form4>& names)
 {
     WindowHub& hub = Windows();
-    hub.ShowFirstNames.connect(owner, [](const QIcon& icon) {
-        Form4& window = FirstNamesWindow();
+    hub.ShowFirstNames.connect(owner, [&names](const QIcon& icon) {
+        Form4& window = names.get();
         window.followYearView();
         window.setWindowIcon(icon);
         window.showNormal();
     });
-    hub.Display_fete_list.connect(owner, [](const QString& fete, int sex, int jour, int mois, int annee) {
-        FirstNamesWindow().Display_fete_list(fete, sex, jour, mois, annee);
+    hub.Display_fete_list.connect(owner, [&names](const QString& fete, int sex, int jour, int mois, int annee) {
+        names.get().Display_fete_list(fete, sex, jour, mois, annee);
     });
-    hub.FirstNamesWindow.connect(owner, []() -> QWidget* {
-        return FirstNamesWindowExists() ? &FirstNamesWindow() : nullptr;
-    });
-    hub.FirstNamesVisible.connect(owner, [] {
-        return FirstNamesWindowExists() && FirstNamesWindow().isVisible();
-    });
-    hub.ShowFirstNamesForDate.connect(owner, [](const QString& date) {
-        Form4& window = FirstNamesWindow();
+    hub.FirstNamesWindow.connect(owner, [&names]() -> QWidget* { return names.ifMade(); });
+    hub.FirstNamesVisible.connect(owner, [&names] { return names.isVisible(); });
+    hub.ShowFirstNamesForDate.connect(owner, [&names](const QString& date) {
+        Form4& window = names.get();
         window.showNormal();
         window.setSearchDate(date);
     });

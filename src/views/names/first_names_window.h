@@ -1,6 +1,7 @@
 #pragma once
 
 #include "names/fete_search.h"
+#include "ui/lazy_window.h"
 
 #include <QWidget>
 
@@ -84,9 +85,6 @@ private:
     QTreeView* m_listView1 = nullptr;
 };
 
-// The window, made on first use.
-Form4& FirstNamesWindow();
-bool FirstNamesWindowExists();
-// Puts the window's entry points into the window hub.
-// The entries are owned by `owner`, the main window.
-void ConnectFirstNames(QObject* owner);
+// Puts the window's entry points into the window hub; the window, `names`, is made on
+// first use. The entries are owned by `owner`, which holds `names`.
+void ConnectFirstNames(QObject* owner, LazyWindow<Form4>& names);

@@ -6,6 +6,7 @@
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/lazy_window.h"
+#include "ui/shared_keys.h"
 #include "ui/message_box.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
@@ -18,8 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-LazyWindow<PreferencesWindow> ThePreferences;
 
 QString NameOf(const RegionNames& region)
 {
@@ -61,9 +60,12 @@ PreferencesWindow::PreferencesWindow(QWidget* parent)
     connect(m_close, &QPushButton::clicked, this, [this] { close(); });
     new KeyPreview(this, {
         [this](int& keyCode, int shift) { HandleCloseKey(this, keyCode, shift, [this] { close(); }); },
-        [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); },
+        [](int& keyAscii) {
+            if (SharedKeyOf(keyAscii) == SharedKey::Quit)
+                Windows().Quit();
+        },
         [](int& keyCode, int) {
-            if (keyCode == KeyCodes::F1)
+            if (SharedKeyOf(keyCode) == SharedKey::Help)
                 Windows().Show_Help(QStringLiteral("pref"));
         },
     });
@@ -91,14 +93,9 @@ void PreferencesWindow::regionChosen(int index)
         ShowWarning(notSaved, this);
 }
 
-PreferencesWindow& Preferences()
-{
-    return ThePreferences.get();
-}
-
-void ConnectPreferences(QObject* owner)
+void ConnectPreferences(QObject* owner, LazyWindow<PreferencesWindow>& preferences)
 {
     WindowHub& hub = Windows();
-    hub.ShowPreferences.connect(owner, [] { Preferences().showPreferences(); });
-    hub.PreferencesWindow.connect(owner, []() -> QWidget* { return &Preferences(); });
+    hub.ShowPreferences.connect(owner, [&preferences] { preferences.get().showPreferences(); });
+    hub.PreferencesWindow.connect(owner, [&preferences]() -> QWidget* { return &preferences.get(); });
 }

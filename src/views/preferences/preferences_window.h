@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/lazy_window.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -25,7 +27,6 @@ private:
     QPushButton* m_close = nullptr;
 };
 
-PreferencesWindow& Preferences();
-
-// Puts the window's entries in the window hub.
-void ConnectPreferences(QObject* owner);
+// Puts the window's entries in the window hub; the window, `preferences`, is made on first
+// use. The entries are owned by `owner`, which holds `preferences`.
+void ConnectPreferences(QObject* owner, LazyWindow<PreferencesWindow>& preferences);

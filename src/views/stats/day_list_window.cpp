@@ -16,6 +16,7 @@
 #include "ui/message_box.h"
 #include "ui/painted_items.h"
 #include "ui/window_focus.h"
+#include "ui/shared_keys.h"
 #include "ui/window_hub.h"
 #include "views/stats/day_list_items.h"
 #include "views/stats/window_stat_effects.h"
@@ -80,10 +81,17 @@ Form6::Form6(QWidget* parent)
     createControls();
     new KeyPreview(this, {
         [this](int& keyCode, int shift) {
-            if (!HandleCloseKey(this, keyCode, shift, [this] { close(); }))
-                HandKeyDownToTodayStrip(keyCode);
+            if (HandleCloseKey(this, keyCode, shift, [this] { close(); }))
+                return;
+            if (SharedKeyOf(keyCode) == SharedKey::TodayStrip) {
+                Windows().Toggle_Today();
+                keyCode = 0;
+            }
         },
-        [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); },
+        [](int& keyAscii) {
+            if (SharedKeyOf(keyAscii) == SharedKey::Quit)
+                Windows().Quit();
+        },
         [this](int& keyCode, int) { keyUp(keyCode); },
     });
 }
@@ -261,8 +269,13 @@ void Form6::Export_Stat()
 
 void Form6::showExportPanel(bool shown)
 {
+    const bool listHadFocus = m_listView6->hasFocus();
     m_frame1->setVisible(shown);
     m_listView6->setVisible(!shown);
+    // The hidden list hands the keyboard to the window, not to the panel's first button:
+    // Space shows or hides the today strip until the user reaches a button.
+    if (listHadFocus && shown)
+        setFocus();
 }
 
 void Form6::Export_Dates(int ty)
@@ -326,6 +339,12 @@ void Form6::keyUp(int& keyCode)
 {
     const int current = m_listView6->indexOfTopLevelItem(m_listView6->currentItem());
     const bool inList = m_listView6->isVisible() && focusWidget() == m_listView6;
+    switch (SharedKeyOf(keyCode)) {
+    case SharedKey::Statistics: hide(); return;
+    case SharedKey::Help: Windows().Show_Help(QStringLiteral("lis")); return;
+    case SharedKey::FirstNames: Windows().OpenFirstNames(); return;
+    default: break;
+    }
     switch (keyCode) {
     case KeyCodes::Up:
     case KeyCodes::Down:
@@ -338,9 +357,6 @@ void Form6::keyUp(int& keyCode)
         if (inList)
             ListView6_Click(current);
         break;
-    case KeyCodes::F6: hide(); break;
-    case KeyCodes::F1: Windows().Show_Help(QStringLiteral("lis")); break;
-    case KeyCodes::F3: Windows().Form_KeyUp(KeyCodes::F3); break;
     case KeyCodes::F11: Export_Stat(); break;
     default: break;
     }

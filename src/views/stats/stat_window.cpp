@@ -10,6 +10,7 @@
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/painted_items.h"
+#include "ui/shared_keys.h"
 #include "ui/shared_state.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
@@ -92,7 +93,10 @@ Form5::Form5(QWidget* parent)
         setWindowIcon(main->windowIcon());
     new KeyPreview(this, {
         [this](int& keyCode, int shift) { keyDown(keyCode, shift); },
-        [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); },
+        [](int& keyAscii) {
+            if (SharedKeyOf(keyAscii) == SharedKey::Quit)
+                Windows().Quit();
+        },
         [this](int& keyCode, int) { keyUp(keyCode); },
     });
     ExposePaintedItems(this, StatRowItems(*this));
@@ -353,17 +357,23 @@ void Form5::keyDown(int& keyCode, int shift)
         selectRow(m_selectedRow + 1);
     else if (keyCode == KeyCodes::Up)
         selectRow(m_selectedRow < 0 ? LastRowOf(m_request) : m_selectedRow - 1);
-    HandKeyDownToTodayStrip(keyCode);
+    if (SharedKeyOf(keyCode) == SharedKey::TodayStrip) {
+        Windows().Toggle_Today();
+        keyCode = 0;
+    }
 }
 
 void Form5::keyUp(int& keyCode)
 {
     // Page Up and Page Down act as a click just above the rows.
     const double titleBottom = GridMetrics()[GM_StatFirstRowTop] - 1;
+    switch (SharedKeyOf(keyCode)) {
+    case SharedKey::Statistics: hide(); return;
+    case SharedKey::Help: Windows().Show_Help(QStringLiteral("stat")); return;
+    case SharedKey::FirstNames: Windows().OpenFirstNames(); return;
+    default: break;
+    }
     switch (keyCode) {
-    case KeyCodes::F6: hide(); break;
-    case KeyCodes::F1: Windows().Show_Help(QStringLiteral("stat")); break;
-    case KeyCodes::F3: Windows().Form_KeyUp(KeyCodes::F3); break;
     case KeyCodes::PageUp: Form_MouseDown(2, 0, titleBottom); break;
     case KeyCodes::PageDown: Form_MouseDown(1, 0, titleBottom); break;
     case KeyCodes::Enter:

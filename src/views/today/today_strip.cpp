@@ -5,6 +5,7 @@
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/lazy_window.h"
+#include "ui/shared_keys.h"
 #include "ui/shared_state.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
@@ -37,8 +38,6 @@ constexpr double FormTop = 1830;
 constexpr double FormWidth = 5490;
 constexpr double FormHeight = 1530;
 constexpr double MontreTwipsPerUnit = 0.9954545;
-
-LazyWindow<Form7> TheTodayStrip;
 
 void SetTextColor(QWidget* widget, const QColor& color)
 {
@@ -100,33 +99,25 @@ Form7::Form7(QWidget* parent)
             if (!HandleCloseKey(this, keyCode, shift, [this] { Toggle_Today(); }))
                 Form_KeyDown(keyCode);
         },
-        [](int& keyAscii) { Windows().Form1_KeyPress(keyAscii); },
+        [](int& keyAscii) {
+            if (SharedKeyOf(keyAscii) == SharedKey::Quit)
+                Windows().Quit();
+        },
         [this](int& keyCode, int) { Form_KeyUp(keyCode); },
     });
 }
 
-Form7& TodayStrip()
-{
-    return TheTodayStrip.get();
-}
-
-bool TodayStripExists()
-{
-    return TheTodayStrip.exists();
-}
-
-void ConnectTodayStrip(QObject* owner)
+void ConnectTodayStrip(QObject* owner, LazyWindow<Form7>& strip)
 {
     WindowHub& hub = Windows();
-    hub.Display_Today.connect(owner, [] { TodayStrip().Display_Today(); });
-    hub.Display_Time.connect(owner, [] {
-        if (TodayStripExists())
-            TodayStrip().Display_Time();
+    hub.Display_Today.connect(owner, [&strip] { strip.get().Display_Today(); });
+    hub.Display_Time.connect(owner, [&strip] {
+        if (Form7* window = strip.ifMade())
+            window->Display_Time();
     });
-    hub.Toggle_Today.connect(owner, [] { TodayStrip().Toggle_Today(); });
-    hub.Form7_KeyDown.connect(owner, [](int keyCode) { TodayStrip().Form_KeyDown(keyCode); });
-    hub.TodayStripVisible.connect(owner, [] { return TodayStripExists() && TodayStrip().isVisible(); });
-    hub.TodayWindow.connect(owner, []() -> QWidget* { return &TodayStrip(); });
+    hub.Toggle_Today.connect(owner, [&strip] { strip.get().Toggle_Today(); });
+    hub.TodayStripVisible.connect(owner, [&strip] { return strip.isVisible(); });
+    hub.TodayWindow.connect(owner, [&strip]() -> QWidget* { return &strip.get(); });
 }
 
 QLabel* Form7::addLabel(const QString& name, double left, double top, double width,
@@ -281,16 +272,17 @@ void Form7::Toggle_Today()
 
 void Form7::Form_KeyDown(int keyCode)
 {
-    if (keyCode == KeyCodes::Space)
+    if (SharedKeyOf(keyCode) == SharedKey::TodayStrip)
         Toggle_Today();
 }
 
+// The strip shows no year of its own: F6 gives the statistics of the year view's year.
 void Form7::Form_KeyUp(int keyCode)
 {
-    switch (keyCode) {
-    case KeyCodes::F1: Windows().Show_Help(QStringLiteral("auj")); break;
-    case KeyCodes::F3:
-    case KeyCodes::F6: Windows().Form_KeyUp(keyCode); break;
+    switch (SharedKeyOf(keyCode)) {
+    case SharedKey::Help: Windows().Show_Help(QStringLiteral("auj")); break;
+    case SharedKey::FirstNames: Windows().OpenFirstNames(); break;
+    case SharedKey::Statistics: Windows().OpenYearStatistics(); break;
     default: break;
     }
 }

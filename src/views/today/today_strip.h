@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/surface_widget.h"
+#include "ui/lazy_window.h"
 
 #include <array>
 
@@ -49,12 +50,7 @@ private:
     QLabel* m_lune7 = nullptr;
 };
 
-// The strip, created on first use and deleted when the application quits; and whether it
-// has been created.
-Form7& TodayStrip();
-bool TodayStripExists();
-
-// Puts the strip's entry points in the window hub: Display_Today, which creates the strip
-// on first use, Display_Time, Toggle_Today, Form7_KeyDown and TodayStripVisible.
-// The entries are owned by `owner`, the main window.
-void ConnectTodayStrip(QObject* owner);
+// Puts the strip's entry points in the window hub: Display_Today, which makes `strip` on
+// first use, Display_Time, Toggle_Today and TodayStripVisible. The entries are owned by
+// `owner`, which holds `strip`.
+void ConnectTodayStrip(QObject* owner, LazyWindow<Form7>& strip);

@@ -37,10 +37,10 @@ void Form1::Form_Load(const std::optional<CivilDate>& referenceDate)
 
     const CivilDate today = TheCalendar().context().today;
     CivilDate reference = today;
-    Shared().RefDay = TheCalendar().today();
+    m_referenceDay = TheCalendar().today();
     if (referenceDate) {
         reference = *referenceDate;
-        Shared().RefDay = DayNumberOf(reference.day, reference.month, reference.year);
+        m_referenceDay = DayNumberOf(reference.day, reference.month, reference.year);
     }
 
     m_anchorMonth = reference.month;
@@ -95,9 +95,9 @@ void Form1::redrawDayViews()
     QWidget* active = QApplication::activeWindow();
     setShownYear(m_shownYear);  // the same year drawn again
     if (Windows().MonthViewVisible())
-        Windows().Mois_Display(-1, -1);
+        Windows().ShowMonth(std::nullopt);
     if (Windows().DaySheetVisible())
-        Windows().ShowOnDaySheet(Shared().ShownDay);
+        Windows().ShowOnDaySheet(Windows().ShownDay());
     if (active)
         active->activateWindow();
 }

@@ -16,6 +16,7 @@
 #include "ui/key_preview.h"
 #include "ui/painted_items.h"
 #include "ui/quit.h"
+#include "ui/shared_keys.h"
 #include "ui/shared_state.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
@@ -175,9 +176,8 @@ void Form1::registerInHub()
     WindowHub& hub = Windows();
     hub.mainWindow = this;
     hub.ShownYear.connect(this, [this] { return m_shownYear; });
-    hub.Form1_KeyPress.connect(this, [this](int keyAscii) { Form_KeyPress(keyAscii); });
-    hub.Form_KeyUp.connect(this, [this](int keyCode) { Form_KeyUp(keyCode); });
-    hub.Annee_KeyPress.connect(this, [this](int keyAscii) { Annee_KeyPress(keyAscii); });
+    hub.ReferenceDay.connect(this, [this] { return m_referenceDay; });
+    hub.SetReferenceDay.connect(this, [this](DayNumber day) { m_referenceDay = day; });
     hub.OpenFirstNames.connect(this, [this] { openFirstNames(); });
     hub.OpenYearStatistics.connect(this, [this] { openYearStatistics(); });
     hub.RestartClock.connect(this, [this] { RestartClock(); });
@@ -331,7 +331,7 @@ void Form1::Scrollmois_Click()
 
 void Form1::Affmois_Click(int index)
 {
-    Windows().Mois_Display(m_shownYear, m_pageIndex * m_monthsPerPage + index);
+    Windows().ShowMonth(YearMonth{m_shownYear, m_pageIndex * m_monthsPerPage + index + 1});
 }
 
 void Form1::Toggle_Semaines()
@@ -372,12 +372,12 @@ void Form1::mouseDoubleClickEvent(QMouseEvent* event)
 DayNumber Form1::dayToOpen() const
 {
     const DayNumber selected = Selection().day();
-    return selected > 0 ? selected : Shared().RefDay;
+    return selected > 0 ? selected : m_referenceDay;
 }
 
 void Form1::Form_KeyDown(int& keyCode)
 {
-    if (keyCode == KeyCodes::Space) {
+    if (SharedKeyOf(keyCode) == SharedKey::TodayStrip) {
         Windows().Toggle_Today();
         keyCode = 0;
     } else if (keyCode == KeyCodes::Enter) {
@@ -391,30 +391,30 @@ void Form1::Form_KeyDown(int& keyCode)
 
 void Form1::Form_KeyPress(int keyAscii)
 {
-    if (keyAscii == KeyCodes::Escape)
+    if (SharedKeyOf(keyAscii) == SharedKey::Quit)
         QuitProgram();
 }
 
 void Form1::Form_KeyUp(int keyCode)
 {
-    switch (keyCode) {
-    case KeyCodes::PageUp: Page_Suivante_Click(); break;
-    case KeyCodes::PageDown: Page_Precedente_Click(); break;
-    case KeyCodes::F1: Windows().Show_Help(QStringLiteral("an")); break;
-    case KeyCodes::F3: openFirstNames(); break;
-    case KeyCodes::F4: {
+    switch (SharedKeyOf(keyCode)) {
+    case SharedKey::Help: Windows().Show_Help(QStringLiteral("an")); return;
+    case SharedKey::FirstNames: openFirstNames(); return;
+    case SharedKey::MonthView: {
         const CivilDate day = DateOfDayNumber(dayToOpen());
-        Windows().Mois_Display(day.year, day.month - 1);
+        Windows().ShowMonth(YearMonth{day.year, day.month});
         BringToFront(Windows().MonthWindow());
-        break;
+        return;
     }
-    case KeyCodes::F6: openYearStatistics(); break;
-    case KeyCodes::F9:
-        Windows().ShowPreferences();
-        break;
-    case KeyCodes::F12: Windows().Print_Year(); break;
+    case SharedKey::Statistics: openYearStatistics(); return;
+    case SharedKey::Preferences: Windows().ShowPreferences(); return;
+    case SharedKey::Print: Windows().Print_Year(); return;
     default: break;
     }
+    if (keyCode == KeyCodes::PageUp)
+        Page_Suivante_Click();
+    else if (keyCode == KeyCodes::PageDown)
+        Page_Precedente_Click();
 }
 
 void Form1::openFirstNames()

@@ -18,9 +18,9 @@ struct YearTables;
 YearGridMetrics ScreenYearGridMetrics();
 
 // The main window, the year view: a page of month columns, one row per day, driven by the
-// year box, the page buttons, the scroll button, clicks and the keyboard. Its key handlers
-// also dispatch the keys the other windows pass on (through the window hub, ui/window_hub.h),
-// and its timer keeps the calendar in step with the system date.
+// year box, the page buttons, the scroll button, clicks and the keyboard. It opens the
+// first names and the year's statistics for the other windows (through the window hub,
+// ui/window_hub.h), and its timer keeps the calendar in step with the system date.
 class Form1 : public SurfaceWidget {
     Q_OBJECT
 public:
@@ -83,6 +83,9 @@ public:
     int ShownYear() const { return m_shownYear; }
     // The grid's measures on the window; printing makes its own from them.
     const YearGridMetrics& gridMetrics() const { return m_metrics; }
+    // The reference date: the command-line date, or today at start-up; the day sheet
+    // changes it.
+    DayNumber referenceDay() const { return m_referenceDay; }
     // The page last drawn in the window, laid out; empty outside 1583..5000.
     const YearGridLayout& shownLayout() const { return m_shownLayout; }
     int AnchorMonth() const { return m_anchorMonth; }
@@ -148,6 +151,7 @@ private:
     int m_monthsPerPage = 3;  // n; -1 while minimised
     int m_pageIndex = 0;      // p
     int m_shownYear = 0;
+    DayNumber m_referenceDay = 0;
     int m_rowOffset = 0;      // rows scrolled away at the top
     YearGridMetrics m_metrics = ScreenYearGridMetrics();
     YearGridLayout m_shownLayout;

@@ -2,7 +2,7 @@
 
 #include "drawing/qbcolor.h"
 #include "drawing/surface.h"
-#include "ui/shared_state.h"
+#include "engine/day_numbers.h"
 
 #include <QSize>
 
@@ -15,19 +15,19 @@ class BiorBarsTest : public ::testing::Test {
 protected:
     BiorBarsTest()
     {
-        Shared().RefDay = DayNumberOf(15, 4, 2001);
         surface.resize(QSize(120, 100));
         surface.setBackColor(Qt::white);
         surface.clear();
         surface.setForeColor(QColor(0, 0, 128));
     }
     static constexpr double X = 300, Y = 300, Axis = Y + 390;
+    const DayNumber Birth = DayNumberOf(15, 4, 2001);  // the reference date
     Surface surface;
 };
 
 TEST_F(BiorBarsTest, NoHeightOnTheReferenceDay)
 {
-    Draw_Bior_Bars(surface, X, Y, Shared().RefDay);
+    Draw_Bior_Bars(surface, X, Y, Birth, Birth);
     EXPECT_EQ(surface.pointColor(X + 1000, Axis), QColor(0, 0, 128));  // the axis
     for (const double left : {850, 900, 950}) {
         SCOPED_TRACE(left);
@@ -41,7 +41,7 @@ TEST_F(BiorBarsTest, NoHeightOnTheReferenceDay)
 // (341), intellectual 0.910 (318).
 TEST_F(BiorBarsTest, BarsAboveTheAxisNearTheCrest)
 {
-    Draw_Bior_Bars(surface, X, Y, Shared().RefDay + 6);
+    Draw_Bior_Bars(surface, X, Y, Birth + 6, Birth);
     const struct {
         const char* cycle;
         double left;
@@ -62,7 +62,7 @@ TEST_F(BiorBarsTest, BarsAboveTheAxisNearTheCrest)
 
 TEST_F(BiorBarsTest, BarsBelowTheAxisForNegativeValues)
 {
-    Draw_Bior_Bars(surface, X, Y, Shared().RefDay - 6);
+    Draw_Bior_Bars(surface, X, Y, Birth - 6, Birth);
     EXPECT_EQ(surface.pointColor(X + 850 + 22, Axis + 300), QBColor(12));
     EXPECT_EQ(surface.pointColor(X + 850 + 22, Axis - 60), Qt::white);
 }

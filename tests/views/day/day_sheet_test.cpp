@@ -48,9 +48,10 @@ protected:
     TestCalendar calendar{1990, 6, 1};  // no day shown here is today
     DaySheetTest()
     {
-        Shared() = SharedState{};
         Selection().clear();
-        Shared().RefDay = D(15, 4, 2001);
+        // The reference date, which the year view keeps.
+        Windows().ReferenceDay = [this] { return referenceDay; };
+        Windows().SetReferenceDay = [this](DayNumber day) { referenceDay = day; };
         Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.Select_Day3(dd); };
         StartIconService(qApp);  // the search for a day with an icon reads the unpacked store
     }
@@ -75,7 +76,7 @@ protected:
     QString text(const char* name) { return control(name)->text(); }
     QLineEdit* delta() { return control<QLineEdit>("Delta3"); }
     QGroupBox* frame(const char* name) { return control<QGroupBox>(name); }
-    DayNumber shown() const { return Shared().ShownDay; }
+    DayNumber shown() const { return sheet.shownDay(); }
     void focusDelta()
     {
         sheet.activateWindow();
@@ -96,6 +97,7 @@ protected:
         return focus && focus->window() == &sheet ? focus : &sheet;
     }
 
+    DayNumber referenceDay = D(15, 4, 2001);
     Form3 sheet;
 };
 
@@ -424,7 +426,7 @@ TEST_F(DaySheetTest, TypingADifferenceFromLeftToRight)
         {2, "semaines", "5s 3j", D(23, 5, 2001), "5s 3j"},
         {2, "semaines", "- 5s 3j", D(8, 3, 2001), "- 5s 3j"},
     };
-    const DayNumber ref = Shared().RefDay;
+    const DayNumber ref = referenceDay;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         show(D(1, 1, 2001));
@@ -508,7 +510,7 @@ TEST_F(DaySheetTest, ReferenceDateExchange)
     QLabel* ref3 = control("Ref3");
     QTest::mouseClick(ref3, Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(shown(), D(15, 4, 2001));
-    EXPECT_EQ(Shared().RefDay, D(25, 4, 2001));
+    EXPECT_EQ(referenceDay, D(25, 4, 2001));
     EXPECT_EQ(text("Ref3"), " 25 Avril 2001");
     EXPECT_EQ(delta()->text(), "-10");
 }
@@ -555,9 +557,8 @@ TEST_F(DaySheetTest, Keys)
     std::vector<std::string> calls;
     const auto log = [&](std::string call) { calls.push_back(std::move(call)); };
     Windows().Toggle_Today = [&] { log("Toggle_Today"); };
-    Windows().Annee_KeyPress = [&](int k) { log("Annee_KeyPress " + std::to_string(k)); };
-    Windows().Form_KeyUp = [&](int k) { log("Form_KeyUp " + std::to_string(k)); };
-    Windows().Form1_KeyPress = [&](int k) { log("Form1_KeyPress " + std::to_string(k)); };
+    Windows().OpenFirstNames = [&] { log("OpenFirstNames"); };
+    Windows().Quit = [&] { log("Quit"); };
     Windows().Show_Help = [&](const QString& t) { log("Show_Help " + t.toStdString()); };
     Windows().Display_Stat = [&](const StatRequest& r) { log("Display_Stat " + StatRequestText(r)); };
 
@@ -571,11 +572,11 @@ TEST_F(DaySheetTest, Keys)
         {Qt::Key_PageUp, D(24, 4, 2001), {}},
         {Qt::Key_Up, D(24, 4, 2001), {}},
         {Qt::Key_Space, D(25, 4, 2001), {"Toggle_Today"}},
-        {Qt::Key_F3, D(25, 4, 2001), {"Form_KeyUp 114"}},
+        {Qt::Key_F3, D(25, 4, 2001), {"OpenFirstNames"}},
         {Qt::Key_F1, D(25, 4, 2001), {"Show_Help jour"}},
         {Qt::Key_F6, D(25, 4, 2001),
          {"Display_Stat days " + std::to_string(D(15, 4, 2001)) + ".." + std::to_string(D(25, 4, 2001))}},
-        {Qt::Key_Escape, D(25, 4, 2001), {"Form1_KeyPress 27"}},
+        {Qt::Key_Escape, D(25, 4, 2001), {"Quit"}},
         {Qt::Key_Insert, D(25, 4, 2001), {}},
         {Qt::Key_Delete, D(25, 4, 2001), {}},
     };
@@ -626,7 +627,7 @@ TEST_F(DaySheetTest, BiorhythmCurvesAndReadout)
     EXPECT_EQ(box.pointColor(496, 370), SheetColor);
 
     QTest::keyClick(keyTarget(), Qt::Key_F7);
-    EXPECT_EQ(Shared().IllustrationMode, IllustrationBiorhythms);
+    EXPECT_EQ(sheet.illustrations().mode(), IllustrationBiorhythms);
     // All three marks on the axis at the shown day; the physical one is drawn last.
     EXPECT_EQ(box.pointColor(496, 370), QColor(255, 0, 0));
     EXPECT_EQ(box.pointColor(496, 100), SheetColor);
@@ -646,7 +647,7 @@ TEST_F(DaySheetTest, BiorhythmCurvesAndReadout)
     EXPECT_FALSE(bior->toolTip().contains("moy."));
 
     QTest::keyClick(keyTarget(), Qt::Key_F7);
-    EXPECT_EQ(Shared().IllustrationMode, IllustrationNone);
+    EXPECT_EQ(sheet.illustrations().mode(), IllustrationNone);
     EXPECT_EQ(box.pointColor(496, 620), SheetColor);
 }
 
@@ -655,8 +656,8 @@ TEST_F(DaySheetTest, BiorhythmKeyRedisplaysAnOpenMonthView)
     std::vector<std::string> calls;
     bool monthOpen = false;
     Windows().MonthViewVisible = [&] { return monthOpen; };
-    Windows().Mois_Display = [&](int ac, int mth) {
-        calls.push_back("Mois_Display " + std::to_string(ac) + " " + std::to_string(mth));
+    Windows().ShowMonth = [&](std::optional<YearMonth> month) {
+        calls.push_back(month ? "ShowMonth " + std::to_string(month->month) : "ShowMonth as shown");
     };
     show(D(15, 4, 2001));
 
@@ -664,13 +665,13 @@ TEST_F(DaySheetTest, BiorhythmKeyRedisplaysAnOpenMonthView)
     EXPECT_TRUE(calls.empty());
     monthOpen = true;
     QTest::keyClick(keyTarget(), Qt::Key_F7);  // off: the remembered month, in month mode
-    EXPECT_EQ(calls, (std::vector<std::string>{"Mois_Display -1 -1"}));
-    EXPECT_EQ(Shared().IllustrationMode, IllustrationNone);
+    EXPECT_EQ(calls, (std::vector<std::string>{"ShowMonth as shown"}));
+    EXPECT_EQ(sheet.illustrations().mode(), IllustrationNone);
 
     // From the icons, F7 turns the biorhythms on.
-    Shared().IllustrationMode = IllustrationIcons;
+    sheet.illustrations().setMode(IllustrationIcons);
     QTest::keyClick(keyTarget(), Qt::Key_F7);
-    EXPECT_EQ(Shared().IllustrationMode, IllustrationBiorhythms);
+    EXPECT_EQ(sheet.illustrations().mode(), IllustrationBiorhythms);
 }
 
 } // namespace
@@ -680,18 +681,17 @@ namespace {
 TEST(DaySheetHub, ChangeDayOpensTheSheet)
 {
     const TestCalendar calendar(1990, 6, 1);
-    Shared() = SharedState{};
     Selection().clear();
-    Shared().RefDay = D(15, 4, 2001);
-    ConnectDaySheet(qApp);
+    Windows().ReferenceDay = [] { return D(15, 4, 2001); };
+    QObject owner;
+    LazyWindow<Form3> sheet;
+    ConnectDaySheet(&owner, sheet);
     EXPECT_FALSE(Windows().DaySheetVisible());
     Change_Day(D(14, 7, 2001));
-    ASSERT_TRUE(DaySheetExists());
+    ASSERT_TRUE(sheet.exists());
     EXPECT_TRUE(Windows().DaySheetVisible());
-    EXPECT_EQ(DaySheet().windowTitle(), "14 Juillet 2001");
+    EXPECT_EQ(sheet.get().windowTitle(), "14 Juillet 2001");
     EXPECT_EQ(Selection().day(), D(14, 7, 2001));
-    // The sheet lives on for the process: hidden, it leaves the next run as this one found it.
-    DaySheet().hide();
     Selection().clear();
     Windows() = WindowHub{};
 }

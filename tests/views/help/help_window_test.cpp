@@ -73,18 +73,31 @@ struct HelpWindowTest : ::testing::Test {
     bool statisticsVisible = false;
     bool dayListVisible = false;
     bool exportPanelShown = false;
+    // The case's own windows; the help's entries reach them while the year view lives.
+    LazyWindow<Form2> month;
+    LazyWindow<Form3> sheet;
+    LazyWindow<Form4> names;
+    LazyWindow<Form8> help;
+
+    Form8& HelpWindow() { return help.get(); }
+    bool HelpWindowExists() const { return help.exists(); }
+    Form2& MonthWindow() { return month.get(); }
+    bool MonthWindowExists() const { return month.exists(); }
+    Form3& DaySheet() { return sheet.get(); }
+    bool DaySheetExists() const { return sheet.exists(); }
+    Form4& FirstNamesWindow() { return names.get(); }
+    bool FirstNamesWindowExists() const { return names.exists(); }
 
     void SetUp() override
     {
         ASSERT_TRUE(tempBase.isValid());
         qputenv("TEMP", tempBase.path().toUtf8());
-        Shared() = SharedState{};
         Selection().clear();
         main = std::make_unique<Form1>();
-        ConnectMonthView(main.get());
-        ConnectDaySheet(main.get());
-        ConnectFirstNames(main.get());
-        ConnectHelp(main.get());
+        ConnectMonthView(main.get(), month);
+        ConnectDaySheet(main.get(), sheet);
+        ConnectFirstNames(main.get(), names);
+        ConnectHelp(main.get(), help);
         WindowHub& hub = Windows();
         hub.Display_Stat = [this](const StatRequest& r) {
             calls.push_back("Display_Stat " + StatRequestText(r));
@@ -98,8 +111,8 @@ struct HelpWindowTest : ::testing::Test {
         hub.DayListVisible = [this] { return dayListVisible; };
         hub.ShowExportPanel = [this](bool shown) { exportPanelShown = shown; };
         main->Form_Load(std::nullopt);
-        // The key-press handler stays a fake: Esc must not end the test program.
-        hub.Form1_KeyPress = [this](int keyAscii) { calls.push_back("KeyPress " + std::to_string(keyAscii)); };
+        // Quitting stays a fake: Esc must not end the test program.
+        hub.Quit = [this] { calls.push_back("Quit"); };
         QApplication::processEvents();
     }
     void TearDown() override
@@ -108,18 +121,9 @@ struct HelpWindowTest : ::testing::Test {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<QMessageBox*>(w))
                 delete w;
-        if (HelpWindowExists())
-            HelpWindow().hide();
-        if (MonthWindowExists())
-            MonthWindow().hide();
-        if (DaySheetExists())
-            DaySheet().hide();
-        if (FirstNamesWindowExists())
-            FirstNamesWindow().hide();
         main.reset();
         Windows() = WindowHub{};
         DeleteTempFiles();
-        Shared() = SharedState{};
         Selection().clear();
         qunsetenv("TEMP");
     }
@@ -131,8 +135,8 @@ struct HelpWindowTest : ::testing::Test {
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus && focus->window() == window ? focus : window, key);
     }
-    static QTextBrowser* browser() { return HelpWindow().Wb(); }
-    static QUrl shownPage() { return browser()->source(); }
+    QTextBrowser* browser() { return HelpWindow().Wb(); }
+    QUrl shownPage() { return browser()->source(); }
     static QUrl manualPage(const QString& anchor)
     {
         QUrl page = QUrl::fromLocalFile(QString::fromStdString(FindDataFile("Aide/Manuel.htm")->string()));
@@ -140,7 +144,7 @@ struct HelpWindowTest : ::testing::Test {
         return page;
     }
     // A link of the manual as the browser hands it over, relative to the shown page.
-    static void follow(const char* link) { emit browser()->anchorClicked(QUrl(QString::fromUtf8(link))); }
+    void follow(const char* link) { emit browser()->anchorClicked(QUrl(QString::fromUtf8(link))); }
     static std::vector<QMessageBox*> messageBoxes()
     {
         std::vector<QMessageBox*> boxes;
@@ -153,7 +157,7 @@ struct HelpWindowTest : ::testing::Test {
 
 TEST_F(HelpWindowTest, F1InEachWindowOpensItsTopic)
 {
-    Windows().Mois_Display(2026, 11);
+    Windows().ShowMonth(YearMonth{2026, 12});
     Change_Day(DayNumberOf(12, 12, 2026));
     const struct {
         const char* window;
@@ -178,10 +182,10 @@ TEST_F(HelpWindowTest, F1InEachWindowOpensItsTopic)
 
 TEST_F(HelpWindowTest, TopicScrollsToItsAnchorAndTakesTheMainWindowsIcon)
 {
-    Form8::Show_Help(QStringLiteral("home"));
+    Form8::Show_Help(help, QStringLiteral("home"));
     const int top = browser()->verticalScrollBar()->value();  // the title's own margin
     EXPECT_LT(top, 20);
-    Form8::Show_Help(QStringLiteral("stat"));
+    Form8::Show_Help(help, QStringLiteral("stat"));
     EXPECT_EQ(shownPage().fragment(), QStringLiteral("tstat"));
     EXPECT_GT(browser()->verticalScrollBar()->value(), top + 1000);
     EXPECT_EQ(HelpWindow().windowIcon().cacheKey(), main->windowIcon().cacheKey());
@@ -198,7 +202,7 @@ TEST_F(HelpWindowTest, AManualInTheWorkingFolderWins)
     file.close();
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(work.path()));
-    Form8::Show_Help(QStringLiteral("stat"));
+    Form8::Show_Help(help, QStringLiteral("stat"));
     QDir::setCurrent(before);
     EXPECT_EQ(QFileInfo(shownPage().toLocalFile()).canonicalFilePath(), QFileInfo(own).canonicalFilePath());
     EXPECT_EQ(shownPage().fragment(), QStringLiteral("tstat"));
@@ -206,7 +210,7 @@ TEST_F(HelpWindowTest, AManualInTheWorkingFolderWins)
 
 TEST_F(HelpWindowTest, StatisticsLinkOpensTheShownYearAndTheManualStays)
 {
-    Form8::Show_Help(QStringLiteral("stat"));
+    Form8::Show_Help(help, QStringLiteral("stat"));
     const QUrl page = shownPage();
     follow("bx_st.gif");
     EXPECT_EQ(calls, std::vector<std::string>{"Display_Stat year 2026"});
@@ -215,7 +219,7 @@ TEST_F(HelpWindowTest, StatisticsLinkOpensTheShownYearAndTheManualStays)
 
 TEST_F(HelpWindowTest, UnknownCommandsAndCommandFilesNotEndingWithGAreOnlyCancelled)
 {
-    Form8::Show_Help(QStringLiteral("tlis"));
+    Form8::Show_Help(help, QStringLiteral("tlis"));
     const QUrl page = shownPage();
     for (const char* link : {"bx_zz.gif", "bx_mo.htm", "bx_st.gif#x"}) {
         SCOPED_TRACE(link);
@@ -228,7 +232,7 @@ TEST_F(HelpWindowTest, UnknownCommandsAndCommandFilesNotEndingWithGAreOnlyCancel
 
 TEST_F(HelpWindowTest, OrdinaryAnchorsAndPagesAreFollowed)
 {
-    Form8::Show_Help(QStringLiteral("home"));
+    Form8::Show_Help(help, QStringLiteral("home"));
     follow("#tcomput");
     EXPECT_EQ(shownPage(), manualPage(QStringLiteral("tcomput")));
     follow("Manuel.htm#tlune");
@@ -239,7 +243,7 @@ TEST_F(HelpWindowTest, OrdinaryAnchorsAndPagesAreFollowed)
 
 TEST_F(HelpWindowTest, MonthAndDayCommandsOpenTheirWindows)
 {
-    Form8::Show_Help(QStringLiteral("home"));
+    Form8::Show_Help(help, QStringLiteral("home"));
     follow("bx_mo.gif");
     ASSERT_TRUE(MonthWindowExists());
     EXPECT_TRUE(MonthWindow().isVisible());
@@ -249,19 +253,19 @@ TEST_F(HelpWindowTest, MonthAndDayCommandsOpenTheirWindows)
     follow("bx_jo.gif");
     ASSERT_TRUE(DaySheetExists());
     EXPECT_TRUE(DaySheet().isVisible());
-    EXPECT_EQ(Shared().ShownDay, DayNumberOf(12, 12, 2026));
+    EXPECT_EQ(Windows().ShownDay(), DayNumberOf(12, 12, 2026));
     EXPECT_EQ(Selection().day(), DayNumberOf(12, 12, 2026));
 
     // The shown day, already selected, stays selected.
     Change_Day(DayNumberOf(14, 7, 2026));
     follow("bx_jo.gif");
-    EXPECT_EQ(Shared().ShownDay, DayNumberOf(14, 7, 2026));
+    EXPECT_EQ(Windows().ShownDay(), DayNumberOf(14, 7, 2026));
     EXPECT_EQ(Selection().day(), DayNumberOf(14, 7, 2026));
 }
 
 TEST_F(HelpWindowTest, FirstNamesCommandOpensTheWindowAsF3Does)
 {
-    Form8::Show_Help(QStringLiteral("pren"));
+    Form8::Show_Help(help, QStringLiteral("pren"));
     const QUrl page = shownPage();
     follow("bx_pr.gif");
     ASSERT_TRUE(FirstNamesWindowExists());
@@ -272,7 +276,7 @@ TEST_F(HelpWindowTest, FirstNamesCommandOpensTheWindowAsF3Does)
 
 TEST_F(HelpWindowTest, DayListAndExportPanelCommands)
 {
-    Form8::Show_Help(QStringLiteral("lis"));
+    Form8::Show_Help(help, QStringLiteral("lis"));
     follow("bx_ex.gif");
     EXPECT_EQ(calls, (std::vector<std::string>{"Display_Stat year 2026", "ListStatisticsRow 0"}));
     EXPECT_TRUE(exportPanelShown);
@@ -292,7 +296,7 @@ TEST_F(HelpWindowTest, DayListAndExportPanelCommands)
 TEST_F(HelpWindowTest, MissingManualGivesTheMessageAndLeavesTheWindowAsItWas)
 {
     SetManualFinder([] { return std::nullopt; });
-    Form8::Show_Help(QStringLiteral("an"));
+    Form8::Show_Help(help, QStringLiteral("an"));
     EXPECT_FALSE(HelpWindowExists() && HelpWindow().isVisible());
     ASSERT_EQ(messageBoxes().size(), 1u);
     EXPECT_EQ(messageBoxes()[0]->text(), QStringLiteral("Fichiers d'aide absents !"));
@@ -300,11 +304,11 @@ TEST_F(HelpWindowTest, MissingManualGivesTheMessageAndLeavesTheWindowAsItWas)
     delete messageBoxes()[0];
 
     SetManualFinder({});
-    Form8::Show_Help(QStringLiteral("stat"));
+    Form8::Show_Help(help, QStringLiteral("stat"));
     const QUrl page = shownPage();
     const int scrolled = browser()->verticalScrollBar()->value();
     SetManualFinder([] { return std::nullopt; });
-    Form8::Show_Help(QStringLiteral("auj"));
+    Form8::Show_Help(help, QStringLiteral("auj"));
     EXPECT_EQ(messageBoxes().size(), 1u);
     EXPECT_TRUE(HelpWindow().isVisible());
     EXPECT_EQ(shownPage(), page);
@@ -313,7 +317,7 @@ TEST_F(HelpWindowTest, MissingManualGivesTheMessageAndLeavesTheWindowAsItWas)
 
 TEST_F(HelpWindowTest, BrowserFollowsTheWindowsOuterSize)
 {
-    Form8::Show_Help(QStringLiteral("home"));
+    Form8::Show_Help(help, QStringLiteral("home"));
     Form8& w = HelpWindow();
     w.resize(TwipsToPixels(6000), TwipsToPixels(5000));
     QApplication::processEvents();
@@ -324,7 +328,7 @@ TEST_F(HelpWindowTest, BrowserFollowsTheWindowsOuterSize)
 
 TEST_F(HelpWindowTest, AltArrowsGoBackAndForwardThroughThePagesSeen)
 {
-    Form8::Show_Help(QStringLiteral("home"));
+    Form8::Show_Help(help, QStringLiteral("home"));
     browser()->clearHistory();  // the window is the program's one: other cases used it
     follow("#tcomput");
     follow("Manuel.htm#tlune");
@@ -350,9 +354,9 @@ TEST_F(HelpWindowTest, AltArrowsGoBackAndForwardThroughThePagesSeen)
 
 TEST_F(HelpWindowTest, EscapeIsHandedToTheMainWindow)
 {
-    Form8::Show_Help(QStringLiteral("home"));
+    Form8::Show_Help(help, QStringLiteral("home"));
     pressKey(&HelpWindow(), Qt::Key_Escape);
-    EXPECT_EQ(calls, std::vector<std::string>{"KeyPress 27"});
+    EXPECT_EQ(calls, std::vector<std::string>{"Quit"});
 }
 
 
@@ -417,7 +421,7 @@ TEST_F(HelpWindowTest, LinksOutsideTheManualOrToNoPageAreRefusedInFrenchAndTheWi
 {
     OwnManual own;
     own.use();
-    Form8::Show_Help(QStringLiteral("home"));
+    Form8::Show_Help(help, QStringLiteral("home"));
     const int earlier = browser()->backwardHistoryCount();  // the window outlives each test
     follow("autre.htm");
     follow(QUrl::fromLocalFile(own.page()).toString().toUtf8().constData());  // a history to keep
@@ -479,7 +483,7 @@ TEST_F(HelpWindowTest, ThePagesSeenAreReadAgainBeforeTheHistoryShowsThem)
         {"to the first page, become a named pipe", Qt::Key_Up, false, "Manuel.htm", makePipe,
          "n'est pas un fichier ordinaire"},
     };
-    const auto press = [](Qt::Key key) {
+    const auto press = [this](Qt::Key key) {
         HelpWindow().activateWindow();
         QApplication::setActiveWindow(&HelpWindow());
         QWidget* focus = QApplication::focusWidget();
@@ -490,7 +494,7 @@ TEST_F(HelpWindowTest, ThePagesSeenAreReadAgainBeforeTheHistoryShowsThem)
         SCOPED_TRACE(c.how);
         OwnManual own;
         own.use();
-        Form8::Show_Help(QStringLiteral("home"));
+        Form8::Show_Help(help, QStringLiteral("home"));
         browser()->clearHistory();
         follow("autre.htm");
         if (c.fromFirstPage)
@@ -554,7 +558,7 @@ TEST_F(HelpWindowTest, LinksKeepTheManualsColourWhateverTheDesktopsPalette)
         own.write(QStringLiteral("Manuel.htm"),
                   (std::string("<html><head></head><body>") + c.page + "</body></html>").c_str());
         own.use();
-        Form8::Show_Help(QStringLiteral("home"));
+        Form8::Show_Help(help, QStringLiteral("home"));
         const QTextCursor found = browser()->document()->find(QString::fromUtf8(c.text));
         ASSERT_FALSE(found.isNull());
         EXPECT_EQ(found.charFormat().foreground().color().name().toStdString(),
@@ -564,7 +568,7 @@ TEST_F(HelpWindowTest, LinksKeepTheManualsColourWhateverTheDesktopsPalette)
 
 TEST_F(HelpWindowTest, OnlyWebAndMailAddressesGoToTheDesktop)
 {
-    Form8::Show_Help(QStringLiteral("home"));
+    Form8::Show_Help(help, QStringLiteral("home"));
     DesktopRecorder desktop;
     const ViewerPlace before(browser());
     for (const char* link : {"https://example.org/aide", "http://example.org/", "mailto:anne@example.org"})
@@ -578,7 +582,7 @@ TEST_F(HelpWindowTest, OnlyWebAndMailAddressesGoToTheDesktop)
 
 TEST_F(HelpWindowTest, CommandLinksFromOutsideTheManualRunNothing)
 {
-    Form8::Show_Help(QStringLiteral("home"));
+    Form8::Show_Help(help, QStringLiteral("home"));
     DesktopRecorder desktop;
     const ViewerPlace before(browser());
     for (const char* link : {"http://example.org/bx_st.gif", "https://example.org/Aide/bx_mo.gif",
@@ -598,7 +602,7 @@ TEST_F(HelpWindowTest, APageShowsOnlyThePicturesOfTheManualsFolder)
 {
     OwnManual own;
     own.use();
-    Form8::Show_Help(QStringLiteral("home"));
+    Form8::Show_Help(help, QStringLiteral("home"));
     ASSERT_EQ(QFileInfo(shownPage().toLocalFile()).canonicalFilePath(), QFileInfo(own.page()).canonicalFilePath());
     QTextDocument* document = browser()->document();
     // The document keeps the bytes it was given, or the picture made of them.

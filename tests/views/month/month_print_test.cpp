@@ -23,16 +23,16 @@ struct MonthPrintTest : ::testing::Test {
     TestCalendar calendar{2026, 12, 12};
     QTemporaryDir folder;
     QString savedFolder = QDir::currentPath();
-    Form2& w = MonthWindow();
+    // Each case its own month view, which the hub reaches while the case runs.
+    QObject owner;
+    LazyWindow<Form2> monthView;
+    Form2& w = monthView.get();
 
-    static void SetUpTestSuite()
-    {
-        ConnectMonthView(qApp);
-    }
     void SetUp() override
     {
+        ConnectMonthView(&owner, monthView);
         Selection().clear();
-        Shared().IllustrationMode = IllustrationNone;
+        w.illustrations().setMode(IllustrationNone);
         QDir::setCurrent(folder.path());
     }
     void TearDown() override

@@ -33,17 +33,17 @@ DayNumber Day(int d, int m, int y)
 
 struct MonthWindowTest : ::testing::Test {
     TestCalendar calendar{2026, 12, 12};  // today is on no sheet below
-    static void SetUpTestSuite()
-    {
-        ConnectMonthView(qApp);
-    }
     void SetUp() override
     {
+        ConnectMonthView(&owner, monthView);
         Selection().clear();
-        Shared().IllustrationMode = IllustrationIcons;
+        w.illustrations().setMode(IllustrationIcons);
     }
 
-    Form2& w = MonthWindow();
+    // Each case its own month view, which the hub reaches while the case runs.
+    QObject owner;
+    LazyWindow<Form2> monthView;
+    Form2& w = monthView.get();
 
     QString text(const QString& name) const { return w.findChild<QLabel*>(name)->text(); }
     // What the window shows: its drawing and the selected day's cell.
@@ -213,7 +213,7 @@ TEST_F(MonthWindowTest, WeekModeFromTheWeekOf27December2004)
 // font.)
 TEST_F(MonthWindowTest, NamesStayInsideTheirFrames)
 {
-    Shared().IllustrationMode = IllustrationNone;
+    w.illustrations().setMode(IllustrationNone);
     for (int month = 0; month < 12; ++month) {
         w.Mois_Display(2001, month);
         for (int row = 0; row < MonthGridRows; ++row) {
@@ -234,20 +234,21 @@ TEST_F(MonthWindowTest, NamesStayInsideTheirFrames)
 
 TEST_F(MonthWindowTest, BiorhythmBarsInTheirMode)
 {
-    Shared().RefDay = Day(1, 2, 2010);
+    Windows().ReferenceDay = [] { return Day(1, 2, 2010); };  // the year view's
     const TwipsPoint refDay = CellOrigin(Grid, {0, 0});
     const TwipsPoint sixDaysAfter = CellOrigin(Grid, {6, 0});  // physical cycle near its crest
     // Half-way up the physical bar, 45 twips wide from x + 850 and up to 350 twips high.
     const auto physicalBar = [&](TwipsPoint at) { return colorAt(at.x + 872, at.y + 200); };
 
-    Shared().IllustrationMode = IllustrationBiorhythms;
+    w.illustrations().setMode(IllustrationBiorhythms);
     w.Mois_Display(2010, 1);
     EXPECT_EQ(physicalBar(sixDaysAfter), QColor(255, 0, 0));
     EXPECT_EQ(physicalBar(refDay), White);  // every bar has zero height on the reference day
 
-    Shared().IllustrationMode = IllustrationNone;
+    w.illustrations().setMode(IllustrationNone);
     w.Mois_Display(2010, 1);
     EXPECT_EQ(physicalBar(sixDaysAfter), White);
+    Windows().ReferenceDay = nullptr;
 }
 
 TEST_F(MonthWindowTest, SelectingInvertsTheCellAndUnselectingRestoresIt)
@@ -382,7 +383,7 @@ TEST_F(MonthWindowTest, ClickOnADayCellSelectsItAndASecondClickUnselectsIt)
     clickAt(at.x + 500, at.y + 300);
     EXPECT_EQ(Selection().day(), Day(10, 2, 2010));
     EXPECT_EQ(groundOf({2, 1}), QColor(127, 255, 255));
-    EXPECT_EQ(Shared().IllustrationMode, IllustrationIcons);
+    EXPECT_EQ(w.illustrations().mode(), IllustrationIcons);
     clickAt(at.x + 500, at.y + 300);
     EXPECT_EQ(Selection().day(), NoDay);
     EXPECT_EQ(image(), drawn);
@@ -416,9 +417,9 @@ TEST_F(MonthWindowTest, ClickBesideTheDaysSwitchesTheIcons)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
-        Shared().IllustrationMode = c.before;
+        w.illustrations().setMode(c.before);
         clickAt(c.x, c.y);
-        EXPECT_EQ(Shared().IllustrationMode, c.after);
+        EXPECT_EQ(w.illustrations().mode(), c.after);
         EXPECT_EQ(Selection().day(), NoDay);
         EXPECT_TRUE(w.inMonthMode());
     }
@@ -431,7 +432,7 @@ TEST_F(MonthWindowTest, WeekNumbersAndWeekDayNamesTakeTheirOwnClicks)
     for (const char* name : {"AffSem0", "AffSem5", "AffJourSem3", "Label2"}) {
         SCOPED_TRACE(name);
         QTest::mouseClick(w.findChild<QLabel*>(name), Qt::LeftButton);
-        EXPECT_EQ(Shared().IllustrationMode, IllustrationIcons);
+        EXPECT_EQ(w.illustrations().mode(), IllustrationIcons);
         EXPECT_TRUE(w.inMonthMode());
         EXPECT_EQ(image(), drawn);
     }
@@ -450,19 +451,19 @@ TEST_F(MonthWindowTest, KeysOfTheWindow)
     click("Sem_Suiv");
     const WeekIndex first = w.firstWeek();
     QTest::keyClick(&w, Qt::Key_F7);
-    EXPECT_EQ(Shared().IllustrationMode, IllustrationBiorhythms);
+    EXPECT_EQ(w.illustrations().mode(), IllustrationBiorhythms);
     EXPECT_FALSE(w.inMonthMode());
     EXPECT_EQ(w.firstWeek(), first);
     QTest::keyClick(&w, Qt::Key_F7);
-    EXPECT_EQ(Shared().IllustrationMode, IllustrationNone);
+    EXPECT_EQ(w.illustrations().mode(), IllustrationNone);
 }
 
 TEST_F(MonthWindowTest, TheHubReachesTheWindow)
 {
-    Windows().Mois_Display(2001, 3);
+    Windows().ShowMonth(YearMonth{2001, 4});
     EXPECT_TRUE(Windows().MonthViewVisible());
     EXPECT_EQ(text("Label1"), QStringLiteral("AVRIL"));
-    Windows().Mois_Display(-1, -1);
+    Windows().ShowMonth(std::nullopt);
     EXPECT_EQ((MonthPage{w.monthYear(), w.monthIndex()}), (MonthPage{2001, 3}));
 
     const DayNumber april15 = Day(15, 4, 2001);
@@ -500,13 +501,14 @@ struct HubRecorder {
     {
         WindowHub& hub = Windows();
         hub.Show_Help = [this](const QString& topic) { calls << "Show_Help " + topic; };
-        hub.Form_KeyUp = [this](int key) { calls << QStringLiteral("Form_KeyUp %1").arg(key); };
-        hub.Form1_KeyPress = [this](int key) { calls << QStringLiteral("Form1_KeyPress %1").arg(key); };
+        hub.OpenFirstNames = [this] { calls << QStringLiteral("OpenFirstNames"); };
+        hub.Quit = [this] { calls << QStringLiteral("Quit"); };
         hub.Toggle_Today = [this] { calls << QStringLiteral("Toggle_Today"); };
         hub.Display_Stat = [this](const StatRequest& r) {
             calls << QString::fromStdString("Display_Stat " + StatRequestText(r));
         };
         hub.DaySheetVisible = [] { return true; };
+        hub.ShownDay = [] { return Day(3, 2, 2010); };
         hub.ShowOnDaySheet = [this](DayNumber dd) { calls << QStringLiteral("Select_Day3 %1").arg(dd); };
     }
     ~HubRecorder() { Windows() = saved; }
@@ -515,18 +517,17 @@ struct HubRecorder {
 TEST_F(MonthWindowTest, KeysHandedToTheOtherWindows)
 {
     w.Mois_Display(2010, 1);
-    Shared().ShownDay = Day(3, 2, 2010);
-    ASSERT_EQ(Shared().ShownDay, 734172);  // proleptic Gregorian ordinal 733806, plus 366
+    const DayNumber sheetDay = Day(3, 2, 2010);
+    ASSERT_EQ(sheetDay, 734172);  // proleptic Gregorian ordinal 733806, plus 366
     const struct {
         Qt::Key key;
         QStringList calls;
     } cases[] = {
         {Qt::Key_F1, {"Show_Help mois"}},
-        {Qt::Key_F3, {"Form_KeyUp 114"}},
+        {Qt::Key_F3, {"OpenFirstNames"}},
         {Qt::Key_F6, {"Display_Stat month 2010-2"}},  // the statistics of the month
-        {Qt::Key_Escape, {"Form1_KeyPress 27"}},  // the main window quits
-        // The key-down shows the today strip; its character goes on to the main window.
-        {Qt::Key_Space, {"Toggle_Today", "Form1_KeyPress 32"}},
+        {Qt::Key_Escape, {"Quit"}},
+        {Qt::Key_Space, {"Toggle_Today"}},  // on its way down
         {Qt::Key_F7, {"Select_Day3 734172"}},  // the day sheet follows the new mode
     };
     for (const auto& c : cases) {
@@ -535,6 +536,29 @@ TEST_F(MonthWindowTest, KeysHandedToTheOtherWindows)
         QTest::keyClick(&w, c.key);
         EXPECT_EQ(hub.calls, c.calls);
     }
+}
+
+// The window, not its first button, has the keyboard when it opens: Space shows or hides
+// the today strip. A button reached with Tab gets Space, which presses it.
+TEST_F(MonthWindowTest, SpaceIsTheWindowsUntilAButtonHasTheFocus)
+{
+    w.Mois_Display(2010, 1);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_EQ(QApplication::focusWidget(), &w);
+    HubRecorder hub;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(hub.calls, QStringList{"Toggle_Today"});
+
+    QTest::keyClick(&w, Qt::Key_Tab);
+    auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    ASSERT_NE(button, nullptr);
+    const QImage before = image();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(hub.calls, QStringList{"Toggle_Today"});  // the strip left alone
+    EXPECT_NE(image(), before);                          // the view moved
+    w.hide();
 }
 
 TEST_F(MonthWindowTest, ClosingKeepsTheMonthForTheNextDisplay)
@@ -546,7 +570,7 @@ TEST_F(MonthWindowTest, ClosingKeepsTheMonthForTheNextDisplay)
     w.Mois_Display(2003, 6);
     w.close();
     EXPECT_FALSE(Windows().MonthViewVisible());
-    Windows().Mois_Display(-1, -1);
+    Windows().ShowMonth(std::nullopt);
     EXPECT_TRUE(Windows().MonthViewVisible());
     EXPECT_EQ(text("Label1"), QStringLiteral("JUILLET"));
     EXPECT_EQ(text("Label3"), QStringLiteral("2003"));

@@ -415,15 +415,16 @@ TEST_F(FirstNamesWindowTest, ResizeRuleSetsTheListHeight)
     }
 }
 
-TEST_F(FirstNamesWindowTest, KeysGoToTheMainWindowAndTheHelp)
+TEST_F(FirstNamesWindowTest, EscQuitsAndF1OpensTheHelp)
 {
-    std::vector<int> pressed;
-    Windows().Form1_KeyPress = [&](int ascii) { pressed.push_back(ascii); };
+    int quits = 0;
+    Windows().Quit = [&] { ++quits; };
     showActive();
     text1()->setFocus();
-    QTest::keyClick(text1(), Qt::Key_Escape);
     QTest::keyClicks(text1(), QStringLiteral("a"));
-    EXPECT_EQ(pressed, (std::vector<int>{27, 'a'}));
+    EXPECT_EQ(quits, 0);
+    QTest::keyClick(text1(), Qt::Key_Escape);
+    EXPECT_EQ(quits, 1);
     releaseKey(Qt::Key_F1);
     EXPECT_EQ(m_helpTopics, std::vector<QString>{QStringLiteral("pren")});
 }
@@ -462,19 +463,21 @@ TEST_F(FirstNamesWindowTest, MissingFileMessageAtEachSearchThenTheHelp)
 // The hub's entry points, as F3 of the year view and the day sheet use them.
 TEST(FirstNamesHub, ShowsSearchesAndAnswersVisible)
 {
-    ConnectFirstNames(qApp);
+    QObject owner;
+    LazyWindow<Form4> names;
+    ConnectFirstNames(&owner, names);
     EXPECT_FALSE(Windows().FirstNamesVisible());
-    FirstNamesWindow().setNamesFileFinder([] { return FindDataFile("prenoms.txt"); });
+    names.get().setNamesFileFinder([] { return FindDataFile("prenoms.txt"); });
     Windows().ShowFirstNames(Image1(4));
     EXPECT_TRUE(Windows().FirstNamesVisible());
     Windows().ShowFirstNamesForDate(QStringLiteral("9 juil."));
     Windows().Display_fete_list(QString(), -1, 9, 7, 2001);
-    const QTreeView* list = FirstNamesWindow().findChild<QTreeView*>("ListView1");
+    const QTreeView* list = names.get().findChild<QTreeView*>("ListView1");
     ASSERT_NE(list, nullptr);
     ASSERT_GT(list->model()->rowCount(), 0);
     for (int i = 0; i < list->model()->rowCount(); ++i)
         EXPECT_EQ(list->model()->index(i, 3).data().toString(), "0709");
-    FirstNamesWindow().hide();
+    names.get().hide();
     EXPECT_FALSE(Windows().FirstNamesVisible());
     Windows() = WindowHub{};
 }
@@ -485,7 +488,7 @@ namespace {
 std::vector<std::string> ListedNames()
 {
     std::vector<std::string> names;
-    const QTreeView* list = FirstNamesWindow().findChild<QTreeView*>("ListView1");
+    const QTreeView* list = Windows().FirstNamesWindow()->findChild<QTreeView*>("ListView1");
     for (int i = 0; list && i < list->model()->rowCount(); ++i)
         names.push_back(list->model()->index(i, 0).data().toString().toStdString());
     return names;
@@ -499,8 +502,10 @@ std::vector<std::string> ListedNames()
 TEST(FirstNamesHub, BuiltInFeastsFollowTheYearLookedAt)
 {
     TestCalendar calendar(2026, 12, 13);
-    ConnectFirstNames(qApp);
-    FirstNamesWindow().setNamesFileFinder([] { return FindDataFile("prenoms.txt"); });
+    QObject owner;
+    LazyWindow<Form4> names;
+    ConnectFirstNames(&owner, names);
+    names.get().setNamesFileFinder([] { return FindDataFile("prenoms.txt"); });
     int shownYear = 1789;
     Windows().ShownYear = [&] { return shownYear; };
 
@@ -528,6 +533,6 @@ TEST(FirstNamesHub, BuiltInFeastsFollowTheYearLookedAt)
     Windows().Display_fete_list(QStringLiteral("PAQUES*"), 0, -1, -1, -1);
     EXPECT_EQ(ListedNames(), std::vector<std::string>{"PÂQUES (2002)"});
 
-    FirstNamesWindow().hide();
+    names.get().hide();
     Windows() = WindowHub{};
 }

@@ -29,13 +29,17 @@ const QColor DarkRed(128, 0, 0);
 // The year view with the preferences connected, and settings in a private folder.
 struct PreferencesTest : YearWindowTest {
     QTemporaryDir settingsFolder;
+    // The case's own preferences window, which the hub reaches while the case runs.
+    QObject owner;
+    LazyWindow<PreferencesWindow> preferencesWindow;
+    PreferencesWindow& Preferences() { return preferencesWindow.get(); }
 
     void SetUp() override
     {
         YearWindowTest::SetUp();
         ASSERT_TRUE(settingsFolder.isValid());
         qputenv("XDG_CONFIG_HOME", settingsFolder.path().toUtf8());
-        ConnectPreferences(qApp);
+        ConnectPreferences(&owner, preferencesWindow);
     }
     void TearDown() override
     {

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -43,20 +44,19 @@ struct PrintedRow {
 
 struct StatWindowsTest : ::testing::Test {
     TestCalendar calendar{2026, 12, 12};
-    static void SetUpTestSuite()
-    {
-        ConnectStatistics(qApp);
-    }
     void SetUp() override
     {
-        w.hide();
-        list.hide();
+        Selection().clear();
+        windows.connect(&owner);
         w.surface().setPrintTrace([this](const Surface::PrintRecord& r) { m_printed.push_back(r); });
     }
     void TearDown() override { w.surface().setPrintTrace({}); }
 
-    Form5& w = StatWindow();
-    Form6& list = DayListWindow();
+    // Each case its own two windows, which the hub reaches while the case runs.
+    QObject owner;
+    StatisticsWindows windows;
+    Form5& w = windows.statistics();
+    Form6& list = windows.dayList();
     std::vector<Surface::PrintRecord> m_printed;
 
     std::vector<PrintedRow> rows()
@@ -509,6 +509,27 @@ TEST_F(StatWindowsTest, ThePanelTakesTheListsPlace)
     QTest::keyClick(&list, Qt::Key_F11);
     EXPECT_FALSE(panel()->isVisible());
     EXPECT_TRUE(listView()->isVisible());
+}
+
+// Opening the export panel by the keyboard leaves the keyboard with the window, not with
+// the panel's first button: Space still shows or hides the today strip, and exports nothing.
+TEST_F(StatWindowsTest, TheExportPanelLeavesSpaceToTheTodayStrip)
+{
+    display(StatYearRequest{2001});
+    clickRow(SC_Bridges);
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    listView()->setFocus();
+    int toggles = 0;
+    Windows().Toggle_Today = [&toggles] { ++toggles; };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    ASSERT_TRUE(panel()->isVisible());
+    EXPECT_EQ(qobject_cast<QPushButton*>(QApplication::focusWidget()), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(toggles, 1);
+    EXPECT_TRUE(panel()->isVisible());  // no export, which closes the panel
+    Windows().Toggle_Today = nullptr;
+    list.showExportPanel(false);
 }
 
 // The list's colour, behind its labels and the export panel.

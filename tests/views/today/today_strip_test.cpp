@@ -42,16 +42,18 @@ struct TodayStripTest : ::testing::Test {
     int clockSync = -1;
     int stops = 0;
     int restarts = 0;
+    // The case's own strip, which the hub reaches while the case runs.
+    QObject owner;
+    LazyWindow<Form7> m_strip;
+    Form7& TodayStrip() { return m_strip.get(); }
+    bool TodayStripExists() const { return m_strip.exists(); }
 
     void SetUp() override
     {
         ASSERT_TRUE(tempBase.isValid());
         qputenv("TEMP", tempBase.path().toUtf8());
-        Shared() = SharedState{};
         Selection().clear();
-        ConnectTodayStrip(qApp);
-        if (TodayStripExists())
-            TodayStrip().hide();
+        ConnectTodayStrip(&owner, m_strip);
     }
     void TearDown() override
     {
@@ -59,7 +61,6 @@ struct TodayStripTest : ::testing::Test {
             TodayStrip().hide();
         Windows() = WindowHub{};
         DeleteTempFiles();
-        Shared() = SharedState{};
         Selection().clear();
         qunsetenv("TEMP");
     }
@@ -84,7 +85,7 @@ struct TodayStripTest : ::testing::Test {
         return strip;
     }
 
-    static QColor clockAt(double x, double y) { return TodayStrip().Montre()->surface().pointColor(x, y); }
+    QColor clockAt(double x, double y) { return TodayStrip().Montre()->surface().pointColor(x, y); }
     // Ink of a hand: nearer to its dark blue than to the strip's pink.
     static bool isInk(const QColor& c)
     {
@@ -95,7 +96,7 @@ struct TodayStripTest : ::testing::Test {
         return distance(c, Navy) < distance(c, StripColor);
     }
     // Whether some pixel within a pixel's reach of (x, y) is ink.
-    static bool inkNear(double x, double y)
+    bool inkNear(double x, double y)
     {
         for (double dx = -15; dx <= 15; dx += 15)
             for (double dy = -15; dy <= 15; dy += 15)
@@ -103,7 +104,7 @@ struct TodayStripTest : ::testing::Test {
                     return true;
         return false;
     }
-    static bool secondsHandAt45() { return inkNear(300, 550); }
+    bool secondsHandAt45() { return inkNear(300, 550); }
 };
 
 TEST_F(TodayStripTest, StripIsLaidOutAsDesigned)
@@ -328,8 +329,9 @@ TEST_F(TodayStripTest, KeysOfTheStrip)
 {
     fakeMainClock();
     std::vector<QString> calls;
-    Windows().Form1_KeyPress = [&](int ascii) { calls.push_back(QStringLiteral("press %1").arg(ascii)); };
-    Windows().Form_KeyUp = [&](int code) { calls.push_back(QStringLiteral("up %1").arg(code)); };
+    Windows().Quit = [&] { calls.push_back(QStringLiteral("quit")); };
+    Windows().OpenFirstNames = [&] { calls.push_back(QStringLiteral("first names")); };
+    Windows().OpenYearStatistics = [&] { calls.push_back(QStringLiteral("year statistics")); };
     Windows().Show_Help = [&](const QString& topic) { calls.push_back("help " + topic); };
     Form7& strip = showToday(12, 12, 2026);
     QApplication::setActiveWindow(&strip);
@@ -340,20 +342,18 @@ TEST_F(TodayStripTest, KeysOfTheStrip)
     QTest::keyClick(&strip, Qt::Key_F7);  // not the strip's
     QTest::keyClick(&strip, Qt::Key_Escape);
     QTest::keyClick(&strip, Qt::Key_A);
-    EXPECT_EQ(calls, (std::vector<QString>{"help auj", "up 114", "up 117", "press 27", "press 97"}));
+    EXPECT_EQ(calls, (std::vector<QString>{"help auj", "first names", "year statistics", "quit"}));
 
-    // Space hides the strip and stops the clock; the key press goes on to the main window.
+    // Space hides the strip and stops the clock, and asks nothing of the other windows.
     calls.clear();
     QTest::keyClick(&strip, Qt::Key_Space);
     EXPECT_FALSE(strip.isVisible());
     EXPECT_EQ(stops, 1);
     EXPECT_EQ(restarts, 0);
-    EXPECT_EQ(calls, std::vector<QString>{"press 32"});
+    EXPECT_TRUE(calls.empty());
 
-    // Windows without a Space of their own hand their key-downs to the strip's handler.
-    Windows().Form7_KeyDown(KeyCodes::F1);
-    EXPECT_FALSE(strip.isVisible());
-    Windows().Form7_KeyDown(KeyCodes::Space);
+    // The other windows' Space shows it again, the clock restarted.
+    Windows().Toggle_Today();
     EXPECT_TRUE(strip.isVisible());
     EXPECT_EQ(restarts, 1);
 }

@@ -513,7 +513,7 @@ TEST_F(YearWindowTest, TitlesAndKeysReachTheOtherWindows)
     std::vector<std::pair<int, int>> months;
     QString help;
     std::string stats;
-    Windows().Mois_Display = [&](int ac, int mth) { months.emplace_back(ac, mth); };
+    Windows().ShowMonth = [&](std::optional<YearMonth> m) { months.emplace_back(m ? m->year : -1, m ? m->month - 1 : -1); };
     Windows().Show_Help = [&](const QString& topic) { help = topic; };
     Windows().Display_Stat = [&](const StatRequest& r) { stats = StatRequestText(r); };
     QTest::mouseClick(w->Affmois(2), Qt::LeftButton);
@@ -556,7 +556,7 @@ TEST_F(YearWindowTest, ReturnAndF4OpenTheSheetAndTheMonthOfTheChosenDay)
     std::vector<DayNumber> sheets;
     std::vector<std::pair<int, int>> months;
     Windows().ShowOnDaySheet = [&](DayNumber dd) { sheets.push_back(dd); };
-    Windows().Mois_Display = [&](int ac, int mth) { months.emplace_back(ac, mth); };
+    Windows().ShowMonth = [&](std::optional<YearMonth> m) { months.emplace_back(m ? m->year : -1, m ? m->month - 1 : -1); };
     w->activateWindow();
     QApplication::setActiveWindow(w.get());
     w->Annee()->setFocus();

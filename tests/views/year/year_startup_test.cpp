@@ -19,7 +19,7 @@ TEST_F(YearWindowTest, StartsOnTodaysYearAndMonth)
     load();
     const DayNumber today = DayNumberOf(12, 12, 2026);
     EXPECT_EQ(TheCalendar().today(), today);
-    EXPECT_EQ(Shared().RefDay, today);
+    EXPECT_EQ(w->referenceDay(), today);
     EXPECT_EQ(Selection().day(), NoDay);
     EXPECT_EQ(w->ShownYear(), 2026);
     EXPECT_EQ(w->PageIndex(), 3);
@@ -34,7 +34,7 @@ TEST_F(YearWindowTest, StartsOnTodaysYearAndMonth)
 TEST_F(YearWindowTest, StartsOnTheCommandLineDate)
 {
     load(QStringLiteral("14 juillet 1789"));
-    EXPECT_EQ(Shared().RefDay, DayNumberOf(14, 7, 1789));
+    EXPECT_EQ(w->referenceDay(), DayNumberOf(14, 7, 1789));
     EXPECT_EQ(TheCalendar().today(), DayNumberOf(12, 12, 2026));
     EXPECT_EQ(w->ShownYear(), 1789);
     EXPECT_EQ(w->PageIndex(), 2);
@@ -52,14 +52,14 @@ TEST_F(YearWindowTest, AnArgumentThatIsNoDateStartsOnToday)
     const std::string error = testing::internal::GetCapturedStderr();
     EXPECT_EQ(error, "calendrier : « n'importe quoi » n'est pas une date, le calendrier "
                      "s'ouvre sur aujourd'hui.\n");
-    EXPECT_EQ(Shared().RefDay, TheCalendar().today());
+    EXPECT_EQ(w->referenceDay(), TheCalendar().today());
     EXPECT_EQ(w->ShownYear(), 2026);
 }
 
 TEST_F(YearWindowTest, ADateOutsideTheYearsShowsTheOutOfRangeText)
 {
     load(QStringLiteral("01/01/1500"));
-    EXPECT_EQ(Shared().RefDay, DayNumberOf(1, 1, 1500));
+    EXPECT_EQ(w->referenceDay(), DayNumberOf(1, 1, 1500));
     EXPECT_EQ(w->ShownYear(), 1500);
     ASSERT_FALSE(printed.empty());
     EXPECT_EQ(printed.back().text, QStringLiteral("de 1583 à 5000."));
@@ -94,10 +94,10 @@ TEST_F(YearWindowTest, ClockTicksEverySecondUntilTheMinuteThenEveryThirty)
 
     // Midnight passes: today moves, the year is drawn again, the open views follow.
     Windows().MonthViewVisible = [] { return true; };
-    Windows().Mois_Display = [&](int ac, int mth) { months.emplace_back(ac, mth); };
+    Windows().ShowMonth = [&](std::optional<YearMonth> m) { months.emplace_back(m ? m->year : -1, m ? m->month - 1 : -1); };
     Windows().DaySheetVisible = [] { return true; };
     Windows().ShowOnDaySheet = [&](DayNumber dd) { sheets.push_back(dd); };
-    Shared().ShownDay = DayNumberOf(1, 5, 2026);
+    Windows().ShownDay = [] { return DayNumberOf(1, 5, 2026); };
     day = 13;
     second = 30;
     setClock();

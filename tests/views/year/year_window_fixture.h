@@ -43,7 +43,6 @@ struct YearWindowTest : ::testing::Test {
     {
         ASSERT_TRUE(tempBase.isValid());
         qputenv("TEMP", tempBase.path().toUtf8());
-        Shared() = SharedState{};
         Selection().clear();
         w = std::make_unique<Form1>();
         w->surface().setPrintTrace([this](const Surface::PrintRecord& r) { printed.push_back(r); });
@@ -53,7 +52,6 @@ struct YearWindowTest : ::testing::Test {
         w.reset();
         Windows() = WindowHub{};  // the fakes a test put there
         DeleteTempFiles();
-        Shared() = SharedState{};
         Selection().clear();
         qunsetenv("TEMP");
         // A test that quit the program (Esc) leaves Qt's request to quit standing, which

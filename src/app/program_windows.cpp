@@ -1,0 +1,40 @@
+#include "app/program_windows.h"
+
+#include "ui/icon_service.h"
+#include "ui/quit.h"
+#include "ui/window_hub.h"
+#include "views/day/day_sheet.h"
+#include "views/help/help_window.h"
+#include "views/month/month_window.h"
+#include "views/names/first_names_window.h"
+#include "views/preferences/preferences_window.h"
+#include "views/today/today_strip.h"
+#include "views/year/year_window.h"
+
+ProgramWindows::ProgramWindows()
+    : m_yearView(std::make_unique<Form1>())
+{
+    m_month.onMade = [this](Form2& month) { month.shareIllustrations(m_illustrations); };
+    m_daySheet.onMade = [this](Form3& sheet) { sheet.shareIllustrations(m_illustrations); };
+    StartIconService(this);
+    Windows().Quit.connect(this, [] { QuitProgram(); });
+    ConnectDaySheet(this, m_daySheet);
+    ConnectMonthView(this, m_month);
+    ConnectFirstNames(this, m_firstNames);
+    m_statistics.connect(this);
+    ConnectTodayStrip(this, m_todayStrip);
+    ConnectHelp(this, m_help);
+    ConnectPreferences(this, m_preferences);
+}
+
+ProgramWindows::~ProgramWindows() = default;
+
+Form8& ProgramWindows::help()
+{
+    return m_help.get();
+}
+
+Form5& ProgramWindows::statistics()
+{
+    return m_statistics.statistics();
+}
