@@ -19,4 +19,6 @@ enum class SharedKey {
 // The shared meaning of key code `keyCode` (ui/key_codes.h) with shift state `shift`;
 // None for a key that each window handles on its own. Only Ctrl+W needs its modifier:
 // the others mean the same whatever the shift state.
+// The windows quit on Esc's character (key-press handlers): its character code, 27, is
+// its key code, so the same table answers Quit for it.
 SharedKey SharedKeyOf(int keyCode, int shift = 0);
