@@ -316,8 +316,8 @@ std::optional<CalendarContext> ReadCalendar(const ParsedArguments& args, const C
     const std::optional<Region> region = ReadRegion(args, error);
     if (!region)
         return std::nullopt;
-    std::optional<Place> place = ReadPlace(args, *region, error);
+    const std::optional<Place> place = ReadPlace(args, *region, error);
     if (!place)
         return std::nullopt;
-    return CalendarContext{*region, DateOf(*now), std::move(*place)};
+    return CalendarContext{*region, DateOf(*now), *place};
 }

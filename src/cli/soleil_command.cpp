@@ -35,7 +35,7 @@ void writeMonth(int year, int month, const Place& place, std::ostream& out)
             if (legalTime)
                 out << "  (" << ClockKindText(place, sun.legalTime) << " à partir de ce jour)\n";
             else
-                out << "Soleil à " << place.name << ", " << LowerMonthName(month) << " " << year
+                out << "Soleil à " << PlaceName(place) << ", " << LowerMonthName(month) << " " << year
                     << " (" << ClockKindText(place, sun.legalTime) << ")\n"
                     << "  " << PadRight("Jour", 22) << PadRight("Lever", 10) << PadRight("Coucher", 10)
                     << "Durée du jour\n";

@@ -26,12 +26,12 @@ std::string ClockKindText(const Place& place, bool legalTime)
 {
     if (!legalTime)
         return "temps moyen local";
-    return place.zoneTown.empty() ? "heure légale" : "heure légale de " + place.zoneTown;
+    return place.zoneTown.empty() ? "heure légale" : "heure légale de " + std::string(place.zoneTown);
 }
 
 std::vector<std::string> SunLines(const SunDay& sun, const Place& place)
 {
-    const std::string where = "(" + place.name + ", " + ClockKindText(place, sun.legalTime) + ")";
+    const std::string where = "(" + PlaceName(place) + ", " + ClockKindText(place, sun.legalTime) + ")";
     if (sun.alwaysUp)
         return {"Soleil : toujours levé, jour polaire " + where};
     if (sun.alwaysDown)

@@ -11,7 +11,7 @@
 struct CalendarContext {
     Region region = Region::Metropole;
     CivilDate today;  // a date outside every year (the default) marks no day
-    Place place = ParisPlace();  // DefaultPlaceOf(region) unless one is chosen
+    Place place = ParisPlace;  // DefaultPlaceOf(region) unless one is chosen
 
     friend bool operator==(const CalendarContext&, const CalendarContext&) = default;
 };

@@ -10,7 +10,7 @@ namespace {
 const date::time_zone* zoneOf(const Place& place)
 {
     try {
-        return date::locate_zone(place.zone);
+        return date::locate_zone(std::string(place.zone));
     } catch (const std::runtime_error&) {  // no such zone, or no database on the system
         return nullptr;
     }

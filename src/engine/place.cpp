@@ -11,8 +11,8 @@ namespace {
 // Coordinates of the town halls, to a hundredth of a degree (about a kilometre, a few
 // seconds of sunrise).
 // clang-format off
-const std::vector<Place> BuiltInPlaces = {
-    {"paris",           "Paris",            48.86,   2.35, "Europe/Paris", ""},
+constexpr Place BuiltInPlaces[] = {
+    ParisPlace,
     {"ajaccio",         "Ajaccio",          41.93,   8.74, "Europe/Paris", ""},
     {"bordeaux",        "Bordeaux",         44.84,  -0.58, "Europe/Paris", ""},
     {"brest",           "Brest",            48.39,  -4.49, "Europe/Paris", ""},
@@ -42,7 +42,7 @@ const Place& placeNamed(std::string_view key)
         if (place.key == key)
             return place;
     }
-    return BuiltInPlaces.front();
+    return ParisPlace;
 }
 
 std::optional<double> parseDegrees(std::string_view text, double limit)
@@ -75,14 +75,25 @@ std::string frenchDegrees(double value, char positive, char negative)
 
 } // namespace
 
-const std::vector<Place>& PlaceTable()
+std::span<const Place> PlaceTable()
 {
     return BuiltInPlaces;
 }
 
-const Place& ParisPlace()
+std::string PlaceName(const Place& place)
 {
-    return BuiltInPlaces.front();
+    if (!place.name.empty())
+        return std::string(place.name);
+    return frenchDegrees(place.latitude, 'N', 'S') + " " + frenchDegrees(place.longitude, 'E', 'O');
+}
+
+std::string PlaceKey(const Place& place)
+{
+    if (!place.key.empty())
+        return std::string(place.key);
+    char text[48];
+    std::snprintf(text, sizeof text, "%.4g,%.4g", place.latitude, place.longitude);
+    return text;
 }
 
 const Place& DefaultPlaceOf(Region region)
@@ -96,7 +107,7 @@ const Place& DefaultPlaceOf(Region region)
     case Region::Metropole:
     case Region::AlsaceMoselle: break;
     }
-    return ParisPlace();
+    return ParisPlace;
 }
 
 std::optional<Place> PlaceOfKey(std::string_view key)
@@ -112,15 +123,13 @@ std::optional<Place> PlaceOfKey(std::string_view key)
     const std::optional<double> longitude = parseDegrees(key.substr(comma + 1), 180);
     if (!latitude || !longitude)
         return std::nullopt;
-    const Place* nearest = &BuiltInPlaces.front();
+    const Place* nearest = &ParisPlace;
     for (const Place& place : BuiltInPlaces) {
         if (angleBetween(*latitude, *longitude, place.latitude, place.longitude)
             < angleBetween(*latitude, *longitude, nearest->latitude, nearest->longitude))
             nearest = &place;
     }
-    return Place{std::string(key),
-                 frenchDegrees(*latitude, 'N', 'S') + " " + frenchDegrees(*longitude, 'E', 'O'),
-                 *latitude, *longitude, nearest->zone, nearest->name};
+    return Place{"", "", *latitude, *longitude, nearest->zone, nearest->name};
 }
 
 std::string PlaceKeyList()

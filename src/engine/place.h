@@ -3,28 +3,35 @@
 #include "engine/region.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // A place whose sunrise and sunset the calendar gives: its coordinates and the time zone
-// of the system's database ("Europe/Paris") in which its clocks are read.
+// of the system's database ("Europe/Paris") in which its clocks are read. A plain value:
+// the texts of a typed place are those of the built-in place whose time it keeps.
 struct Place {
-    std::string key;   // as typed after --lieu: "pointe-a-pitre"; "lat,lon" for a typed place
-    std::string name;  // as shown: "Pointe-à-Pitre"; "48,86° N 2,35° E" for a typed place
-    double latitude = 0;   // degrees, north positive, -90..90
-    double longitude = 0;  // degrees, east positive, -180..180
-    std::string zone;      // IANA name
-    std::string zoneTown;  // a typed place: the built-in place whose time it keeps; else empty
+    std::string_view key;   // as typed after --lieu: "pointe-a-pitre"; empty for a typed place
+    std::string_view name;  // as shown: "Pointe-à-Pitre"; empty for a typed place
+    double latitude = 0;    // degrees, north positive, -90..90
+    double longitude = 0;   // degrees, east positive, -180..180
+    std::string_view zone;      // IANA name
+    std::string_view zoneTown;  // a typed place: the built-in place whose time it keeps
     friend bool operator==(const Place&, const Place&) = default;
 };
 
+// Paris, the default place.
+inline constexpr Place ParisPlace{"paris", "Paris", 48.86, 2.35, "Europe/Paris", ""};
+
 // The built-in places, Paris first: the préfectures of the mainland's regions and of
 // Corsica, the mainland's far ends, and the overseas departments' préfectures.
-const std::vector<Place>& PlaceTable();
+std::span<const Place> PlaceTable();
 
-// Paris, the default place.
-const Place& ParisPlace();
+// The place as shown: its name, or "48,86° N 2,35° E" for a typed place.
+std::string PlaceName(const Place& place);
+
+// The place as --lieu takes it: its key, or "48.86,2.35" for a typed place.
+std::string PlaceKey(const Place& place);
 
 // The place shown when a region is chosen and no place is: the préfecture of an overseas
 // department, Paris for the mainland.

@@ -31,7 +31,7 @@ constexpr std::array<std::string_view, 6> ComplementaryDayNames = {
 // clang-format off
 constexpr std::array<std::array<std::string_view, 30>, 12> DayNames = {{
     {"Raisin", "Safran", "Châtaigne", "Colchique", "Cheval", "Balsamine", "Carotte",
-     "Amarante", "Panais", "Cuve", "Pomme de terre", "Immortelle", "Potiron", "Réséda",
+     "Amaranthe", "Panais", "Cuve", "Pomme de terre", "Immortelle", "Potiron", "Réséda",
      "Âne", "Belle de nuit", "Citrouille", "Sarrasin", "Tournesol", "Pressoir", "Chanvre",
      "Pêche", "Navet", "Amaryllis", "Bœuf", "Aubergine", "Piment", "Tomate", "Orge",
      "Tonneau"},
@@ -62,7 +62,7 @@ constexpr std::array<std::array<std::string_view, 30>, 12> DayNames = {{
      "Mélèze", "Ciguë", "Radis", "Ruche", "Gainier", "Romaine", "Marronnier", "Roquette",
      "Pigeon", "Lilas", "Anémone", "Pensée", "Myrtille", "Greffoir"},
     {"Rose", "Chêne", "Fougère", "Aubépine", "Rossignol", "Ancolie", "Muguet", "Champignon",
-     "Hyacinthe", "Râteau", "Rhubarbe", "Sainfoin", "Bâton-d'or", "Chamérops", "Ver à soie",
+     "Hyacinthe", "Râteau", "Rhubarbe", "Sainfoin", "Bâton-d'or", "Chamérisier", "Ver à soie",
      "Consoude", "Pimprenelle", "Corbeille d'or", "Arroche", "Sarcloir", "Statice",
      "Fritillaire", "Bourrache", "Valériane", "Carpe", "Fusain", "Civette", "Buglosse",
      "Sénevé", "Houlette"},
