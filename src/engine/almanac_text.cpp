@@ -29,23 +29,43 @@ std::string ClockKindText(const Place& place, bool legalTime)
     return place.zoneTown.empty() ? "heure légale" : "heure légale de " + std::string(place.zoneTown);
 }
 
+namespace {
+
+constexpr std::size_t LineWidth = 80;
+constexpr std::string_view Indent = "         ";  // under the words after "Soleil : "
+
+bool fits(const std::string& line)
+{
+    return Utf8CharCount(line) <= LineWidth;
+}
+
+} // namespace
+
 std::vector<std::string> SunLines(const SunDay& sun, const Place& place)
 {
     const std::string where = "(" + PlaceName(place) + ", " + ClockKindText(place, sun.legalTime) + ")";
-    if (sun.alwaysUp)
-        return {"Soleil : toujours levé, jour polaire " + where};
-    if (sun.alwaysDown)
-        return {"Soleil : toujours couché, nuit polaire " + where};
-    const std::string rise = sun.rise ? "lever " + ClockText(*sun.rise) : "pas de lever";
-    const std::string set = sun.set ? "coucher " + ClockText(*sun.set) : "pas de coucher";
-    std::string line = "Soleil : " + rise + ", " + set + " " + where;
-    if (!sun.daylight)
-        return {line};
-    const std::string length = DurationText(*sun.daylight) + " de jour";
-    constexpr std::size_t LineWidth = 80;
-    if (Utf8CharCount(line) + 2 + length.size() <= LineWidth)
-        return {line + ", " + length};
-    return {line + ",", "         " + length};
+    std::string what;
+    if (sun.alwaysUp || sun.alwaysDown) {
+        what = sun.alwaysUp ? "toujours levé, jour polaire" : "toujours couché, nuit polaire";
+    } else {
+        what = (sun.rise ? "lever " + ClockText(*sun.rise) : "pas de lever") + ", "
+            + (sun.set ? "coucher " + ClockText(*sun.set) : "pas de coucher");
+    }
+    const std::string head = "Soleil : " + what;
+    const std::string length = sun.daylight && !sun.alwaysUp && !sun.alwaysDown
+        ? DurationText(*sun.daylight) + " de jour"
+        : "";
+    // One line when it fits; else the day's length, then the place too, on a second line.
+    if (length.empty()) {
+        if (fits(head + " " + where))
+            return {head + " " + where};
+        return {head, std::string(Indent) + where};
+    }
+    if (fits(head + " " + where + ", " + length))
+        return {head + " " + where + ", " + length};
+    if (fits(head + " " + where + ","))
+        return {head + " " + where + ",", std::string(Indent) + length};
+    return {head + ",", std::string(Indent) + where + ", " + length};
 }
 
 std::vector<std::string> AlmanacLines(DayNumber n, const Place& place)

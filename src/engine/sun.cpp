@@ -138,7 +138,7 @@ SunDay SunOf(DayNumber n, const Place& place)
     const LocalEvent set = localEvent(n, +1, place, sky);
     day.rise = rise.seconds;
     day.set = set.seconds;
-    if (rise.seconds && set.seconds) {
+    if (rise.seconds && set.seconds && set.universal > rise.universal) {
         day.daylight = (set.universal - rise.universal) * SecondsPerDay;
         day.legalTime = rise.legalTime && set.legalTime;
     } else if (!rise.seconds && !set.seconds) {

@@ -14,8 +14,8 @@ struct SunDay {
     std::optional<double> rise;
     std::optional<double> set;
     // Seconds of daylight: from rise to set, summer-time changes left out; a full day
-    // when the sun stays up, nothing when one of the two is missing on a day that has
-    // the other.
+    // when the sun stays up; nothing when one of the two is missing, or when near the
+    // polar circles the day's set comes before its rise.
     std::optional<double> daylight;
     bool alwaysUp = false;    // polar day: neither rise nor set, the sun above the horizon
     bool alwaysDown = false;  // polar night
