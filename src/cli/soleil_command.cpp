@@ -33,7 +33,7 @@ void writeMonth(int year, int month, const Place& place, std::ostream& out)
         const SunDay sun = SunOf(n, place);
         if (legalTime != sun.legalTime) {
             if (legalTime)
-                out << "  (" << ClockKindText(place, sun.legalTime) << " à partir de ce jour)\n";
+                out << "  (à partir d'ici : " << ClockKindText(place, sun.legalTime) << ")\n";
             else
                 out << "Soleil à " << PlaceName(place) << ", " << LowerMonthName(month) << " " << year
                     << " (" << ClockKindText(place, sun.legalTime) << ")\n"
