@@ -114,9 +114,10 @@ std::optional<Region> ReadRegion(const ParsedArguments& args, std::string& error
 inline constexpr OptionSpec PlaceOption{"--lieu", true};
 inline constexpr std::string_view PlaceOptionHelp =
     "--lieu L donne le lever et le coucher du soleil au lieu L : paris (par\n"
-    "défaut), une préfecture (lyon, ajaccio, cayenne, saint-denis...), brest,\n"
-    "nice, perpignan, ou latitude,longitude en degrés (48.86,2.35), à l'heure\n"
-    "du lieu prédéfini le plus proche.";
+    "défaut ; avec --region, la préfecture de la région d'outre-mer), une\n"
+    "préfecture (lyon, ajaccio, cayenne, saint-denis...), brest, nice,\n"
+    "perpignan, ou latitude,longitude en degrés (48.86,2.35), à l'heure du\n"
+    "lieu prédéfini le plus proche.";
 
 // The place that --lieu names, or the region's default place (engine/place.h) without it.
 // Nothing, with the message and the list of the keys in error, when it names none.
