@@ -115,7 +115,7 @@ LocalEvent localEvent(DayNumber n, int side, const Place& place, const Sky& sky)
         const double noon = midnightUt + 0.5 - place.longitude / 360 + shift;
         const std::optional<double> jd = crossingNear(noon + side * 0.25, side, sky);
         if (!jd)
-            return {};
+            continue;  // near a polar day or night, a neighbouring solar day may have it
         const double unixSeconds = (*jd - UnixEpochJulian) * SecondsPerDay;
         const CivilOffset offset = CivilOffsetAt(place, std::llround(unixSeconds));
         const double seconds = (*jd - midnightUt) * SecondsPerDay + offset.seconds;
