@@ -1,10 +1,11 @@
 // The engine's speed: one year (aim under 150 µs), every year of the working range in one
-// run (aim under 0.5 s), a year asked for again, the moon of each day of a year and the
-// description of one day.
+// run (aim under 0.5 s), a year asked for again, the moon of each day of a year, the
+// description of one day, and a year of sunrises and sunsets at one place (aim under 1 ms).
 
 #include "engine/clock.h"
 #include "engine/day_info.h"
 #include "engine/moon.h"
+#include "engine/sun.h"
 #include "engine/tables.h"
 #include "engine/year.h"
 
@@ -20,6 +21,18 @@ void BM_ComputeYear(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ComputeYear)->Unit(benchmark::kMicrosecond);
+
+// The almanac of a year at Paris, as soleil writes it: the time zone is found once, before.
+void BM_SunYear(benchmark::State& state)
+{
+    const DayNumber first = DayNumberOf(1, 1, 2026);
+    benchmark::DoNotOptimize(SunOf(first, ParisPlace).rise);
+    for (auto _ : state) {
+        for (DayNumber n = first; n < first + 365; ++n)
+            benchmark::DoNotOptimize(SunOf(n, ParisPlace).rise);
+    }
+}
+BENCHMARK(BM_SunYear)->Unit(benchmark::kMicrosecond);
 
 void BM_EveryYear1583To5000(benchmark::State& state)
 {

@@ -12,9 +12,10 @@ CLI = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-sanitize/src/
 COUNT = int(sys.argv[2]) if len(sys.argv) > 2 else 400
 rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 1)
 
-COMMANDS = ["annee", "jour", "ecart", "decale", "bio", "stats", "liste"]
+COMMANDS = ["annee", "jour", "soleil", "ecart", "decale", "bio", "stats", "liste"]
 OPTIONS = ["--tsv", "--aujourdhui", "--tri", "--desc", "--export", "--", "-", "--help", "-h",
-           "--aujourdhui=", "--tsv=1", "--export=mois", "--tri=Mois", "--inconnue", "-x"]
+           "--aujourdhui=", "--tsv=1", "--export=mois", "--tri=Mois", "--inconnue", "-x",
+           "--lieu", "--lieu=", "--lieu=90,180", "--lieu=-90,-180", "--lieu=nan,0"]
 WORDS = [
     "", " ", "2001", "1582", "1583", "5000", "5001", "1581", "5002", "0", "-1", "+5", "-0",
     "99999999999999999999999999", "-99999999999999999999", "9223372036854775807",
@@ -26,6 +27,7 @@ WORDS = [
     "Jours", "Épacte", "17", "18", "-3", "Mois", "Sem", "N°", "Fête", "jours", "semaines",
     "mois", "3s 2j", "- 3s 2j", "-12", "+12", "1a", "2a 3m 4s 5j", "1000000000s",
     "-1000000000a", "0j", "1e9", "0x10", "nan", "inf", "1.5", "1,5", "\t", "\n",
+    "paris", "cayenne", "48.86,2.35", "89.99,0", "-66.56,140", "48,86", "1e308,0",
     "a" * 5000, "9" * 5000, "é" * 3000, "2001-04-15" * 50,
 ]
 

@@ -6,19 +6,20 @@
 #     scripts/install-deps.sh --tests    # make test
 set -eu
 
-# The build (compiler, CMake, Qt with QtDBus, libical for calendrier-cli's ics, the icons
-# drawn from their SVG, Debian's hardening flags from dpkg-buildflags) and what the
-# program uses when it runs (its fonts, Qt's French texts).
+# The build (compiler, CMake, Qt with QtDBus, libical for calendrier-cli's ics, Hinnant's
+# date/tz for the time zones, the icons drawn from their SVG, Debian's hardening flags
+# from dpkg-buildflags) and what the program uses when it runs (its fonts, Qt's French
+# texts, the time-zone database).
 program="g++ cmake ninja-build make pkg-config ccache dpkg-dev
 qt6-base-dev libqt6printsupport6 libgl-dev libqt6gui6
-libical-dev librsvg2-bin
-fonts-liberation qt6-translations-l10n"
+libical-dev libhowardhinnant-date-dev librsvg2-bin
+fonts-liberation qt6-translations-l10n tzdata"
 
 # GoogleTest and Google Benchmark, the Python checks, the checks of the installed files
 # and of the package, and the displays, window manager and session bus the tests drive
 # the real program on.
 tests="libgtest-dev libgmock-dev libbenchmark-dev
-python3 python3-dateutil python3-icalendar python3-ephem python3-holidays
+python3 python3-dateutil python3-icalendar python3-ephem python3-holidays python3-convertdate
 desktop-file-utils appstream man-db mandoc lintian reuse
 xvfb openbox xdotool poppler-utils dbus-daemon
 qt6ct"

@@ -293,6 +293,20 @@ std::optional<Region> ReadRegion(const ParsedArguments& args, std::string& error
     return region;
 }
 
+std::optional<Place> ReadPlace(const ParsedArguments& args, Region region, std::string& error)
+{
+    const std::optional<std::string_view> key = args.value(PlaceOption.name);
+    if (!key)
+        return DefaultPlaceOf(region);
+    const std::optional<Place> place = PlaceOfKey(*key);
+    if (!place) {
+        error = std::string(PlaceOption.name) + " : lieu inconnu " + Quoted(*key) +
+                " ; les lieux sont : " + PlaceKeyList() +
+                ", ou latitude,longitude en degrés avec un point (48.86,2.35).";
+    }
+    return place;
+}
+
 std::optional<CalendarContext> ReadCalendar(const ParsedArguments& args, const Clock& clock,
                                             std::string& error)
 {
@@ -302,5 +316,8 @@ std::optional<CalendarContext> ReadCalendar(const ParsedArguments& args, const C
     const std::optional<Region> region = ReadRegion(args, error);
     if (!region)
         return std::nullopt;
-    return CalendarContext{*region, DateOf(*now)};
+    const std::optional<Place> place = ReadPlace(args, *region, error);
+    if (!place)
+        return std::nullopt;
+    return CalendarContext{*region, DateOf(*now), *place};
 }

@@ -110,7 +110,21 @@ inline constexpr std::string_view RegionOptionHelp =
 // message and the list of the keys in error, when the key names no region.
 std::optional<Region> ReadRegion(const ParsedArguments& args, std::string& error);
 
-// The calendar a command shows: today from ReadNow, then the region from ReadRegion.
+// "--lieu L": the place whose sunrise and sunset the days give.
+inline constexpr OptionSpec PlaceOption{"--lieu", true};
+inline constexpr std::string_view PlaceOptionHelp =
+    "--lieu L donne le lever et le coucher du soleil au lieu L : paris (par\n"
+    "défaut ; avec --region, la préfecture de la région d'outre-mer), une\n"
+    "préfecture (lyon, ajaccio, cayenne, saint-denis...), brest, nice,\n"
+    "perpignan, ou latitude,longitude en degrés (48.86,2.35), à l'heure du\n"
+    "lieu prédéfini le plus proche.";
+
+// The place that --lieu names, or the region's default place (engine/place.h) without it.
+// Nothing, with the message and the list of the keys in error, when it names none.
+std::optional<Place> ReadPlace(const ParsedArguments& args, Region region, std::string& error);
+
+// The calendar a command shows: today from ReadNow, then the region from ReadRegion and
+// the place from ReadPlace.
 // Nothing, with the message in error, when either is refused.
 std::optional<CalendarContext> ReadCalendar(const ParsedArguments& args, const Clock& clock,
                                             std::string& error);

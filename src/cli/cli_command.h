@@ -44,3 +44,4 @@ extern const CliCommand IcsCommand;          // run by calendrier-ics
 extern const CliCommand IcsHandOverCommand;  // calendrier-cli's entry: hands ics over to it
 extern const CliCommand PrenomsCommand;
 extern const CliCommand IconesCommand;
+extern const CliCommand SoleilCommand;

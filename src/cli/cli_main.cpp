@@ -112,6 +112,8 @@ void printHelp(std::span<const CliCommand* const> commands, std::ostream& out)
            "\n";
     out << RegionOptionHelp << "\n"
            "\n"
+        << PlaceOptionHelp << "\n"
+           "\n"
            "calendrier-cli COMMANDE --help décrit une commande, calendrier-cli --version\n"
            "donne la version. En cas d'argument incorrect, un message est écrit sur la\n"
            "sortie d'erreur et le code de retour est 2.\n";
@@ -123,6 +125,8 @@ void printCommandHelp(const CliCommand& command, std::ostream& out)
     printIndented(out, command.summary, "");
     if (command.synopsis.find(RegionOption.name) != std::string_view::npos)
         out << RegionOptionHelp << "\n";
+    if (command.synopsis.find(PlaceOption.name) != std::string_view::npos)
+        out << PlaceOptionHelp << "\n";
 }
 
 int run(std::string_view program, std::span<const CliCommand* const> commands,

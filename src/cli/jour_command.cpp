@@ -1,17 +1,18 @@
-// calendrier-cli jour [DATE] [--aujourdhui AAAA-MM-JJ] [--region R]: one day as the day
-// sheet shows it, today without a date.
+// calendrier-cli jour [DATE] [--aujourdhui AAAA-MM-JJ] [--region R] [--lieu L]: one day as
+// the day sheet shows it, today without a date.
 
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
 #include "cli/cli_format.h"
 #include "day/sheet_navigation.h"
+#include "engine/almanac_text.h"
 #include "engine/day_info.h"
 #include "engine/spoken_day.h"
 #include "engine/year.h"
 
 namespace {
 
-constexpr OptionSpec JourOptions[] = {TodayOption, RegionOption};
+constexpr OptionSpec JourOptions[] = {TodayOption, RegionOption, PlaceOption};
 
 int runJour(const CommandInput& input, std::ostream& out, std::ostream& err)
 {
@@ -26,13 +27,12 @@ int runJour(const CommandInput& input, std::ostream& out, std::ostream& err)
         arguments.positionals.empty() ? TodayWord : arguments.positionals.front(), DateOf(*now), error);
     if (!n)
         return UsageError(err, error);
-    const std::optional<Region> region = ReadRegion(arguments, error);
-    if (!region)
+    const std::optional<CalendarContext> calendar = ReadCalendar(arguments, input.clock, error);
+    if (!calendar)
         return UsageError(err, error);
-    const CalendarContext calendar{*region, DateOf(*now)};
 
     DayInfo info;
-    FillDayInfo(*n, calendar, info);
+    FillDayInfo(*n, *calendar, info);
     out << LongDate(*n) << "\n" << info.Label << "\n";
     if (info.Flags != 0)
         out << "Marques : " << DayFlagWords(info.Flags) << "\n";
@@ -41,7 +41,7 @@ int runJour(const CommandInput& input, std::ostream& out, std::ostream& err)
             << " (TU+1)\n";
     } else if (const std::optional<DayNumber> next = MoonPhaseTarget(*n, 1)) {
         DayInfo nextInfo;
-        FillDayInfo(*next, calendar, nextInfo);
+        FillDayInfo(*next, *calendar, nextInfo);
         out << "Lune : prochaine phase, " << PhaseName(nextInfo.PhaseCode) << " le "
             << LongDate(*next) << " à " << nextInfo.PhaseTime << " (TU+1)\n";
     } else {
@@ -53,6 +53,8 @@ int runJour(const CommandInput& input, std::ostream& out, std::ostream& err)
     out << "\n"
         << "Jour de l'année : " << info.DayOfYear << "\n"
         << "Jours restants : " << info.DaysLeft << "\n";
+    for (const std::string& line : AlmanacLines(*n, calendar->place))
+        out << line << "\n";
     return ExitSuccess;
 }
 
@@ -60,10 +62,11 @@ int runJour(const CommandInput& input, std::ostream& out, std::ostream& err)
 
 const CliCommand JourCommand{
     "jour",
-    "[DATE] [--aujourdhui AAAA-MM-JJ] [--region R]",
+    "[DATE] [--aujourdhui AAAA-MM-JJ] [--region R] [--lieu L]",
     "Décrit le jour DATE (aujourd'hui par défaut) comme sa feuille : jour de\n"
     "la semaine, fêtes et saint, repos, fête, pont, phase de la lune,\n"
-    "semaine, jour de l'année et jours restants.",
+    "semaine, jour de l'année et jours restants, lever et coucher du soleil,\n"
+    "date républicaine (1792 à 1805), date julienne et jour julien.",
     runJour,
     JourOptions,
 };

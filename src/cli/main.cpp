@@ -9,6 +9,7 @@ namespace {
 const CliCommand* const Commands[] = {
     &AnneeCommand,
     &JourCommand,
+    &SoleilCommand,
     &MoisCommand,
     &StatsCommand,
     &ListeCommand,

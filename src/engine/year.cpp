@@ -291,7 +291,9 @@ std::shared_ptr<const YearTables> TablesFor(int year, const CalendarContext& con
     static std::vector<Entry> kept;
     constexpr std::size_t KeptYears = 8;
     const auto found = std::find_if(kept.begin(), kept.end(), [&](const Entry& e) {
-        return e.tables->Year == year && e.context == context;
+        // The place gives no year's table anything: another place finds the same year.
+        return e.tables->Year == year && e.context.region == context.region
+            && e.context.today == context.today;
     });
     if (found != kept.end()) {
         std::rotate(found, found + 1, kept.end());

@@ -499,11 +499,13 @@ TEST(CliArgs, Dates)
 
 // The calendar a command shows comes from its options and the clock it is handed: today
 // from --aujourdhui (noon of that day) or the clock, the region from --region or the
-// mainland; the first option refused says why.
+// mainland, the place from --lieu or the region's; the first option refused says why.
 TEST(CliArgs, CalendarFromTheOptionsAndTheClock)
 {
     const FixedClock clock(LocalDateTime{2026, 12, 13, 8, 30, 5});
-    const OptionSpec options[] = {TodayOption, RegionOption};
+    const OptionSpec options[] = {TodayOption, RegionOption, PlaceOption};
+    const Place brest = *PlaceOfKey("brest");
+    const Place typed = *PlaceOfKey("16.3,-61.8");
     const struct {
         const char* rule;
         std::vector<std::string_view> args;
@@ -512,9 +514,15 @@ TEST(CliArgs, CalendarFromTheOptionsAndTheClock)
     } cases[] = {
         {"no option: the clock's date, the mainland", {}, CalendarContext{Region::Metropole, {13, 12, 2026}}, ""},
         {"--aujourdhui", {"--aujourdhui", "2001-04-15"}, CalendarContext{Region::Metropole, {15, 4, 2001}}, ""},
-        {"--region", {"--region", "guadeloupe"}, CalendarContext{Region::Guadeloupe, {13, 12, 2026}}, ""},
+        {"--region, and its place", {"--region", "guadeloupe"},
+         CalendarContext{Region::Guadeloupe, {13, 12, 2026}, DefaultPlaceOf(Region::Guadeloupe)}, ""},
         {"both", {"--region", "mayotte", "--aujourdhui", "15/04/2001"},
-         CalendarContext{Region::Mayotte, {15, 4, 2001}}, ""},
+         CalendarContext{Region::Mayotte, {15, 4, 2001}, DefaultPlaceOf(Region::Mayotte)}, ""},
+        {"--lieu", {"--lieu", "brest"}, CalendarContext{Region::Metropole, {13, 12, 2026}, brest}, ""},
+        {"--lieu typed, beside a region", {"--region", "guadeloupe", "--lieu", "16.3,-61.8"},
+         CalendarContext{Region::Guadeloupe, {13, 12, 2026}, typed}, ""},
+        {"an unknown place", {"--lieu", "londres"}, std::nullopt, "--lieu : lieu inconnu « londres »"},
+        {"coordinates out of range", {"--lieu", "48.86,200"}, std::nullopt, "--lieu : lieu inconnu"},
         {"a bad date", {"--aujourdhui", "2001-02-30"}, std::nullopt, "--aujourdhui : la date"},
         {"an unknown region", {"--region", "corse"}, std::nullopt, "--region : région inconnue"},
         {"both bad: the date first", {"--region", "corse", "--aujourdhui", "x"}, std::nullopt,

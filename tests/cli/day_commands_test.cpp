@@ -91,6 +91,34 @@ TEST(DayCommands, Bio)
                          "Moyenne :            0\n");
 }
 
+// A year's table: a heading for each month and a line for each day, Paris' sunrise at its
+// latest in the first days of January and its earliest in mid-June (PyEphem: 8:44:03,
+// 17:04:27; 5:46:29, 21:56:43; 8:44:02, 17:03:15).
+TEST(DayCommands, SoleilGivesEachDayOfTheYear)
+{
+    const CliRun run = RunCli({"soleil", "2026"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Soleil à Paris, janvier 2026 (heure légale)\n"
+                           "  Jour                  Lever     Coucher   Durée du jour\n"
+                           "  Jeudi 1 Janvier       8 h 44    17 h 04   8 h 20\n"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("  Mercredi 17 Juin      5 h 46    21 h 57   16 h 10\n"), std::string::npos);
+    EXPECT_NE(run.out.find("  Jeudi 31 Décembre     8 h 44    17 h 03   8 h 19\n"), std::string::npos);
+    EXPECT_EQ(run.out.find("Soleil à Paris, décembre 2026"), run.out.rfind("Soleil à "));
+}
+
+// Where the legal time begins within a month, the table says so at that day.
+TEST(DayCommands, SoleilMarksTheStartOfTheLegalTime)
+{
+    const CliRun run = RunCli({"soleil", "1891-03"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Soleil à Paris, mars 1891 (temps moyen local)\n"), std::string::npos);
+    EXPECT_NE(run.out.find("  Dimanche 15 Mars      6 h 14    18 h 05   11 h 50\n"
+                           "  (à partir d'ici : heure légale)\n"
+                           "  Lundi 16 Mars         6 h 12    18 h 06   11 h 54\n"),
+              std::string::npos);
+}
+
 TEST(DayCommands, BadInputIsRefused)
 {
     const struct {
@@ -114,6 +142,12 @@ TEST(DayCommands, BadInputIsRefused)
         {{"decale", "2001-04-15", "\xff\xfe", "--mode", "amj"}, "« ?? »"},
         {{"bio", "2001-04-15"}, "bio attend deux dates"},
         {{"bio", "1582-12-31", "2001-04-15"}, "n'est pas comprise entre"},
+        {{"soleil", "2026-13"}, "mois"},
+        {{"soleil", "2026", "2027"}, "soleil attend au plus un mois"},
+        {{"soleil", "1582"}, "1583"},
+        {{"soleil", "2026", "--lieu", "48.86"}, "--lieu : lieu inconnu « 48.86 »"},
+        {{"jour", "2026-06-21", "--lieu", "PARIS"}, "--lieu : lieu inconnu « PARIS »"},
+        {{"jour", "2026-06-21", "--lieu"}, "--lieu attend une valeur"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

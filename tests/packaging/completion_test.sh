@@ -45,6 +45,12 @@ for command in $commands; do
     done
 done
 
+# The places --lieu completes are the program's own, as it lists them when it refuses one.
+places=$("$cli" jour --lieu x 2>&1 | sed -n 's/.*les lieux sont : \(.*\), ou latitude.*/\1/p' | tr -d ',' | tr ' ' '\n' | sort)
+[ -n "$places" ] || fail "aucun lieu lu dans le refus de calendrier-cli jour --lieu x"
+[ "$(complete_line "calendrier-cli soleil --lieu ")" = "$places" ] ||
+    fail "les lieux complétés ne sont pas ceux du programme"
+
 # A command line, then the completions expected, separated by "|".
 while IFS='=' read -r line expected; do
     actual=$(complete_line "$line" | paste -sd '|')
@@ -57,6 +63,9 @@ calendrier-cli mois --=--aujourdhui|--couleur|--help|--region|--semaines
 calendrier-cli mois --couleur =auto|jamais|toujours
 calendrier-cli annee 2001 --=--aujourdhui|--help|--region|--tsv
 calendrier-cli jour 2026-04-03 --region m=martinique|mayotte|metropole
+calendrier-cli jour 2026-04-03 --lieu p=paris|perpignan|pointe-a-pitre
+calendrier-cli soleil --=--aujourdhui|--help|--lieu|--region
+calendrier-cli soleil 2026-12 --lieu sa=saint-denis
 calendrier-cli liste V=Vendredi\ 13
 calendrier-cli liste Ponts 2001 --tri Mois=Mois|Mois\ trié
 calendrier-cli liste Ponts 2001 --export s=semaines
