@@ -3,7 +3,7 @@
 
 #include "engine/tables.h"
 #include "views/stats/day_list_window.h"
-#include "views/stats/stat_window.h"
+#include "views/stats/statistics_window.h"
 #include "views/stats/stat_windows.h"
 
 #include <benchmark/benchmark.h>

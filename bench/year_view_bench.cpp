@@ -11,7 +11,7 @@ namespace {
 
 void BM_DrawYear(benchmark::State& state)
 {
-    Form1 window;
+    YearWindow window;
     window.Form_Load(CivilDate{15, 1, 2001});
     for (auto _ : state) {
         window.Draw_Year(window.PageIndex());
@@ -24,7 +24,7 @@ BENCHMARK(BM_DrawYear)->Unit(benchmark::kMillisecond);
 void BM_StartUpToFirstPage(benchmark::State& state)
 {
     for (auto _ : state) {
-        Form1 window;
+        YearWindow window;
         window.Form_Load(std::nullopt);
         benchmark::DoNotOptimize(window.surface().image().constBits());
         state.PauseTiming();

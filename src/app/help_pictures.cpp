@@ -97,7 +97,7 @@ int main(int argc, char** argv)
     UseCalendar(&calendar);
 
     ProgramWindows windows;
-    Form1& main = windows.yearView();
+    YearWindow& main = windows.yearView();
     main.Form_Load(std::nullopt);
     main.StopClock();  // no today strip opening by itself in the middle of the pictures
     QApplication::processEvents();

@@ -22,7 +22,7 @@ class QWidget;
 // false, 0 or nothing. Adding a window: an entry here, one connect in the window, and
 // callers call Windows().Entry(...). Everything runs on the user-interface thread.
 struct WindowHub {
-    // The main window, the year view (Form1).
+    // The main window, the year view (YearWindow).
     QPointer<QWidget> mainWindow;
     HubEntry<int()> ShownYear;                    // the year in the year box
     // The reference date, which the year view keeps: the command-line date or today, or
@@ -35,20 +35,20 @@ struct WindowHub {
     HubEntry<void()> StopClock;                   // Timer1 stopped, ClockSync -1
     HubEntry<int()> ClockSync;  // -1 restarted, 1..59 ticking each second, 0 each 30 s
 
-    // The month view (Form2).
+    // The month view (MonthWindow).
     // Shows the month, or without one the month the view showed last (the shown year's
     // January at first), and draws it again.
     HubEntry<void(std::optional<YearMonth> month)> ShowMonth;
     HubEntry<bool()> MonthViewVisible;
     HubEntry<QWidget*()> MonthWindow;  // none before it is made
 
-    // The day sheet (Form3).
+    // The day sheet (DaySheet).
     HubEntry<void(DayNumber dd)> ShowOnDaySheet;  // Select_Day3
     HubEntry<bool()> DaySheetVisible;
     HubEntry<DayNumber()> ShownDay;  // the day on the sheet; 0 before it showed one
     HubEntry<QWidget*()> DaySheetWindow;
 
-    // The first names (Form4).
+    // The first names (FirstNamesWindow).
     HubEntry<void(const QIcon& icon)> ShowFirstNames;  // load, icon, normal state
     HubEntry<void(const QString& fete, int sex, int jour, int mois, int annee)>
         Display_fete_list;
@@ -57,7 +57,7 @@ struct WindowHub {
     HubEntry<void(const QString& date)> ShowFirstNamesForDate;
     HubEntry<QWidget*()> FirstNamesWindow;
 
-    // The statistics (Form5).
+    // The statistics (StatisticsWindow).
     HubEntry<void(const StatRequest& request)> Display_Stat;
     HubEntry<bool()> StatisticsVisible;
     // The shown statistics computed again, after a preference changed; nothing when hidden.
@@ -66,20 +66,20 @@ struct WindowHub {
     HubEntry<void(int category)> ListStatisticsRow;
     HubEntry<QWidget*()> StatisticsWindow;
 
-    // The day list (Form6).
+    // The day list (DayListWindow).
     HubEntry<bool()> DayListVisible;
     // true: the export panel shown and the list hidden; false: the list shown.
     HubEntry<void(bool shown)> ShowExportPanel;
     HubEntry<QWidget*()> DayListWindow;
 
-    // The today strip (Form7).
+    // The today strip (TodayStrip).
     HubEntry<void()> Display_Today;
     HubEntry<void()> Display_Time;
     HubEntry<void()> Toggle_Today;
     HubEntry<bool()> TodayStripVisible;
     HubEntry<QWidget*()> TodayWindow;
 
-    // The help (Form8). The windows above that the manual's command links open are
+    // The help (HelpWindow). The windows above that the manual's command links open are
     // brought to the front through their ...Window entries.
     HubEntry<void(const QString& topic)> Show_Help;
 

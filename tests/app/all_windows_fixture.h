@@ -30,7 +30,7 @@ struct AllWindowsTest : ::testing::Test {
     TestCalendar calendar{2026, 12, 12};
     QTemporaryDir tempBase;
     std::unique_ptr<ProgramWindows> program;
-    Form1* main = nullptr;  // the year view of `program`
+    YearWindow* main = nullptr;  // the year view of `program`
     int quits = 0;
 
     void SetUp() override

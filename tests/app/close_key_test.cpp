@@ -1,7 +1,7 @@
 #include "all_windows_fixture.h"
 
 #include "ui/key_codes.h"
-#include "views/stats/stat_window.h"
+#include "views/stats/statistics_window.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -66,7 +66,7 @@ TEST_F(AllWindowsTest, TheKeyboardComesBackToTheWindowAWindowWasOpenedFrom)
 TEST_F(AllWindowsTest, CtrlWInADayListGivesTheKeyboardBackToTheStatisticsHoweverTheListWasOpened)
 {
     pressKey(main, Qt::Key_F6);
-    auto* stats = static_cast<Form5*>(Windows().StatisticsWindow());
+    auto* stats = static_cast<StatisticsWindow*>(Windows().StatisticsWindow());
     ASSERT_EQ(QApplication::activeWindow(), stats);
     const QPoint daysRow = stats->rowRect(SC_Days).center();
     const struct {

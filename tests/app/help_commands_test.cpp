@@ -3,7 +3,7 @@
 
 #include "app/all_windows_fixture.h"
 
-#include "views/stats/stat_window.h"
+#include "views/stats/statistics_window.h"
 #include "ui/day_selection.h"
 
 #include <QFrame>
@@ -13,7 +13,7 @@
 
 namespace {
 
-QUrl CommandLink(Form8& help, const char* letters)
+QUrl CommandLink(HelpWindow& help, const char* letters)
 {
     return help.Wb()->source().resolved(QUrl(QStringLiteral("bx_%1.gif").arg(QLatin1String(letters))));
 }
@@ -28,7 +28,7 @@ TEST_F(AllWindowsTest, EachCommandLinkOpensItsWindow)
 {
     WindowHub& hub = Windows();
     hub.Show_Help(QStringLiteral("an"));
-    Form8& help = program->help();
+    HelpWindow& help = program->help();
     const QUrl manual = help.Wb()->source();
     const DayNumber referenceDay = DayNumberOf(15, 4, 2001);
 

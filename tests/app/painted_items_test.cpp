@@ -6,7 +6,7 @@
 #include "ui/day_selection.h"
 #include "ui/painted_items.h"
 #include "views/stats/day_list_window.h"
-#include "views/stats/stat_window.h"
+#include "views/stats/statistics_window.h"
 
 #include <QAccessible>
 #include <QDate>
@@ -195,7 +195,7 @@ TEST_F(PaintedItemsTest, StatisticsRowsSayTheirLabelAndValue)
     // The row that Down selects is the selected item, and is told.
     QTest::keyClick(stats, Qt::Key_Down);
     QApplication::processEvents();
-    const int selected = static_cast<Form5*>(stats)->selectedRow();
+    const int selected = static_cast<StatisticsWindow*>(stats)->selectedRow();
     ASSERT_GE(selected, 0);
     for (int row = 0; row < rows->childCount(); ++row)
         EXPECT_EQ(rows->child(row)->state().selected, row == selected) << row;
@@ -209,7 +209,7 @@ TEST_F(PaintedItemsTest, StatisticsRowsSayTheirLabelAndValue)
 TEST_F(PaintedItemsTest, DayListRowsAreItemsNamedWithTheirDay)
 {
     openEverySecondaryWindow();  // the day list of every day of 2001
-    auto* window = static_cast<Form6*>(Windows().DayListWindow());
+    auto* window = static_cast<DayListWindow*>(Windows().DayListWindow());
     auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("ListView6"));
     ASSERT_NE(tree, nullptr);
     QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(tree);

@@ -73,7 +73,7 @@ void SetTextColor(QWidget* widget, const QColor& color)
 
 } // namespace
 
-Form3::Form3(QWidget* parent)
+DaySheet::DaySheet(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     // The window's default font, which Sem3 keeps.
@@ -112,24 +112,24 @@ Form3::Form3(QWidget* parent)
 
 // Destroying the window takes the focus from the difference box: its "editing finished"
 // must not reach a sheet that is half destroyed.
-Form3::~Form3()
+DaySheet::~DaySheet()
 {
     m_delta3->disconnect(this);
 }
 
-void ConnectDaySheet(QObject* owner, LazyWindow<Form3>& sheet)
+void ConnectDaySheet(QObject* owner, LazyWindow<DaySheet>& sheet)
 {
     WindowHub& hub = Windows();
     hub.ShowOnDaySheet.connect(owner, [&sheet](DayNumber dd) { sheet.get().Select_Day3(dd); });
     hub.DaySheetVisible.connect(owner, [&sheet] { return sheet.isVisible(); });
     hub.ShownDay.connect(owner, [&sheet] {
-        const Form3* window = sheet.ifMade();
+        const DaySheet* window = sheet.ifMade();
         return window ? window->shownDay() : DayNumber{0};
     });
     hub.DaySheetWindow.connect(owner, [&sheet]() -> QWidget* { return sheet.ifMade(); });
 }
 
-QLabel* Form3::addLabel(QWidget* container, const char* name)
+QLabel* DaySheet::addLabel(QWidget* container, const char* name)
 {
     auto* label = new QLabel(container);
     label->setObjectName(QString::fromLatin1(name));
@@ -140,13 +140,13 @@ QLabel* Form3::addLabel(QWidget* container, const char* name)
     return label;
 }
 
-void Form3::onMouseDown(QWidget* control, MouseDownHandler handler)
+void DaySheet::onMouseDown(QWidget* control, MouseDownHandler handler)
 {
     m_mouseDown[control] = std::move(handler);
     control->installEventFilter(this);
 }
 
-void Form3::createControls()
+void DaySheet::createControls()
 {
     // The reference panel.
     m_frame32 = new QGroupBox(QStringLiteral("Date de référence"), this);
@@ -260,7 +260,7 @@ void Form3::createControls()
     }
 }
 
-void Form3::Select_Day3(DayNumber dd)
+void DaySheet::Select_Day3(DayNumber dd)
 {
     if (m_illustrations->mode() == IllustrationIcons)
         Windows().Extract_Icons(ExtractUnpack);
@@ -328,7 +328,7 @@ void Form3::Select_Day3(DayNumber dd)
     Delta_Caption3();
 }
 
-void Form3::goTo(std::optional<DayNumber> target)
+void DaySheet::goTo(std::optional<DayNumber> target)
 {
     if (!target)
         return;
@@ -336,7 +336,7 @@ void Form3::goTo(std::optional<DayNumber> target)
     Change_Day(*target);
 }
 
-void Form3::Seek_Day3(int kind, int button)
+void DaySheet::Seek_Day3(int kind, int button)
 {
     // Kind 1 only asks whether a picture is there; what the sheet shows stays.
     const auto hasIcon = [](const YearTables& year, int day, int month) {
@@ -349,7 +349,7 @@ void Form3::Seek_Day3(int kind, int button)
         Change_Day(*found);
 }
 
-void Form3::nameSearch(int button, QPoint pos)
+void DaySheet::nameSearch(int button, QPoint pos)
 {
     const CivilDate shown = DateOfDayNumber(m_shownDay);
     if (!Windows().FirstNamesVisible()) {
@@ -377,7 +377,7 @@ void Form3::nameSearch(int button, QPoint pos)
     }
 }
 
-void Form3::showReadout(QPoint pos)
+void DaySheet::showReadout(QPoint pos)
 {
     if (m_illustrations->mode() != IllustrationBiorhythms)
         return;
@@ -391,7 +391,7 @@ void Form3::showReadout(QPoint pos)
         QToolTip::showText(m_bior->mapToGlobal(pos), text, m_bior);
 }
 
-void Form3::toggleBiorhythms()
+void DaySheet::toggleBiorhythms()
 {
     const bool wasOn = m_illustrations->mode() == IllustrationBiorhythms;
     m_illustrations->setMode(IllustrationAfterBiorhythmKey(m_illustrations->mode()));
@@ -407,7 +407,7 @@ void Form3::toggleBiorhythms()
 
 // The difference panel.
 
-void Form3::Delta_Caption3()
+void DaySheet::Delta_Caption3()
 {
     const QString caption =
         QString::fromStdString(DeltaCaption(m_deltaMode, Windows().ReferenceDay(), m_shownDay));
@@ -416,27 +416,27 @@ void Form3::Delta_Caption3()
     m_frame33->setAccessibleName(caption.isEmpty() ? QStringLiteral("Écart") : caption);
 }
 
-QString Form3::deltaText(DayNumber dd) const
+QString DaySheet::deltaText(DayNumber dd) const
 {
     const DayNumber ref = Windows().ReferenceDay();
     return dd == ref ? QString() : QString::fromStdString(FormatDelta(m_deltaMode, ref, dd));
 }
 
-void Form3::writeOwnForm(DayNumber dd)
+void DaySheet::writeOwnForm(DayNumber dd)
 {
     m_filling3 = true;
     m_delta3->setText(deltaText(dd));
     m_filling3 = false;
 }
 
-void Form3::writeDelta(const QString& text)
+void DaySheet::writeDelta(const QString& text)
 {
     const bool wasWriting = std::exchange(m_writingDelta, true);
     m_delta3->setText(text);
     m_writingDelta = wasWriting;
 }
 
-void Form3::deltaChanged()
+void DaySheet::deltaChanged()
 {
     if (m_filling3)
         return;
@@ -477,7 +477,7 @@ void Form3::deltaChanged()
     }
 }
 
-void Form3::frame33MouseDown(int button)
+void DaySheet::frame33MouseDown(int button)
 {
     m_deltaMode = (m_deltaMode + (button == 1 ? 1 : -1) + 3) % 3;
     // The change handler sets the caption and goes to the day the text names.
@@ -485,7 +485,7 @@ void Form3::frame33MouseDown(int button)
         QString::fromStdString(FormatDelta(m_deltaMode, Windows().ReferenceDay(), m_shownDay)));
 }
 
-void Form3::ref3Click()
+void DaySheet::ref3Click()
 {
     const DayNumber old = Windows().ReferenceDay();
     if (!IsInWorkingRange(old))
@@ -496,14 +496,14 @@ void Form3::ref3Click()
 
 // Panels.
 
-void Form3::frameClick(QGroupBox* clicked)
+void DaySheet::frameClick(QGroupBox* clicked)
 {
     QGroupBox* other = clicked == m_frame32 ? m_frame31 : m_frame32;
     other->setVisible(!other->isVisibleTo(this));
     Arrange_Frames3();
 }
 
-void Form3::backgroundClick()
+void DaySheet::backgroundClick()
 {
     if (m_frame31->isVisibleTo(this) != m_frame32->isVisibleTo(this)) {
         m_frame31->show();
@@ -518,7 +518,7 @@ void Form3::backgroundClick()
     Arrange_Frames3();
 }
 
-void Form3::Arrange_Frames3()
+void DaySheet::Arrange_Frames3()
 {
     const bool show32 = m_frame32->isVisibleTo(this);
     const bool show31 = m_frame31->isVisibleTo(this);
@@ -540,7 +540,7 @@ void Form3::Arrange_Frames3()
 
 // Mouse.
 
-bool Form3::eventFilter(QObject* watched, QEvent* event)
+bool DaySheet::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (watched == m_bior && type == QEvent::MouseMove) {
@@ -584,13 +584,13 @@ bool Form3::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-void Form3::mousePressEvent(QMouseEvent* event)
+void DaySheet::mousePressEvent(QMouseEvent* event)
 {
     m_backgroundPressed = true;
     event->accept();
 }
 
-void Form3::mouseReleaseEvent(QMouseEvent* event)
+void DaySheet::mouseReleaseEvent(QMouseEvent* event)
 {
     if (m_backgroundPressed && event->button() == Qt::LeftButton
         && rect().contains(event->position().toPoint()))
@@ -600,7 +600,7 @@ void Form3::mouseReleaseEvent(QMouseEvent* event)
 
 // Keys: the window sees them before its controls.
 
-void Form3::keyDown(int& keyCode, int shift)
+void DaySheet::keyDown(int& keyCode, int shift)
 {
     if (HandleCloseKey(this, keyCode, shift, [this] { close(); }))
         return;
@@ -611,7 +611,7 @@ void Form3::keyDown(int& keyCode, int shift)
     }
 }
 
-void Form3::keyPress(int& keyAscii)
+void DaySheet::keyPress(int& keyAscii)
 {
     if (SharedKeyOf(keyAscii) == SharedKey::Quit) {
         Windows().Quit();
@@ -621,7 +621,7 @@ void Form3::keyPress(int& keyAscii)
         Delta_Caption3();
 }
 
-void Form3::keyUp(int& keyCode)
+void DaySheet::keyUp(int& keyCode)
 {
     const DayNumber shown = m_shownDay;
     switch (SharedKeyOf(keyCode)) {

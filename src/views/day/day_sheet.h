@@ -24,11 +24,11 @@ class SurfaceWidget;
 // in Change_Day, which fills the sheet again through Select_Day3.
 //
 // Controls carry their names as object names ("Jour3", "Delta3", "Ikon_0", "Pont3_1").
-class Form3 : public QWidget {
+class DaySheet : public QWidget {
     Q_OBJECT
 public:
-    explicit Form3(QWidget* parent = nullptr);
-    ~Form3() override;
+    explicit DaySheet(QWidget* parent = nullptr);
+    ~DaySheet() override;
 
     // Fills the sheet for dd and shows the window.
     void Select_Day3(DayNumber dd);
@@ -117,4 +117,4 @@ private:
 
 // Puts the day sheet's entry points in the window hub: Select_Day3, which makes `sheet` on
 // first use, and DaySheetVisible. The entries are owned by `owner`, which holds `sheet`.
-void ConnectDaySheet(QObject* owner, LazyWindow<Form3>& sheet);
+void ConnectDaySheet(QObject* owner, LazyWindow<DaySheet>& sheet);

@@ -65,7 +65,7 @@ void ShowMissingManual()
 
 }  // namespace
 
-Form8::Form8(QWidget* parent)
+HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     setWindowTitle(QStringLiteral("AIDE"));
@@ -85,7 +85,7 @@ Form8::Form8(QWidget* parent)
                          });
 }
 
-void Form8::showPage(const QUrl& page)
+void HelpWindow::showPage(const QUrl& page)
 {
     const std::filesystem::path folder = LocalPathOf(page).parent_path();
     std::optional<std::string> bytes = readPage(page, folder);
@@ -98,19 +98,19 @@ void Form8::showPage(const QUrl& page)
     BringToFront(this);
 }
 
-void Form8::linkClicked(const QUrl& link)
+void HelpWindow::linkClicked(const QUrl& link)
 {
     const QUrl target = m_wb->source().resolved(link);
     if (std::optional<std::string> bytes = beforeNavigate(target))
         m_wb->showReadPage(target, std::move(*bytes));
 }
 
-bool Form8::Wb_BeforeNavigate(const QUrl& target)
+bool HelpWindow::Wb_BeforeNavigate(const QUrl& target)
 {
     return beforeNavigate(target).has_value();
 }
 
-std::optional<std::string> Form8::beforeNavigate(const QUrl& target)
+std::optional<std::string> HelpWindow::beforeNavigate(const QUrl& target)
 {
     const bool inManualFolder =
         target.isLocalFile() && IsInManualFolder(m_wb->manualFolder(), LocalPathOf(target));
@@ -138,7 +138,7 @@ std::optional<std::string> Form8::beforeNavigate(const QUrl& target)
     return std::nullopt;
 }
 
-std::optional<std::string> Form8::readPage(const QUrl& page, const std::filesystem::path& folder)
+std::optional<std::string> HelpWindow::readPage(const QUrl& page, const std::filesystem::path& folder)
 {
     ManualFile file = ReadManualFile(folder, LocalPathOf(page));
     if (file.refusal.empty())
@@ -147,7 +147,7 @@ std::optional<std::string> Form8::readPage(const QUrl& page, const std::filesyst
     return std::nullopt;
 }
 
-void Form8::runCommand(HelpCommand command)
+void HelpWindow::runCommand(HelpCommand command)
 {
     WindowHub& hub = Windows();
     // The statistics of the year view's year, then the day list of their first row.
@@ -200,7 +200,7 @@ void Form8::runCommand(HelpCommand command)
     }
 }
 
-void Form8::keyDown(int& keyCode, int shift)
+void HelpWindow::keyDown(int& keyCode, int shift)
 {
     if (HandleCloseKey(this, keyCode, shift, [this] { close(); }))
         return;
@@ -223,7 +223,7 @@ void Form8::keyDown(int& keyCode, int shift)
     }
 }
 
-void Form8::keyUp(int& keyCode)
+void HelpWindow::keyUp(int& keyCode)
 {
     // F1 goes back to the contents; Esc, which the browser leaves alone, ends the program.
     switch (SharedKeyOf(keyCode)) {
@@ -236,7 +236,7 @@ void Form8::keyUp(int& keyCode)
     }
 }
 
-void Form8::resizeEvent(QResizeEvent* event)
+void HelpWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const QRect outer = frameGeometry();
@@ -248,7 +248,7 @@ void Form8::resizeEvent(QResizeEvent* event)
         m_wb->resize(TwipsToPixels(width - BrowserWidthAllowance), m_wb->height());
 }
 
-std::optional<QUrl> Form8::TopicPage(const QString& topic)
+std::optional<QUrl> HelpWindow::TopicPage(const QString& topic)
 {
     const std::optional<std::filesystem::path> manual = FindManual();
     if (!manual) {
@@ -260,7 +260,7 @@ std::optional<QUrl> Form8::TopicPage(const QString& topic)
     return page;
 }
 
-void Form8::Show_Help(LazyWindow<Form8>& help, const QString& topic)
+void HelpWindow::Show_Help(LazyWindow<HelpWindow>& help, const QString& topic)
 {
     if (const std::optional<QUrl> page = TopicPage(topic))
         help.get().showPage(*page);
@@ -271,7 +271,7 @@ void SetManualFinder(ManualFinder finder)
     Finder() = std::move(finder);
 }
 
-void ConnectHelp(QObject* owner, LazyWindow<Form8>& help)
+void ConnectHelp(QObject* owner, LazyWindow<HelpWindow>& help)
 {
-    Windows().Show_Help.connect(owner, [&help](const QString& topic) { Form8::Show_Help(help, topic); });
+    Windows().Show_Help.connect(owner, [&help](const QString& topic) { HelpWindow::Show_Help(help, topic); });
 }

@@ -13,20 +13,20 @@
 #include <optional>
 #include <string>
 
-// The help window (Form8, caption "AIDE"): the manual Aide/Manuel.htm in a browser, Wb.
+// The help window (HelpWindow, caption "AIDE"): the manual Aide/Manuel.htm in a browser, Wb.
 // Every link goes through Wb_BeforeNavigate first (the rules are in help/help_link.h):
 // command links of the manual ("bx_st.gif") open a window of the program, web and mail
 // addresses go to the desktop's own programs; only the manual's own files are shown.
 // A link that is refused, or leads to a missing page, says why in French and leaves the
 // window on the page it showed.
-class Form8 : public QWidget {
+class HelpWindow : public QWidget {
 public:
-    explicit Form8(QWidget* parent = nullptr);
+    explicit HelpWindow(QWidget* parent = nullptr);
 
     // Opens the help window `help`, made on first use, at the manual's anchor "t" + topic
     // ("an", "mois", "stat", "home"...). When the manual cannot be found, shows "Fichiers
     // d'aide absents !" and leaves the help window as it was (not even made).
-    static void Show_Help(LazyWindow<Form8>& help, const QString& topic);
+    static void Show_Help(LazyWindow<HelpWindow>& help, const QString& topic);
 
     HelpBrowser* Wb() const { return m_wb; }
 
@@ -67,4 +67,4 @@ void SetManualFinder(ManualFinder finder);
 
 // Puts Show_Help in the window hub, so that F1 of every window reaches it; the window,
 // `help`, is made on first use. The entries are owned by `owner`, which holds `help`.
-void ConnectHelp(QObject* owner, LazyWindow<Form8>& help);
+void ConnectHelp(QObject* owner, LazyWindow<HelpWindow>& help);

@@ -21,10 +21,10 @@ class QPushButton;
 // and year in two green titles. The selected day shows its cell inverted, painted over the
 // window's persistent image. Created on first use, it keeps its state while the program
 // runs, also when the user closes it.
-class Form2 : public SurfaceWidget {
+class MonthWindow : public SurfaceWidget {
     Q_OBJECT
 public:
-    explicit Form2(QWidget* parent = nullptr);
+    explicit MonthWindow(QWidget* parent = nullptr);
 
     // Draws six rows from week `semaine` on dest (this window's surface or a printer's):
     // voirmois 0 for week mode, or the month 1..12 shown in month mode. Shows the window
@@ -130,4 +130,4 @@ private:
 // Puts the month view's entry points in the window hub (ShowMonth and whether it is
 // visible), so that the year view's month titles and the day sheet reach it; ShowMonth
 // makes `month` on first use. The entries are owned by `owner`, which holds `month`.
-void ConnectMonthView(QObject* owner, LazyWindow<Form2>& month);
+void ConnectMonthView(QObject* owner, LazyWindow<MonthWindow>& month);

@@ -64,11 +64,11 @@ QPixmap FilterPixmap(int filter)
 
 }  // namespace
 
-Form4::Form4(QWidget* parent)
+FirstNamesWindow::FirstNamesWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_findNamesFile([] { return FindDataFile("prenoms.txt"); })
 {
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(QStringLiteral("FirstNamesWindow"));
     UseFixedLook(this);
     QPalette p = palette();
     p.setColor(QPalette::Window, WindowColor);
@@ -87,12 +87,12 @@ Form4::Form4(QWidget* parent)
 
 // The list's rows point into the search's cache, which goes before the child widgets:
 // the list is emptied first.
-Form4::~Form4()
+FirstNamesWindow::~FirstNamesWindow()
 {
     m_found->clear();
 }
 
-void Form4::createControls()
+void FirstNamesWindow::createControls()
 {
     m_text1 = new QLineEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
@@ -138,14 +138,14 @@ void Form4::createControls()
             [this](int column) { columnClick(column); });
 }
 
-void Form4::Display_fete_list(const QString& fete, int sex, int Jour, int Mois, int Annee)
+void FirstNamesWindow::Display_fete_list(const QString& fete, int sex, int Jour, int Mois, int Annee)
 {
     if (Annee > 0)
         m_feastYear = Annee;
     search(fete, sex, Jour, Mois, Annee);
 }
 
-int Form4::feastYear() const
+int FirstNamesWindow::feastYear() const
 {
     if (m_feastYear > 0)
         return m_feastYear;
@@ -153,7 +153,7 @@ int Form4::feastYear() const
     return IsWorkingYear(shown) ? shown : TheCalendar().context().today.year;
 }
 
-void Form4::search(const QString& fete, int sex, int Jour, int Mois, int Annee)
+void FirstNamesWindow::search(const QString& fete, int sex, int Jour, int Mois, int Annee)
 {
     m_text1->setText(fete);
     setWindowTitle(fete);
@@ -194,7 +194,7 @@ void Form4::search(const QString& fete, int sex, int Jour, int Mois, int Annee)
     unsetCursor();
 }
 
-void Form4::reportFileFailure(FeteSearchStatus status, int badLine,
+void FirstNamesWindow::reportFileFailure(FeteSearchStatus status, int badLine,
                               const std::filesystem::path& tried)
 {
     hide();
@@ -212,13 +212,13 @@ void Form4::reportFileFailure(FeteSearchStatus status, int badLine,
     Windows().Show_Help(QStringLiteral("nopren"));
 }
 
-void Form4::setSearchDate(const QString& date)
+void FirstNamesWindow::setSearchDate(const QString& date)
 {
     m_text2->setText(date);
     m_text1->clear();
 }
 
-void Form4::Toggle_Recherche(bool Rech)
+void FirstNamesWindow::Toggle_Recherche(bool Rech)
 {
     const bool show = Rech || m_text1->isHidden();
     m_text1->setVisible(show);
@@ -231,12 +231,12 @@ void Form4::Toggle_Recherche(bool Rech)
     applyResizeRule();
 }
 
-double Form4::outerHeight() const
+double FirstNamesWindow::outerHeight() const
 {
     return HeightOf(this) + FrameHeight;
 }
 
-void Form4::applyResizeRule()
+void FirstNamesWindow::applyResizeRule()
 {
     if (isMinimized())
         return;
@@ -248,13 +248,13 @@ void Form4::applyResizeRule()
     PlaceAt(m_listView1, ListLeft, TopOf(m_listView1), ListWidth, listHeight);
 }
 
-void Form4::resizeEvent(QResizeEvent* event)
+void FirstNamesWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     applyResizeRule();
 }
 
-void Form4::mousePressEvent(QMouseEvent* event)
+void FirstNamesWindow::mousePressEvent(QMouseEvent* event)
 {
     m_pressedOnWindow = true;
     QWidget::mousePressEvent(event);
@@ -262,7 +262,7 @@ void Form4::mousePressEvent(QMouseEvent* event)
 
 // A click is a press and a release on the window's own ground: the release of a click on
 // the sex picture, which the picture leaves to its parent, is no click on the window.
-void Form4::mouseReleaseEvent(QMouseEvent* event)
+void FirstNamesWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = m_pressedOnWindow && rect().contains(event->position().toPoint());
     m_pressedOnWindow = false;
@@ -270,14 +270,14 @@ void Form4::mouseReleaseEvent(QMouseEvent* event)
         Toggle_Recherche(false);
 }
 
-void Form4::imageMouseDown(int button)
+void FirstNamesWindow::imageMouseDown(int button)
 {
     m_sexFilter = (m_sexFilter + (button == 1 ? 1 : 2)) % 3;
     showFilterPicture(m_sexFilter);
     Display_fete_list(m_text1->text(), m_sexFilter, -1, -1, -1);
 }
 
-void Form4::showFilterPicture(int filter)
+void FirstNamesWindow::showFilterPicture(int filter)
 {
     static const std::array<QString, 3> names = {QStringLiteral("Sexe : tous"),
                                                  QStringLiteral("Sexe : hommes"),
@@ -286,14 +286,14 @@ void Form4::showFilterPicture(int filter)
     m_image43->setAccessibleName(names[std::size_t(filter)]);
 }
 
-void Form4::columnClick(int column)
+void FirstNamesWindow::columnClick(int column)
 {
     m_sortAscending = !m_sortAscending;
     const int key = column == FeteListModel::ColumnDate ? FeteListModel::ColumnSortKey : column;
     m_found->sort(key, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
-void Form4::searchTypedDate()
+void FirstNamesWindow::searchTypedDate()
 {
     const std::optional<QDate> date = ReadTypedDate(m_text2->text(), TheCalendar().context().today.year);
     if (!date) {
@@ -304,7 +304,7 @@ void Form4::searchTypedDate()
     search(QString(), m_sexFilter, date->day(), date->month(), date->year());
 }
 
-void Form4::keyPress(int& keyAscii)
+void FirstNamesWindow::keyPress(int& keyAscii)
 {
     // The window's own focus child, which is known even while another window is active.
     QWidget* focus = focusWidget();
@@ -320,7 +320,7 @@ void Form4::keyPress(int& keyAscii)
         Windows().Quit();
 }
 
-void Form4::keyUp(int& keyCode)
+void FirstNamesWindow::keyUp(int& keyCode)
 {
     switch (SharedKeyOf(keyCode)) {
     case SharedKey::FirstNames: Toggle_Recherche(false); break;
@@ -329,11 +329,11 @@ void Form4::keyUp(int& keyCode)
     }
 }
 
-void ConnectFirstNames(QObject* owner, LazyWindow<Form4>& names)
+void ConnectFirstNames(QObject* owner, LazyWindow<FirstNamesWindow>& names)
 {
     WindowHub& hub = Windows();
     hub.ShowFirstNames.connect(owner, [&names](const QIcon& icon) {
-        Form4& window = names.get();
+        FirstNamesWindow& window = names.get();
         window.followYearView();
         window.setWindowIcon(icon);
         window.showNormal();
@@ -344,7 +344,7 @@ void ConnectFirstNames(QObject* owner, LazyWindow<Form4>& names)
     hub.FirstNamesWindow.connect(owner, [&names]() -> QWidget* { return names.ifMade(); });
     hub.FirstNamesVisible.connect(owner, [&names] { return names.isVisible(); });
     hub.ShowFirstNamesForDate.connect(owner, [&names](const QString& date) {
-        Form4& window = names.get();
+        FirstNamesWindow& window = names.get();
         window.showNormal();
         window.setSearchDate(date);
     });

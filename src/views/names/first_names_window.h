@@ -21,11 +21,11 @@ class QTreeView;
 // hidden sort key "Date triée", a view over one model of the search's rows.
 //
 // Controls carry their names as object names ("Text1", "Text2", "Image4_3", "ListView1").
-class Form4 : public QWidget {
+class FirstNamesWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Form4(QWidget* parent = nullptr);
-    ~Form4() override;
+    explicit FirstNamesWindow(QWidget* parent = nullptr);
+    ~FirstNamesWindow() override;
 
     // Fills the list: by name when Jour is -1 (fete the pattern), by day and month when
     // Jour > 0 (Annee the year whose moon gives the window's icon). sex: 0 or less every
@@ -87,4 +87,4 @@ private:
 
 // Puts the window's entry points into the window hub; the window, `names`, is made on
 // first use. The entries are owned by `owner`, which holds `names`.
-void ConnectFirstNames(QObject* owner, LazyWindow<Form4>& names);
+void ConnectFirstNames(QObject* owner, LazyWindow<FirstNamesWindow>& names);

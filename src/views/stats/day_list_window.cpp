@@ -66,7 +66,7 @@ int CellWidthFor(const QTreeWidget* view, const QString& text)
 
 }  // namespace
 
-Form6::Form6(QWidget* parent)
+DayListWindow::DayListWindow(QWidget* parent)
     : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Statistiques"));
@@ -96,7 +96,7 @@ Form6::Form6(QWidget* parent)
     });
 }
 
-void Form6::createControls()
+void DayListWindow::createControls()
 {
     auto makeLabel = [this](const QString& name, double points, double left, double top,
                             double width, double height) {
@@ -187,7 +187,7 @@ void Form6::createControls()
     connect(m_command3, &QPushButton::clicked, this, [this] { Export_Dates(ExportMonths); });
 }
 
-void Form6::Display_Detail_Stat(const StatRequest& request, StatCategory category)
+void DayListWindow::Display_Detail_Stat(const StatRequest& request, StatCategory category)
 {
     {
         WindowStatEffects effects(m_progressWindow, DateOfDayNumber(SpanOf(request).first).year);
@@ -204,7 +204,7 @@ void Form6::Display_Detail_Stat(const StatRequest& request, StatCategory categor
     show();
 }
 
-void Form6::showCategoryGlyph(int idx)
+void DayListWindow::showCategoryGlyph(int idx)
 {
     if (idx >= SC_NewMoon && idx <= SC_LastQuarter) {
         Surface& s = m_lune6->surface();
@@ -222,7 +222,7 @@ void Form6::showCategoryGlyph(int idx)
         setWindowIcon(main->windowIcon());
 }
 
-void Form6::showRows()
+void DayListWindow::showRows()
 {
     QList<QTreeWidgetItem*> items;
     items.reserve(qsizetype(m_rows.size()));
@@ -251,23 +251,23 @@ void Form6::showRows()
     }
 }
 
-void Form6::setCategoryLabel(const QString& label)
+void DayListWindow::setCategoryLabel(const QString& label)
 {
     m_label1->setText(label);
     setWindowTitle(label);
 }
 
-void Form6::setStatTitle(const QString& title)
+void DayListWindow::setStatTitle(const QString& title)
 {
     m_label2->setText(title);
 }
 
-void Form6::Export_Stat()
+void DayListWindow::Export_Stat()
 {
     showExportPanel(!m_frame1->isVisible());
 }
 
-void Form6::showExportPanel(bool shown)
+void DayListWindow::showExportPanel(bool shown)
 {
     const bool listHadFocus = m_listView6->hasFocus();
     m_frame1->setVisible(shown);
@@ -278,7 +278,7 @@ void Form6::showExportPanel(bool shown)
         setFocus();
 }
 
-void Form6::Export_Dates(int ty)
+void DayListWindow::Export_Dates(int ty)
 {
     std::error_code error;
     const ExportResult result =
@@ -288,7 +288,7 @@ void Form6::Export_Dates(int ty)
     showExportPanel(false);
 }
 
-std::optional<DayNumber> Form6::dayOfRow(int row) const
+std::optional<DayNumber> DayListWindow::dayOfRow(int row) const
 {
     if (row < 0 || row >= int(m_rows.size()))
         return std::nullopt;
@@ -296,13 +296,13 @@ std::optional<DayNumber> Form6::dayOfRow(int row) const
     return DayNumberOf(r.day, r.month, r.year);
 }
 
-void Form6::ListView6_Click(int row)
+void DayListWindow::ListView6_Click(int row)
 {
     if (const std::optional<DayNumber> day = dayOfRow(row))
         Change_Day(*day);
 }
 
-void Form6::ListView6_ColumnClick(int column)
+void DayListWindow::ListView6_ColumnClick(int column)
 {
     if (column < 1 || column > DayListFieldCount)
         return;
@@ -311,7 +311,7 @@ void Form6::ListView6_ColumnClick(int column)
     showRows();
 }
 
-bool Form6::eventFilter(QObject* watched, QEvent* event)
+bool DayListWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress &&
         (watched == m_label1 || watched == m_label2 || watched == m_lune6 || watched == m_frame1)) {
@@ -321,12 +321,12 @@ bool Form6::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Form6::mousePressEvent(QMouseEvent*)
+void DayListWindow::mousePressEvent(QMouseEvent*)
 {
     Export_Stat();
 }
 
-void Form6::resizeEvent(QResizeEvent* event)
+void DayListWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const double outerHeight = PixelsToTwips(frameGeometry().height());
@@ -335,7 +335,7 @@ void Form6::resizeEvent(QResizeEvent* event)
                 outerHeight - ListHeightMargin);
 }
 
-void Form6::keyUp(int& keyCode)
+void DayListWindow::keyUp(int& keyCode)
 {
     const int current = m_listView6->indexOfTopLevelItem(m_listView6->currentItem());
     const bool inList = m_listView6->isVisible() && focusWidget() == m_listView6;

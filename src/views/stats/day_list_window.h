@@ -20,10 +20,10 @@ class SurfaceWidget;
 // with its thirteen fields (the sort keys in hidden columns), sortable by any column; a
 // click on a row goes to that day. In the same place, the export panel writes the list
 // by days, weeks or months for a spreadsheet. Made on first use, then shown and hidden.
-class Form6 : public QWidget {
+class DayListWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Form6(QWidget* parent = nullptr);
+    explicit DayListWindow(QWidget* parent = nullptr);
 
     // Lists the days of the category over the span of the request and shows the window,
     // with the moon glyph of a moon-phase category.

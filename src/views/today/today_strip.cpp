@@ -79,7 +79,7 @@ SurfaceWidget* MakeMoonBox(QWidget* parent, const QString& name, double left, do
 
 }  // namespace
 
-Form7::Form7(QWidget* parent)
+TodayStrip::TodayStrip(QWidget* parent)
     : SurfaceWidget(parent, Qt::Window)
 {
     // The strip opens by itself at the clock's first tick, and Space shows it from the
@@ -107,12 +107,12 @@ Form7::Form7(QWidget* parent)
     });
 }
 
-void ConnectTodayStrip(QObject* owner, LazyWindow<Form7>& strip)
+void ConnectTodayStrip(QObject* owner, LazyWindow<TodayStrip>& strip)
 {
     WindowHub& hub = Windows();
     hub.Display_Today.connect(owner, [&strip] { strip.get().Display_Today(); });
     hub.Display_Time.connect(owner, [&strip] {
-        if (Form7* window = strip.ifMade())
+        if (TodayStrip* window = strip.ifMade())
             window->Display_Time();
     });
     hub.Toggle_Today.connect(owner, [&strip] { strip.get().Toggle_Today(); });
@@ -120,7 +120,7 @@ void ConnectTodayStrip(QObject* owner, LazyWindow<Form7>& strip)
     hub.TodayWindow.connect(owner, [&strip]() -> QWidget* { return &strip.get(); });
 }
 
-QLabel* Form7::addLabel(const QString& name, double left, double top, double width,
+QLabel* TodayStrip::addLabel(const QString& name, double left, double top, double width,
                         double height)
 {
     auto* label = new QLabel(this);
@@ -132,7 +132,7 @@ QLabel* Form7::addLabel(const QString& name, double left, double top, double wid
     return label;
 }
 
-void Form7::createControls()
+void TodayStrip::createControls()
 {
     // Made in the order in which they lie on each other, the moon boxes on top.
     m_montre = new SurfaceWidget(this);
@@ -182,7 +182,7 @@ void Form7::createControls()
     m_lunic7[1]->setAccessibleName(QStringLiteral("Phase de la lune demain"));
 }
 
-void Form7::Display_Today()
+void TodayStrip::Display_Today()
 {
     surface().clear();
     const DayNumber t = TheCalendar().today();
@@ -253,13 +253,13 @@ void Form7::Display_Today()
     Display_Time();
 }
 
-void Form7::Display_Time()
+void TodayStrip::Display_Time()
 {
     DrawClock(m_montre->surface(), TheCalendar().clock().now(), Windows().ClockSync() != 0);
     m_montre->update();
 }
 
-void Form7::Toggle_Today()
+void TodayStrip::Toggle_Today()
 {
     Windows().StopClock();
     if (isVisible()) {
@@ -270,14 +270,14 @@ void Form7::Toggle_Today()
     Display_Today();
 }
 
-void Form7::Form_KeyDown(int keyCode)
+void TodayStrip::Form_KeyDown(int keyCode)
 {
     if (SharedKeyOf(keyCode) == SharedKey::TodayStrip)
         Toggle_Today();
 }
 
 // The strip shows no year of its own: F6 gives the statistics of the year view's year.
-void Form7::Form_KeyUp(int keyCode)
+void TodayStrip::Form_KeyUp(int keyCode)
 {
     switch (SharedKeyOf(keyCode)) {
     case SharedKey::Help: Windows().Show_Help(QStringLiteral("auj")); break;

@@ -13,10 +13,10 @@ class QLabel;
 // shown; Space shows and hides it from the windows that hand it their keys.
 //
 // Controls carry their names as object names ("Montre", "Datum_0", "Pont_1", "Lunic7_0").
-class Form7 : public SurfaceWidget {
+class TodayStrip : public SurfaceWidget {
     Q_OBJECT
 public:
-    explicit Form7(QWidget* parent = nullptr);
+    explicit TodayStrip(QWidget* parent = nullptr);
 
     // Fills the strip for the calendar's today, shows it and draws the clock.
     void Display_Today();
@@ -53,4 +53,4 @@ private:
 // Puts the strip's entry points in the window hub: Display_Today, which makes `strip` on
 // first use, Display_Time, Toggle_Today and TodayStripVisible. The entries are owned by
 // `owner`, which holds `strip`.
-void ConnectTodayStrip(QObject* owner, LazyWindow<Form7>& strip);
+void ConnectTodayStrip(QObject* owner, LazyWindow<TodayStrip>& strip);

@@ -19,7 +19,7 @@
 #include <QScreen>
 #include <QTimer>
 
-void Form1::Form_Load(const std::optional<CivilDate>& referenceDate)
+void YearWindow::Form_Load(const std::optional<CivilDate>& referenceDate)
 {
     MakeTempFolder();
 
@@ -51,24 +51,24 @@ void Form1::Form_Load(const std::optional<CivilDate>& referenceDate)
     RestartClock();
 }
 
-void Form1::SetWindowMoonIcon(JulianDay j)
+void YearWindow::SetWindowMoonIcon(JulianDay j)
 {
     setWindowIcon(Image1(MoonPhaseOf(j).eighth));
 }
 
-void Form1::RestartClock()
+void YearWindow::RestartClock()
 {
     m_clockSync = -1;
     m_timer1->start(1000);
 }
 
-void Form1::StopClock()
+void YearWindow::StopClock()
 {
     m_timer1->stop();
     m_clockSync = -1;  // the next start counts its seconds afresh
 }
 
-void Form1::Timer1_Timer()
+void YearWindow::Timer1_Timer()
 {
     if (m_clockSync != 0) {
         if (m_clockSync == -1)
@@ -82,7 +82,7 @@ void Form1::Timer1_Timer()
     TheCalendar().followClock();  // todayChanged() once midnight passed
 }
 
-void Form1::showNewToday()
+void YearWindow::showNewToday()
 {
     if (Windows().TodayStripVisible())
         Windows().Display_Today();
@@ -90,7 +90,7 @@ void Form1::showNewToday()
     redrawDayViews();  // so that today's mark moves
 }
 
-void Form1::redrawDayViews()
+void YearWindow::redrawDayViews()
 {
     QWidget* active = QApplication::activeWindow();
     setShownYear(m_shownYear);  // the same year drawn again
@@ -102,7 +102,7 @@ void Form1::redrawDayViews()
         active->activateWindow();
 }
 
-void Form1::RedrawViews()
+void YearWindow::RedrawViews()
 {
     redrawDayViews();
     if (Windows().TodayStripVisible())

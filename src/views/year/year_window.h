@@ -21,10 +21,10 @@ YearGridMetrics ScreenYearGridMetrics();
 // year box, the page buttons, the scroll button, clicks and the keyboard. It opens the
 // first names and the year's statistics for the other windows (through the window hub,
 // ui/window_hub.h), and its timer keeps the calendar in step with the system date.
-class Form1 : public SurfaceWidget {
+class YearWindow : public SurfaceWidget {
     Q_OBJECT
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    explicit YearWindow(QWidget* parent = nullptr);
 
     // Start-up: the built-in tables, the temporary folder, the reference date (the
     // command line's date, or nothing for today), the year drawn, the moon icon, the timer.

@@ -98,7 +98,7 @@ protected:
     }
 
     DayNumber referenceDay = D(15, 4, 2001);
-    Form3 sheet;
+    DaySheet sheet;
 };
 
 TEST_F(DaySheetTest, Captions)
@@ -684,7 +684,7 @@ TEST(DaySheetHub, ChangeDayOpensTheSheet)
     Selection().clear();
     Windows().ReferenceDay = [] { return D(15, 4, 2001); };
     QObject owner;
-    LazyWindow<Form3> sheet;
+    LazyWindow<DaySheet> sheet;
     ConnectDaySheet(&owner, sheet);
     EXPECT_FALSE(Windows().DaySheetVisible());
     Change_Day(D(14, 7, 2001));

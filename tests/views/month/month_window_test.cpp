@@ -42,8 +42,8 @@ struct MonthWindowTest : ::testing::Test {
 
     // Each case its own month view, which the hub reaches while the case runs.
     QObject owner;
-    LazyWindow<Form2> monthView;
-    Form2& w = monthView.get();
+    LazyWindow<MonthWindow> monthView;
+    MonthWindow& w = monthView.get();
 
     QString text(const QString& name) const { return w.findChild<QLabel*>(name)->text(); }
     // What the window shows: its drawing and the selected day's cell.

@@ -114,7 +114,7 @@ protected:
     ScratchFolder m_folder{"first_names_window_test"};
     bool m_fileThere = true;
     std::vector<QString> m_helpTopics;
-    Form4 window;
+    FirstNamesWindow window;
 };
 
 TEST_F(FirstNamesWindowTest, TabGoesFromBoxToBoxAndIntoTheList)
@@ -464,7 +464,7 @@ TEST_F(FirstNamesWindowTest, MissingFileMessageAtEachSearchThenTheHelp)
 TEST(FirstNamesHub, ShowsSearchesAndAnswersVisible)
 {
     QObject owner;
-    LazyWindow<Form4> names;
+    LazyWindow<FirstNamesWindow> names;
     ConnectFirstNames(&owner, names);
     EXPECT_FALSE(Windows().FirstNamesVisible());
     names.get().setNamesFileFinder([] { return FindDataFile("prenoms.txt"); });
@@ -503,7 +503,7 @@ TEST(FirstNamesHub, BuiltInFeastsFollowTheYearLookedAt)
 {
     TestCalendar calendar(2026, 12, 13);
     QObject owner;
-    LazyWindow<Form4> names;
+    LazyWindow<FirstNamesWindow> names;
     ConnectFirstNames(&owner, names);
     names.get().setNamesFileFinder([] { return FindDataFile("prenoms.txt"); });
     int shownYear = 1789;

@@ -1,5 +1,5 @@
 #include "views/stats/day_list_window.h"
-#include "views/stats/stat_window.h"
+#include "views/stats/statistics_window.h"
 #include "views/stats/stat_windows.h"
 
 #include "drawing/surface_widget.h"
@@ -55,8 +55,8 @@ struct StatWindowsTest : ::testing::Test {
     // Each case its own two windows, which the hub reaches while the case runs.
     QObject owner;
     StatisticsWindows windows;
-    Form5& w = windows.statistics();
-    Form6& list = windows.dayList();
+    StatisticsWindow& w = windows.statistics();
+    DayListWindow& list = windows.dayList();
     std::vector<Surface::PrintRecord> m_printed;
 
     std::vector<PrintedRow> rows()

@@ -44,8 +44,8 @@ struct TodayStripTest : ::testing::Test {
     int restarts = 0;
     // The case's own strip, which the hub reaches while the case runs.
     QObject owner;
-    LazyWindow<Form7> m_strip;
-    Form7& TodayStrip() { return m_strip.get(); }
+    LazyWindow<TodayStrip> m_strip;
+    TodayStrip& todayStrip() { return m_strip.get(); }
     bool TodayStripExists() const { return m_strip.exists(); }
 
     void SetUp() override
@@ -58,7 +58,7 @@ struct TodayStripTest : ::testing::Test {
     void TearDown() override
     {
         if (TodayStripExists())
-            TodayStrip().hide();
+            todayStrip().hide();
         Windows() = WindowHub{};
         DeleteTempFiles();
         Selection().clear();
@@ -77,15 +77,15 @@ struct TodayStripTest : ::testing::Test {
     {
         calendar.moveTo(LocalDateTime{y, m, d, h, n, s});
     }
-    Form7& showToday(int d, int m, int y, int h = 12, int n = 0, int s = 0)
+    TodayStrip& showToday(int d, int m, int y, int h = 12, int n = 0, int s = 0)
     {
         setToday(d, m, y, h, n, s);
-        Form7& strip = TodayStrip();
+        TodayStrip& strip = todayStrip();
         strip.Display_Today();
         return strip;
     }
 
-    QColor clockAt(double x, double y) { return TodayStrip().Montre()->surface().pointColor(x, y); }
+    QColor clockAt(double x, double y) { return todayStrip().Montre()->surface().pointColor(x, y); }
     // Ink of a hand: nearer to its dark blue than to the strip's pink.
     static bool isInk(const QColor& c)
     {
@@ -110,7 +110,7 @@ struct TodayStripTest : ::testing::Test {
 TEST_F(TodayStripTest, StripIsLaidOutAsDesigned)
 {
     fakeMainClock();
-    Form7& strip = showToday(2, 1, 2025);
+    TodayStrip& strip = showToday(2, 1, 2025);
     EXPECT_TRUE(strip.isVisible());
     EXPECT_EQ(strip.size(), TwipsRect(0, 0, 5490, 1530).size());
     EXPECT_EQ(strip.palette().color(QPalette::Window), StripColor);
@@ -170,7 +170,7 @@ TEST_F(TodayStripTest, ShowsTodayAndTomorrow)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
-        Form7& strip = showToday(c.d, c.m, c.y);
+        TodayStrip& strip = showToday(c.d, c.m, c.y);
         EXPECT_EQ(strip.windowTitle(), c.title);
         EXPECT_EQ(strip.Datum(0)->text(), c.today);
         EXPECT_EQ(strip.Datum(1)->text(), c.tomorrow);
@@ -212,7 +212,7 @@ TEST_F(TodayStripTest, MoonShowsTheGlyphOfAPhaseOrTheDateOfTheNext)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
-        Form7& strip = showToday(c.d, c.m, c.y);
+        TodayStrip& strip = showToday(c.d, c.m, c.y);
         DayInfo today;
         FillDayInfo(DayNumberOf(c.d, c.m, c.y), TheCalendar().context(), today);
         EXPECT_EQ(strip.Lunic7(0)->isVisible(), c.glyphToday);
@@ -234,7 +234,7 @@ TEST_F(TodayStripTest, LastDayOfTheRangeHasNoTomorrow)
 {
     fakeMainClock();
     showToday(29, 5, 2025);  // a bridge tomorrow, a moon tomorrow: all must go
-    Form7& strip = showToday(31, 12, 5000);
+    TodayStrip& strip = showToday(31, 12, 5000);
     EXPECT_EQ(strip.windowTitle(), QStringLiteral("Mercredi 31 Décembre"));
     EXPECT_EQ(strip.Datum(1)->text(), QString());
     EXPECT_FALSE(strip.Pont(1)->isVisible());
@@ -263,10 +263,10 @@ TEST_F(TodayStripTest, ClockHandsAndDialMarks)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
         std::vector<Surface::PrintRecord> printed;
-        TodayStrip().Montre()->surface().setPrintTrace(
+        todayStrip().Montre()->surface().setPrintTrace(
             [&](const Surface::PrintRecord& r) { printed.push_back(r); });
         showToday(12, 12, 2026, c.h, c.n);
-        TodayStrip().Montre()->surface().setPrintTrace({});
+        todayStrip().Montre()->surface().setPrintTrace({});
 
         ASSERT_EQ(printed.size(), 13u);  // twelve marks and the centre
         for (const auto& r : printed)
@@ -315,7 +315,7 @@ TEST_F(TodayStripTest, SecondsHandOnlyWhileTheTimerTicksEverySecond)
         bool seconds;
     } cases[] = {{-1, true}, {17, true}, {59, true}, {0, false}};
     setToday(12, 12, 2026, 12, 0, 45);  // the seconds hand points left, to (210, 550)
-    Form7& strip = TodayStrip();
+    TodayStrip& strip = todayStrip();
     strip.Display_Today();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.clockSync);
@@ -333,7 +333,7 @@ TEST_F(TodayStripTest, KeysOfTheStrip)
     Windows().OpenFirstNames = [&] { calls.push_back(QStringLiteral("first names")); };
     Windows().OpenYearStatistics = [&] { calls.push_back(QStringLiteral("year statistics")); };
     Windows().Show_Help = [&](const QString& topic) { calls.push_back("help " + topic); };
-    Form7& strip = showToday(12, 12, 2026);
+    TodayStrip& strip = showToday(12, 12, 2026);
     QApplication::setActiveWindow(&strip);
 
     QTest::keyClick(&strip, Qt::Key_F1);
@@ -360,13 +360,13 @@ TEST_F(TodayStripTest, KeysOfTheStrip)
 
 // With the real main window and its timer.
 struct TodayStripWithMainWindowTest : TodayStripTest {
-    std::unique_ptr<Form1> main;
+    std::unique_ptr<YearWindow> main;
 
     void SetUp() override
     {
         TodayStripTest::SetUp();
         calendar.clock.set(LocalDateTime{2026, 12, 12, 23, 59, 50});
-        main = std::make_unique<Form1>();
+        main = std::make_unique<YearWindow>();
         main->Form_Load(std::nullopt);
         QApplication::processEvents();
     }
@@ -388,8 +388,8 @@ TEST_F(TodayStripWithMainWindowTest, FirstTickOpensTheStrip)
     EXPECT_FALSE(Windows().TodayStripVisible());
     main->Timer1_Timer();
     ASSERT_TRUE(TodayStripExists());
-    EXPECT_TRUE(TodayStrip().isVisible());
-    EXPECT_EQ(TodayStrip().windowTitle(), QStringLiteral("Samedi 12 Décembre"));
+    EXPECT_TRUE(todayStrip().isVisible());
+    EXPECT_EQ(todayStrip().windowTitle(), QStringLiteral("Samedi 12 Décembre"));
     // Ticking every second: the seconds hand points to ten o'clock.
     const ClockPoint seconds = HandEndsAt(23, 59, 50).second;
     EXPECT_TRUE(inkNear(550 + 0.75 * (seconds.x - 550), 550 + 0.75 * (seconds.y - 550)));
@@ -407,12 +407,12 @@ TEST_F(TodayStripWithMainWindowTest, SpaceTwiceHidesThenShowsAndTheSecondsHandRe
     EXPECT_FALSE(secondsHandAt45());
 
     pressSpaceInMainWindow();
-    EXPECT_FALSE(TodayStrip().isVisible());
+    EXPECT_FALSE(todayStrip().isVisible());
     EXPECT_FALSE(main->Timer1()->isActive());
     EXPECT_EQ(main->ClockSync(), -1);
 
     pressSpaceInMainWindow();
-    EXPECT_TRUE(TodayStrip().isVisible());
+    EXPECT_TRUE(todayStrip().isVisible());
     EXPECT_TRUE(main->Timer1()->isActive());
     EXPECT_EQ(main->Timer1()->interval(), 1000);
     EXPECT_TRUE(secondsHandAt45());
@@ -423,17 +423,17 @@ TEST_F(TodayStripWithMainWindowTest, SpaceTwiceHidesThenShowsAndTheSecondsHandRe
 TEST_F(TodayStripWithMainWindowTest, ADayChangedWhileHiddenShowsAtTheFirstTickAfter)
 {
     main->Timer1_Timer();
-    EXPECT_EQ(TodayStrip().windowTitle(), QStringLiteral("Samedi 12 Décembre"));
+    EXPECT_EQ(todayStrip().windowTitle(), QStringLiteral("Samedi 12 Décembre"));
     pressSpaceInMainWindow();
-    ASSERT_FALSE(TodayStrip().isVisible());
+    ASSERT_FALSE(todayStrip().isVisible());
 
     calendar.clock.set(LocalDateTime{2026, 12, 13, 0, 0, 20});  // midnight passes while it is hidden
     pressSpaceInMainWindow();
-    EXPECT_EQ(TodayStrip().windowTitle(), QStringLiteral("Samedi 12 Décembre"));
+    EXPECT_EQ(todayStrip().windowTitle(), QStringLiteral("Samedi 12 Décembre"));
     main->Timer1_Timer();
     EXPECT_EQ(TheCalendar().today(), DayNumberOf(13, 12, 2026));
-    EXPECT_EQ(TodayStrip().windowTitle(), QStringLiteral("Dimanche 13 Décembre"));
-    EXPECT_EQ(TodayStrip().Datum(1)->text(), QStringLiteral("Demain : Lundi 14 Décembre\nOdile"));
+    EXPECT_EQ(todayStrip().windowTitle(), QStringLiteral("Dimanche 13 Décembre"));
+    EXPECT_EQ(todayStrip().Datum(1)->text(), QStringLiteral("Demain : Lundi 14 Décembre\nOdile"));
 }
 
 TEST_F(TodayStripWithMainWindowTest, MidnightWhileShownMovesTheStripOn)
@@ -441,7 +441,7 @@ TEST_F(TodayStripWithMainWindowTest, MidnightWhileShownMovesTheStripOn)
     main->Timer1_Timer();
     calendar.clock.set(LocalDateTime{2026, 12, 13, 0, 0, 5});
     main->Timer1_Timer();
-    EXPECT_EQ(TodayStrip().windowTitle(), QStringLiteral("Dimanche 13 Décembre"));
+    EXPECT_EQ(todayStrip().windowTitle(), QStringLiteral("Dimanche 13 Décembre"));
 }
 
 }  // namespace

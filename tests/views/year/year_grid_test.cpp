@@ -248,7 +248,7 @@ TEST_F(YearWindowTest, YearsOutsideTheRangeShowTheirText)
 }
 
 // Draws a page of the window on a PDF printer in the test's folder; the texts it printed.
-std::vector<Surface::PrintRecord> printPage(Form1& w, int page, const QString& file)
+std::vector<Surface::PrintRecord> printPage(YearWindow& w, int page, const QString& file)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

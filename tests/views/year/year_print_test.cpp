@@ -45,7 +45,7 @@ struct YearPrintTest : YearWindowTest {
     }
 };
 
-void ExpectScreenMetrics(const Form1& w)
+void ExpectScreenMetrics(const YearWindow& w)
 {
     EXPECT_EQ(w.gridMetrics(), ScreenYearGridMetrics());
 }

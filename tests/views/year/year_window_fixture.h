@@ -22,7 +22,7 @@
 #include <vector>
 
 // The texts of the month titles the window shows, left to right.
-inline std::vector<QString> visibleTitles(const Form1& w)
+inline std::vector<QString> visibleTitles(const YearWindow& w)
 {
     std::vector<QString> titles;
     for (int c = 0; c < 12 && w.Affmois(c); ++c)
@@ -36,7 +36,7 @@ inline std::vector<QString> visibleTitles(const Form1& w)
 struct YearWindowTest : ::testing::Test {
     TestCalendar calendar{2026, 12, 12};
     QTemporaryDir tempBase;
-    std::unique_ptr<Form1> w;
+    std::unique_ptr<YearWindow> w;
     std::vector<Surface::PrintRecord> printed;
 
     void SetUp() override
@@ -44,7 +44,7 @@ struct YearWindowTest : ::testing::Test {
         ASSERT_TRUE(tempBase.isValid());
         qputenv("TEMP", tempBase.path().toUtf8());
         Selection().clear();
-        w = std::make_unique<Form1>();
+        w = std::make_unique<YearWindow>();
         w->surface().setPrintTrace([this](const Surface::PrintRecord& r) { printed.push_back(r); });
     }
     void TearDown() override
