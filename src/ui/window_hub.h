@@ -31,8 +31,8 @@ struct WindowHub {
     HubEntry<void(DayNumber day)> SetReferenceDay;
     HubEntry<void()> OpenFirstNames;              // the first names and the year's feasts
     HubEntry<void()> OpenYearStatistics;          // the statistics of the shown year
-    HubEntry<void()> RestartClock;                // Timer1 at 1 s, ClockSync -1
-    HubEntry<void()> StopClock;                   // Timer1 stopped, ClockSync -1
+    HubEntry<void()> RestartClock;                // the clock ticking each second, ClockSync -1
+    HubEntry<void()> StopClock;                   // the clock stopped, ClockSync -1
     HubEntry<int()> ClockSync;  // -1 restarted, 1..59 ticking each second, 0 each 30 s
 
     // The month view (MonthWindow).
@@ -43,7 +43,7 @@ struct WindowHub {
     HubEntry<QWidget*()> MonthWindow;  // none before it is made
 
     // The day sheet (DaySheet).
-    HubEntry<void(DayNumber dd)> ShowOnDaySheet;  // Select_Day3
+    HubEntry<void(DayNumber dd)> ShowOnDaySheet;  // showDay
     HubEntry<bool()> DaySheetVisible;
     HubEntry<DayNumber()> ShownDay;  // the day on the sheet; 0 before it showed one
     HubEntry<QWidget*()> DaySheetWindow;

@@ -21,7 +21,7 @@ TEST_F(AllWindowsTest, CtrlWClosesEverySecondaryWindowAndNotTheYearView)
         EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
     }
     // The strip hides as by Space: its clock stops.
-    EXPECT_FALSE(main->Timer1()->isActive());
+    EXPECT_FALSE(main->clockTimer()->isActive());
 
     pressKey(main, Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(main->isVisible());

@@ -97,7 +97,7 @@ protected:
     {
         Selection().clear();
         Windows().ReferenceDay = [] { return D(15, 4, 2001); };  // the year view's
-        Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.Select_Day3(dd); };
+        Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.showDay(dd); };
         StartIconService(qApp);
         MakeTempFolder();
     }

@@ -116,7 +116,7 @@ std::vector<WindowCase> AllWindows()
                                w.Form_Load(ReferenceDateArgument(QStringLiteral("15/04/2001")));
                            }); }},
         {"month view", [] { return PictureOf<MonthWindow>([](MonthWindow& w) { w.Mois_Display(2001, 4); }); }},
-        {"day sheet", [] { return PictureOf<DaySheet>([](DaySheet& w) { w.Select_Day3(Easter2001); }); }},
+        {"day sheet", [] { return PictureOf<DaySheet>([](DaySheet& w) { w.showDay(Easter2001); }); }},
         {"first names", [] { return PictureOf<FirstNamesWindow>([](FirstNamesWindow& w) {
                                  w.Display_fete_list(QStringLiteral("JEAN*"), 0, -1, -1, -1);
                              }); }},

@@ -162,7 +162,7 @@ void FirstNamesWindow::search(const QString& fete, int sex, int Jour, int Mois, 
     if (Jour > 0) {
         m_text2->setText(ShortFrenchDate(Jour, Mois));
         const JulianDay jd = DayNumberOf(Jour, Mois, Annee) + DayNumberToJulian;
-        setWindowIcon(Image1(MoonPhaseOf(jd).eighth));
+        setWindowIcon(MoonIcon(MoonPhaseOf(jd).eighth));
     } else {
         m_text2->clear();
     }

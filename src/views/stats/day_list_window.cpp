@@ -213,7 +213,7 @@ void DayListWindow::showCategoryGlyph(int idx)
         Moon_Glyph(s, 150, 150, 115, idx - SC_NewMoon + 1, 0, 0);
         m_lune6->update();
         m_lune6->show();
-        setWindowIcon(Image1(2 * (idx - SC_NewMoon)));
+        setWindowIcon(MoonIcon(2 * (idx - SC_NewMoon)));
         return;
     }
     m_lune6->hide();

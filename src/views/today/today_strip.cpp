@@ -194,7 +194,7 @@ void TodayStrip::Display_Today()
     DayInfo today;
     today.IconTarget = &icon;
     FillDayInfo(t, TheCalendar().context(), today);
-    setWindowIcon(Image1(today.PhaseEighth));
+    setWindowIcon(MoonIcon(today.PhaseEighth));
     const QString todayLine = DateLine(today);
     setWindowTitle(todayLine);
     ShowDay(m_datum[0], todayLine + u'\n' + QString::fromStdString(today.Label),

@@ -1,4 +1,4 @@
-// Start-up and the clock: the main window's load handler, its moon icon and Timer1, which
+// Start-up and the clock: the main window's load handler, its moon icon and its clock, which
 // keeps the views in step with the calendar's clock.
 
 #include "views/year/year_window.h"
@@ -53,29 +53,29 @@ void YearWindow::Form_Load(const std::optional<CivilDate>& referenceDate)
 
 void YearWindow::SetWindowMoonIcon(JulianDay j)
 {
-    setWindowIcon(Image1(MoonPhaseOf(j).eighth));
+    setWindowIcon(MoonIcon(MoonPhaseOf(j).eighth));
 }
 
 void YearWindow::RestartClock()
 {
     m_clockSync = -1;
-    m_timer1->start(1000);
+    m_clockTimer->start(1000);
 }
 
 void YearWindow::StopClock()
 {
-    m_timer1->stop();
+    m_clockTimer->stop();
     m_clockSync = -1;  // the next start counts its seconds afresh
 }
 
-void YearWindow::Timer1_Timer()
+void YearWindow::clockTick()
 {
     if (m_clockSync != 0) {
         if (m_clockSync == -1)
             Windows().Display_Today();  // the today strip opens by itself at the first tick
         m_clockSync = TheCalendar().clock().now().second;
         if (m_clockSync == 0)
-            m_timer1->setInterval(30000);
+            m_clockTimer->setInterval(30000);
     }
     if (Windows().TodayStripVisible())
         Windows().Display_Time();

@@ -130,8 +130,8 @@ void YearWindow::drawOutOfRange(Surface& target, const YearGridMetrics& metrics)
 
 void YearWindow::hideTitlesFrom(int first)
 {
-    for (int k = first < 0 ? 0 : first; k < 12 && m_affmois[std::size_t(k)]; ++k)
-        m_affmois[std::size_t(k)]->setVisible(false);
+    for (int k = first < 0 ? 0 : first; k < 12 && m_monthTitles[std::size_t(k)]; ++k)
+        m_monthTitles[std::size_t(k)]->setVisible(false);
 }
 
 void YearWindow::paintOver(Surface& shown) const

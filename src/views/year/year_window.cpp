@@ -109,12 +109,12 @@ void YearWindow::repaintSelection(DayNumber before, DayNumber now)
 void YearWindow::createControls()
 {
     // First, so that in a one-column window the year box and its buttons lie over it.
-    m_image2 = new ClickableLabel(this);
-    PlaceFromTable(m_image2, "Image2");
-    m_image2->setPixmap(aboutPicture());
-    m_image2->setToolTip(QStringLiteral("Cliquez !"));
-    m_image2->setAccessibleName(QStringLiteral("À propos du calendrier"));
-    m_image2->onClick = [](int) { Windows().Show_Copyright(64); };
+    m_aboutPicture = new ClickableLabel(this);
+    PlaceFromTable(m_aboutPicture, "Image2");
+    m_aboutPicture->setPixmap(aboutPicture());
+    m_aboutPicture->setToolTip(QStringLiteral("Cliquez !"));
+    m_aboutPicture->setAccessibleName(QStringLiteral("À propos du calendrier"));
+    m_aboutPicture->onClick = [](int) { Windows().Show_Copyright(64); };
 
     m_annee = new QLineEdit(this);
     PlaceFromTable(m_annee, "Annee");
@@ -152,8 +152,8 @@ void YearWindow::createControls()
     PlaceFromTable(m_scrollmois, "Scrollmois");
     connect(m_scrollmois, &QPushButton::clicked, this, [this] { Scrollmois_Click(); });
 
-    m_timer1 = new QTimer(this);
-    connect(m_timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    m_clockTimer = new QTimer(this);
+    connect(m_clockTimer, &QTimer::timeout, this, [this] { clockTick(); });
 
     m_keyPreview = new KeyPreview(
         this, KeyHandlers{
@@ -196,7 +196,7 @@ QFont YearWindow::TitleFont()
 
 ClickableLabel* YearWindow::titleLabel(int c)
 {
-    ClickableLabel*& title = m_affmois[std::size_t(c)];
+    ClickableLabel*& title = m_monthTitles[std::size_t(c)];
     if (!title) {
         title = new ClickableLabel(this);
         title->setAutoFillBackground(true);
@@ -207,7 +207,7 @@ ClickableLabel* YearWindow::titleLabel(int c)
         title->setAlignment(Qt::AlignCenter);
         title->setFont(TitleFont());
         title->setToolTip(QStringLiteral("Voir le mois détaillé."));
-        title->onClick = [this, c](int) { Affmois_Click(c); };
+        title->onClick = [this, c](int) { monthTitleClick(c); };
         // The scroll button stands on the right end of the last title and must stay
         // clickable over it.
         title->stackUnder(m_scrollmois);
@@ -329,7 +329,7 @@ void YearWindow::Scrollmois_Click()
     Draw_Year(m_pageIndex);
 }
 
-void YearWindow::Affmois_Click(int index)
+void YearWindow::monthTitleClick(int index)
 {
     Windows().ShowMonth(YearMonth{m_shownYear, m_pageIndex * m_monthsPerPage + index + 1});
 }

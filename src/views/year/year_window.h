@@ -68,7 +68,7 @@ public:
     // --- Start-up and clock (year_clock.cpp) ---
     // The window's icon: the moon picture of the eighth of the lunation at j.
     void SetWindowMoonIcon(JulianDay j);
-    void Timer1_Timer();
+    void clockTick();
     // After a preference changed: the year drawn again, and every open view.
     void RedrawViews();
     void RestartClock();
@@ -95,8 +95,8 @@ public:
     QPushButton* Page_Precedente() const { return m_pagePrecedente; }
     QPushButton* Page_Suivante() const { return m_pageSuivante; }
     // Title label c (0..11), or none when it has not been created.
-    ClickableLabel* Affmois(int c) const { return m_affmois[std::size_t(c)]; }
-    QTimer* Timer1() const { return m_timer1; }
+    ClickableLabel* monthTitle(int c) const { return m_monthTitles[std::size_t(c)]; }
+    QTimer* clockTimer() const { return m_clockTimer; }
 
 protected:
     // The selected day's bar, when the shown page holds the day.
@@ -130,7 +130,7 @@ private:
     // F3 and F6, which the manual's links ask for too.
     void openFirstNames();
     void openYearStatistics();
-    void Affmois_Click(int index);
+    void monthTitleClick(int index);
     ClickableLabel* titleLabel(int c);
     void hideTitlesFrom(int first);
     // The text that stands for the grid of a year outside 1583..5000, on the window or
@@ -143,9 +143,9 @@ private:
     QPushButton* m_pagePrecedente = nullptr;
     QPushButton* m_pageSuivante = nullptr;
     QPushButton* m_scrollmois = nullptr;
-    ClickableLabel* m_image2 = nullptr;
-    std::array<ClickableLabel*, 12> m_affmois{};
-    QTimer* m_timer1 = nullptr;
+    ClickableLabel* m_aboutPicture = nullptr;
+    std::array<ClickableLabel*, 12> m_monthTitles{};
+    QTimer* m_clockTimer = nullptr;
     KeyPreview* m_keyPreview = nullptr;
 
     int m_monthsPerPage = 3;  // n; -1 while minimised

@@ -52,7 +52,7 @@ protected:
         // The reference date, which the year view keeps.
         Windows().ReferenceDay = [this] { return referenceDay; };
         Windows().SetReferenceDay = [this](DayNumber day) { referenceDay = day; };
-        Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.Select_Day3(dd); };
+        Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.showDay(dd); };
         StartIconService(qApp);  // the search for a day with an icon reads the unpacked store
     }
     ~DaySheetTest() override

@@ -509,7 +509,7 @@ struct HubRecorder {
         };
         hub.DaySheetVisible = [] { return true; };
         hub.ShownDay = [] { return Day(3, 2, 2010); };
-        hub.ShowOnDaySheet = [this](DayNumber dd) { calls << QStringLiteral("Select_Day3 %1").arg(dd); };
+        hub.ShowOnDaySheet = [this](DayNumber dd) { calls << QStringLiteral("showDay %1").arg(dd); };
     }
     ~HubRecorder() { Windows() = saved; }
 };
@@ -528,7 +528,7 @@ TEST_F(MonthWindowTest, KeysHandedToTheOtherWindows)
         {Qt::Key_F6, {"Display_Stat month 2010-2"}},  // the statistics of the month
         {Qt::Key_Escape, {"Quit"}},
         {Qt::Key_Space, {"Toggle_Today"}},  // on its way down
-        {Qt::Key_F7, {"Select_Day3 734172"}},  // the day sheet follows the new mode
+        {Qt::Key_F7, {"showDay 734172"}},  // the day sheet follows the new mode
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

@@ -251,7 +251,7 @@ TEST_F(FirstNamesWindowTest, DateSearchWithEnterAndItsErrorText)
 
     // The window's icon is the moon of the day searched.
     const int eighth = MoonPhaseOf(DayNumberOf(14, 7, 2001) + DayNumberToJulian).eighth;
-    EXPECT_EQ(window.windowIcon().pixmap(16).toImage(), Image1(eighth).pixmap(16).toImage());
+    EXPECT_EQ(window.windowIcon().pixmap(16).toImage(), MoonIcon(eighth).pixmap(16).toImage());
 
     typeInto(text2(), QStringLiteral("9 juillet"));
     EXPECT_EQ(column(0), (Names{"Amandine"}));
@@ -468,7 +468,7 @@ TEST(FirstNamesHub, ShowsSearchesAndAnswersVisible)
     ConnectFirstNames(&owner, names);
     EXPECT_FALSE(Windows().FirstNamesVisible());
     names.get().setNamesFileFinder([] { return FindDataFile("prenoms.txt"); });
-    Windows().ShowFirstNames(Image1(4));
+    Windows().ShowFirstNames(MoonIcon(4));
     EXPECT_TRUE(Windows().FirstNamesVisible());
     Windows().ShowFirstNamesForDate(QStringLiteral("9 juil."));
     Windows().Display_fete_list(QString(), -1, 9, 7, 2001);
@@ -510,7 +510,7 @@ TEST(FirstNamesHub, BuiltInFeastsFollowTheYearLookedAt)
     Windows().ShownYear = [&] { return shownYear; };
 
     TablesFor(2026, TheCalendar().context());  // the today strip
-    Windows().ShowFirstNames(Image1(4));  // F3 in the year view
+    Windows().ShowFirstNames(MoonIcon(4));  // F3 in the year view
     Windows().Display_fete_list(QStringLiteral("PAQUES*"), 0, -1, -1, -1);
     EXPECT_EQ(ListedNames(), std::vector<std::string>{"PÂQUES (1789)"});
     TablesFor(2028, TheCalendar().context());  // the statistics of 2028
@@ -529,7 +529,7 @@ TEST(FirstNamesHub, BuiltInFeastsFollowTheYearLookedAt)
 
     // Shown again from the year view, now on 2002.
     shownYear = 2002;
-    Windows().ShowFirstNames(Image1(4));
+    Windows().ShowFirstNames(MoonIcon(4));
     Windows().Display_fete_list(QStringLiteral("PAQUES*"), 0, -1, -1, -1);
     EXPECT_EQ(ListedNames(), std::vector<std::string>{"PÂQUES (2002)"});
 

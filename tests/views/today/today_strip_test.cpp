@@ -386,7 +386,7 @@ struct TodayStripWithMainWindowTest : TodayStripTest {
 TEST_F(TodayStripWithMainWindowTest, FirstTickOpensTheStrip)
 {
     EXPECT_FALSE(Windows().TodayStripVisible());
-    main->Timer1_Timer();
+    main->clockTick();
     ASSERT_TRUE(TodayStripExists());
     EXPECT_TRUE(todayStrip().isVisible());
     EXPECT_EQ(todayStrip().windowTitle(), QStringLiteral("Samedi 12 Décembre"));
@@ -398,31 +398,31 @@ TEST_F(TodayStripWithMainWindowTest, FirstTickOpensTheStrip)
 TEST_F(TodayStripWithMainWindowTest, SpaceTwiceHidesThenShowsAndTheSecondsHandReturns)
 {
     calendar.clock.set({2026, 12, 12, 12, 0, 45});
-    main->Timer1_Timer();  // opens the strip, ClockSync 45
+    main->clockTick();  // opens the strip, ClockSync 45
     calendar.clock.set({2026, 12, 12, 12, 0, 0});
-    main->Timer1_Timer();  // on the minute: every 30 s from now on, no seconds hand
+    main->clockTick();  // on the minute: every 30 s from now on, no seconds hand
     ASSERT_EQ(main->ClockSync(), 0);
     calendar.clock.set({2026, 12, 12, 12, 0, 45});
-    main->Timer1_Timer();
+    main->clockTick();
     EXPECT_FALSE(secondsHandAt45());
 
     pressSpaceInMainWindow();
     EXPECT_FALSE(todayStrip().isVisible());
-    EXPECT_FALSE(main->Timer1()->isActive());
+    EXPECT_FALSE(main->clockTimer()->isActive());
     EXPECT_EQ(main->ClockSync(), -1);
 
     pressSpaceInMainWindow();
     EXPECT_TRUE(todayStrip().isVisible());
-    EXPECT_TRUE(main->Timer1()->isActive());
-    EXPECT_EQ(main->Timer1()->interval(), 1000);
+    EXPECT_TRUE(main->clockTimer()->isActive());
+    EXPECT_EQ(main->clockTimer()->interval(), 1000);
     EXPECT_TRUE(secondsHandAt45());
-    main->Timer1_Timer();  // seconds 45: still ticking every second
+    main->clockTick();  // seconds 45: still ticking every second
     EXPECT_TRUE(secondsHandAt45());
 }
 
 TEST_F(TodayStripWithMainWindowTest, ADayChangedWhileHiddenShowsAtTheFirstTickAfter)
 {
-    main->Timer1_Timer();
+    main->clockTick();
     EXPECT_EQ(todayStrip().windowTitle(), QStringLiteral("Samedi 12 Décembre"));
     pressSpaceInMainWindow();
     ASSERT_FALSE(todayStrip().isVisible());
@@ -430,7 +430,7 @@ TEST_F(TodayStripWithMainWindowTest, ADayChangedWhileHiddenShowsAtTheFirstTickAf
     calendar.clock.set(LocalDateTime{2026, 12, 13, 0, 0, 20});  // midnight passes while it is hidden
     pressSpaceInMainWindow();
     EXPECT_EQ(todayStrip().windowTitle(), QStringLiteral("Samedi 12 Décembre"));
-    main->Timer1_Timer();
+    main->clockTick();
     EXPECT_EQ(TheCalendar().today(), DayNumberOf(13, 12, 2026));
     EXPECT_EQ(todayStrip().windowTitle(), QStringLiteral("Dimanche 13 Décembre"));
     EXPECT_EQ(todayStrip().Datum(1)->text(), QStringLiteral("Demain : Lundi 14 Décembre\nOdile"));
@@ -438,9 +438,9 @@ TEST_F(TodayStripWithMainWindowTest, ADayChangedWhileHiddenShowsAtTheFirstTickAf
 
 TEST_F(TodayStripWithMainWindowTest, MidnightWhileShownMovesTheStripOn)
 {
-    main->Timer1_Timer();
+    main->clockTick();
     calendar.clock.set(LocalDateTime{2026, 12, 13, 0, 0, 5});
-    main->Timer1_Timer();
+    main->clockTick();
     EXPECT_EQ(todayStrip().windowTitle(), QStringLiteral("Dimanche 13 Décembre"));
 }
 

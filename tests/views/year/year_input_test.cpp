@@ -204,8 +204,8 @@ TEST_F(YearWindowTest, WidthDecidesTheColumnsAndIsSnapped)
     EXPECT_EQ(visibleTitles(*w).front(), QStringLiteral("JUIN"));
     w->Page_Suivante()->click();
     EXPECT_EQ(visibleTitles(*w), (std::vector<QString>{"NOVEMBRE", "DÉCEMBRE"}));
-    EXPECT_FALSE(w->Affmois(2)->isVisible());
-    EXPECT_FALSE(w->Affmois(4)->isVisible());
+    EXPECT_FALSE(w->monthTitle(2)->isVisible());
+    EXPECT_FALSE(w->monthTitle(4)->isVisible());
     // The anchor followed the pages: a resize shows the page of November.
     EXPECT_EQ(w->AnchorMonth(), 11);
 
@@ -516,7 +516,7 @@ TEST_F(YearWindowTest, TitlesAndKeysReachTheOtherWindows)
     Windows().ShowMonth = [&](std::optional<YearMonth> m) { months.emplace_back(m ? m->year : -1, m ? m->month - 1 : -1); };
     Windows().Show_Help = [&](const QString& topic) { help = topic; };
     Windows().Display_Stat = [&](const StatRequest& r) { stats = StatRequestText(r); };
-    QTest::mouseClick(w->Affmois(2), Qt::LeftButton);
+    QTest::mouseClick(w->monthTitle(2), Qt::LeftButton);
     EXPECT_EQ(months, (std::vector<std::pair<int, int>>{{2001, 2}}));
     w->Form_KeyUp(KeyCodes::F1);
     EXPECT_EQ(help, QStringLiteral("an"));

@@ -107,8 +107,8 @@ TEST_F(YearPrintTest, ThreeColumnsPrintTheShownPageWithPrintedMetrics)
     ExpectScreenMetrics(*w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->PageIndex(), 1);
-    EXPECT_EQ(w->Affmois(0)->text(), QStringLiteral("AVRIL"));
-    EXPECT_NEAR(LeftOf(w->Affmois(1)), 52 + 1980, PixelsToTwips(1));  // a whole pixel
+    EXPECT_EQ(w->monthTitle(0)->text(), QStringLiteral("AVRIL"));
+    EXPECT_NEAR(LeftOf(w->monthTitle(1)), 52 + 1980, PixelsToTwips(1));  // a whole pixel
     EXPECT_FALSE(printedAt(630 + 200, 52 + 190 + 300, 52 + 190 + 300).empty());
 }
 
@@ -120,13 +120,13 @@ TEST_F(YearPrintTest, PrintingLeavesTheWindowsTitlesAndMeasuresAlone)
     w->setDisplayOptions(SHOW_WEEKS | SHOW_FRAMES);
     std::vector<QRect> titles;
     for (int c = 0; c < 3; ++c)
-        titles.push_back(w->Affmois(c)->geometry());
+        titles.push_back(w->monthTitle(c)->geometry());
     const YearGridMetrics screen = w->gridMetrics();
     PrintRecorder paper;
     bool titlesMoved = false;
     paper.whenPrinting = [&](const Surface::PrintRecord&) {
         for (int c = 0; c < 3; ++c)
-            titlesMoved = titlesMoved || w->Affmois(c)->geometry() != titles[std::size_t(c)];
+            titlesMoved = titlesMoved || w->monthTitle(c)->geometry() != titles[std::size_t(c)];
     };
     MessageCatcher messages;
     w->Print_Year();
@@ -177,7 +177,7 @@ TEST_F(YearPrintTest, MaximisedPrintsTheYearInTwoBandsOnOneSheet)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->MonthsPerPage(), 6);
     EXPECT_EQ(w->PageIndex(), 0);
-    EXPECT_EQ(w->Affmois(5)->text(), QStringLiteral("JUIN"));
+    EXPECT_EQ(w->monthTitle(5)->text(), QStringLiteral("JUIN"));
     EXPECT_EQ(messages.texts.size(), 1);
 }
 
@@ -292,7 +292,7 @@ TEST_F(YearPrintTest, AFileThatCannotBeWrittenIsToldAndTheWindowComesBack)
     EXPECT_TRUE(paper.texts.empty());
     EXPECT_TRUE(w->isVisible());
     ExpectScreenMetrics(*w);
-    EXPECT_EQ(w->Affmois(0)->text(), QStringLiteral("JANVIER"));
+    EXPECT_EQ(w->monthTitle(0)->text(), QStringLiteral("JANVIER"));
 }
 
 // A named pipe of the PDF's name once hid the window for good, waiting in open(); a link
@@ -348,7 +348,7 @@ TEST_F(YearPrintTest, F12PrintsThroughTheWindowHub)
     EXPECT_TRUE(QFileInfo::exists(inFolder(QStringLiteral("Calendrier_2001.pdf"))));
 }
 
-TEST_F(YearPrintTest, Image2OpensTheAboutBox)
+TEST_F(YearPrintTest, AboutPictureOpensTheAboutBox)
 {
     load(QStringLiteral("15/01/2001"));
     MessageCatcher messages;

@@ -25,9 +25,9 @@
 inline std::vector<QString> visibleTitles(const YearWindow& w)
 {
     std::vector<QString> titles;
-    for (int c = 0; c < 12 && w.Affmois(c); ++c)
-        if (w.Affmois(c)->isVisible())
-            titles.push_back(w.Affmois(c)->text());
+    for (int c = 0; c < 12 && w.monthTitle(c); ++c)
+        if (w.monthTitle(c)->isVisible())
+            titles.push_back(w.monthTitle(c)->text());
     return titles;
 }
 
