@@ -59,7 +59,7 @@ void BM_WindowFirstSearchOfTenMegabytes(benchmark::State& state)
     for (auto _ : state) {
         FirstNamesWindow window;  // a new window reads the file again
         file.give(window);
-        window.Display_fete_list(QStringLiteral("mar*"), 0, -1, -1, -1);
+        window.ListFirstNames(QStringLiteral("mar*"), 0, -1, -1, -1);
     }
 }
 BENCHMARK(BM_WindowFirstSearchOfTenMegabytes)->Unit(benchmark::kMillisecond);
@@ -70,9 +70,9 @@ void BM_WindowListsEveryNameOfTenMegabytes(benchmark::State& state)
     const TenMegabyteFile file;
     FirstNamesWindow window;
     file.give(window);
-    window.Display_fete_list(QStringLiteral("mar*"), 0, -1, -1, -1);
+    window.ListFirstNames(QStringLiteral("mar*"), 0, -1, -1, -1);
     for (auto _ : state)
-        window.Display_fete_list(QStringLiteral("*"), 0, -1, -1, -1);
+        window.ListFirstNames(QStringLiteral("*"), 0, -1, -1, -1);
     state.counters["rows"] =
         window.findChild<QTreeView*>(QStringLiteral("ListView1"))->model()->rowCount();
 }
@@ -87,7 +87,7 @@ void BM_WindowSortsEveryNameOfTenMegabytes(benchmark::State& state)
     QAbstractItemModel* list = window.findChild<QTreeView*>(QStringLiteral("ListView1"))->model();
     for (auto _ : state) {
         state.PauseTiming();
-        window.Display_fete_list(QStringLiteral("*"), 0, -1, -1, -1);  // back to file order
+        window.ListFirstNames(QStringLiteral("*"), 0, -1, -1, -1);  // back to file order
         state.ResumeTiming();
         list->sort(0, Qt::AscendingOrder);
     }

@@ -15,7 +15,7 @@ void BM_DisplayStatOf40001Days(benchmark::State& state)
     const DayNumber first = DayNumberOf(1, 1, 1900);
     StatisticsWindows windows;
     for (auto _ : state) {
-        windows.statistics().Display_Stat(StatDaysRequest{first, first + StatSpanMaxGap});
+        windows.statistics().ShowStatistics(StatDaysRequest{first, first + StatSpanMaxGap});
         benchmark::DoNotOptimize(windows.statistics().surface().image().constBits());
     }
 }

@@ -51,14 +51,14 @@ struct WindowHub {
     // The first names (FirstNamesWindow).
     HubEntry<void(const QIcon& icon)> ShowFirstNames;  // load, icon, normal state
     HubEntry<void(const QString& fete, int sex, int jour, int mois, int annee)>
-        Display_fete_list;
+        ListFirstNames;
     HubEntry<bool()> FirstNamesVisible;
     // Shows the window with its date box holding `date` ("9 juil.") and its name box empty.
     HubEntry<void(const QString& date)> ShowFirstNamesForDate;
     HubEntry<QWidget*()> FirstNamesWindow;
 
     // The statistics (StatisticsWindow).
-    HubEntry<void(const StatRequest& request)> Display_Stat;
+    HubEntry<void(const StatRequest& request)> ShowStatistics;
     HubEntry<bool()> StatisticsVisible;
     // The shown statistics computed again, after a preference changed; nothing when hidden.
     HubEntry<void()> RedisplayStatistics;
@@ -73,15 +73,15 @@ struct WindowHub {
     HubEntry<QWidget*()> DayListWindow;
 
     // The today strip (TodayStrip).
-    HubEntry<void()> Display_Today;
-    HubEntry<void()> Display_Time;
-    HubEntry<void()> Toggle_Today;
+    HubEntry<void()> ShowToday;
+    HubEntry<void()> ShowTime;
+    HubEntry<void()> ToggleTodayStrip;
     HubEntry<bool()> TodayStripVisible;
     HubEntry<QWidget*()> TodayWindow;
 
     // The help (HelpWindow). The windows above that the manual's command links open are
     // brought to the front through their ...Window entries.
-    HubEntry<void(const QString& topic)> Show_Help;
+    HubEntry<void(const QString& topic)> ShowHelp;
 
     // The preferences: the region whose holidays every view shows.
     HubEntry<void()> ShowPreferences;
@@ -96,8 +96,8 @@ struct WindowHub {
     HubEntry<void()> Quit;
 
     // Printing and the about box of the year view.
-    HubEntry<void()> Print_Year;
-    HubEntry<void(int icon)> Show_Copyright;
+    HubEntry<void()> PrintYear;
+    HubEntry<void(int icon)> ShowAboutBox;
 };
 
 WindowHub& Windows();

@@ -86,11 +86,11 @@ struct AllWindowsTest : ::testing::Test {
         hub.ShowOnDaySheet(day);
         hub.ShowMonth(YearMonth{2001, 4});
         hub.ShowFirstNames(QIcon());
-        hub.Display_fete_list(QStringLiteral("JEAN*"), 0, -1, -1, -1);
-        hub.Display_Stat(StatYearRequest{2001});
+        hub.ListFirstNames(QStringLiteral("JEAN*"), 0, -1, -1, -1);
+        hub.ShowStatistics(StatYearRequest{2001});
         hub.ListStatisticsRow(SC_Days);
-        hub.Display_Today();
-        hub.Show_Help(QStringLiteral("an"));
+        hub.ShowToday();
+        hub.ShowHelp(QStringLiteral("an"));
         hub.ShowPreferences();
         QApplication::processEvents();
     }

@@ -26,7 +26,7 @@ TEST_F(AllWindowsTest, CtrlWClosesEverySecondaryWindowAndNotTheYearView)
     pressKey(main, Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(main->isVisible());
     // W alone, or with Shift as well, closes nothing.
-    Windows().Display_Stat(StatYearRequest{2001});
+    Windows().ShowStatistics(StatYearRequest{2001});
     QWidget* stats = Windows().StatisticsWindow();
     pressKey(stats, Qt::Key_W);
     pressKey(stats, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);

@@ -27,7 +27,7 @@ bool Shown(QWidget* window, const char* child)
 TEST_F(AllWindowsTest, EachCommandLinkOpensItsWindow)
 {
     WindowHub& hub = Windows();
-    hub.Show_Help(QStringLiteral("an"));
+    hub.ShowHelp(QStringLiteral("an"));
     HelpWindow& help = program->help();
     const QUrl manual = help.Wb()->source();
     const DayNumber referenceDay = DayNumberOf(15, 4, 2001);

@@ -173,7 +173,7 @@ TEST_F(PaintedItemsTest, MonthViewGivesTheDaysOfItsMonth)
 
 TEST_F(PaintedItemsTest, StatisticsRowsSayTheirLabelAndValue)
 {
-    Windows().Display_Stat(StatYearRequest{2001});
+    Windows().ShowStatistics(StatYearRequest{2001});
     QApplication::processEvents();
     QWidget* stats = Windows().StatisticsWindow();
     QAccessibleInterface* rows = itemsOf(stats);
@@ -202,7 +202,7 @@ TEST_F(PaintedItemsTest, StatisticsRowsSayTheirLabelAndValue)
     EXPECT_TRUE(told(QAccessible::Selection, rows->child(selected)->text(QAccessible::Name)));
 
     // A period has no computus rows.
-    Windows().Display_Stat(StatDaysRequest{DayNumberOf(1, 4, 2001), DayNumberOf(15, 4, 2001)});
+    Windows().ShowStatistics(StatDaysRequest{DayNumberOf(1, 4, 2001), DayNumberOf(15, 4, 2001)});
     EXPECT_EQ(rows->childCount(), 13);
 }
 

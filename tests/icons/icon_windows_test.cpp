@@ -266,12 +266,12 @@ TEST_F(IconWindowsTest, TheTodayStripShowsTodaysIconAndTip)
     ConnectTodayStrip(&owner, todayStrip);
     TodayStrip& strip = todayStrip.get();
     calendar.moveTo(2001, 4, 15);
-    strip.Display_Today();
+    strip.ShowToday();
     EXPECT_TRUE(SamePicture(strip.Ikon7(), SourcePicture("paques")));
     EXPECT_EQ(strip.Ikon7()->toolTip(), PaquesTip);
 
     calendar.moveTo(2001, 4, 17);  // Anicet: no picture
-    strip.Display_Today();
+    strip.ShowToday();
     EXPECT_TRUE(strip.Ikon7()->pixmap().isNull());
     EXPECT_EQ(strip.Ikon7()->toolTip(), QString());
     strip.hide();

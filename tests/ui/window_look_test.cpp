@@ -103,7 +103,7 @@ QImage AboutBoxPicture()
         picture = box->grab().toImage();
         box->accept();
     });
-    Show_Copyright(64);
+    ShowAboutBox(64);
     return picture;
 }
 
@@ -118,13 +118,13 @@ std::vector<WindowCase> AllWindows()
         {"month view", [] { return PictureOf<MonthWindow>([](MonthWindow& w) { w.Mois_Display(2001, 4); }); }},
         {"day sheet", [] { return PictureOf<DaySheet>([](DaySheet& w) { w.showDay(Easter2001); }); }},
         {"first names", [] { return PictureOf<FirstNamesWindow>([](FirstNamesWindow& w) {
-                                 w.Display_fete_list(QStringLiteral("JEAN*"), 0, -1, -1, -1);
+                                 w.ListFirstNames(QStringLiteral("JEAN*"), 0, -1, -1, -1);
                              }); }},
-        {"statistics", [] { return PictureOf<StatisticsWindow>([](StatisticsWindow& w) { w.Display_Stat(StatYearRequest{2001}); }); }},
+        {"statistics", [] { return PictureOf<StatisticsWindow>([](StatisticsWindow& w) { w.ShowStatistics(StatYearRequest{2001}); }); }},
         {"day list", [] { return PictureOf<DayListWindow>([](DayListWindow& w) {
                               w.Display_Detail_Stat(StatYearRequest{2001}, SC_WeekEnd);
                           }); }},
-        {"today strip", [] { return PictureOf<TodayStrip>([](TodayStrip& w) { w.Display_Today(); }); }},
+        {"today strip", [] { return PictureOf<TodayStrip>([](TodayStrip& w) { w.ShowToday(); }); }},
         // Not the help viewer: its page looks the same under every desktop, but the long
         // page is laid out on timers and its scroll bar's thumb ends a few pixels apart
         // from one run to the next, whatever the desktop.
@@ -203,7 +203,7 @@ TEST_F(WindowLookTest, EveryListTitleFitsItsColumn)
 {
     QApplication::setFont(LargeFont());
     FirstNamesWindow names;
-    names.Display_fete_list(QStringLiteral("*"), 0, -1, -1, -1);
+    names.ListFirstNames(QStringLiteral("*"), 0, -1, -1, -1);
     DayListWindow days;
     days.Display_Detail_Stat(StatYearRequest{2001}, SC_WeekEnd);
     for (QTreeView* list : {names.findChild<QTreeView*>(), days.findChild<QTreeView*>()}) {

@@ -270,7 +270,7 @@ void DaySheet::showDay(DayNumber dd)
     FillDayInfo(dd, TheCalendar().context(), info);
 
     if (Windows().FirstNamesVisible())
-        Windows().Display_fete_list(QString(), 0, info.Day, info.Month, info.Year);
+        Windows().ListFirstNames(QString(), 0, info.Day, info.Month, info.Year);
 
     show();
 
@@ -357,7 +357,7 @@ void DaySheet::nameSearch(int button, QPoint pos)
         const QString date = QLocale(QLocale::French).toString(QDate(2000, shown.month, shown.day),
                                                               QStringLiteral("d MMM"));
         Windows().ShowFirstNamesForDate(date);
-        Windows().Display_fete_list(QString(), -1, shown.day, shown.month, shown.year);
+        Windows().ListFirstNames(QString(), -1, shown.day, shown.month, shown.year);
         return;
     }
     const std::string name =
@@ -606,7 +606,7 @@ void DaySheet::keyDown(int& keyCode, int shift)
         return;
     // In the difference box Space types a blank, which the box's forms hold.
     if (SharedKeyOf(keyCode) == SharedKey::TodayStrip && QApplication::focusWidget() != m_differenceBox) {
-        Windows().Toggle_Today();
+        Windows().ToggleTodayStrip();
         keyCode = 0;
     }
 }
@@ -626,13 +626,13 @@ void DaySheet::keyUp(int& keyCode)
     const DayNumber shown = m_shownDay;
     switch (SharedKeyOf(keyCode)) {
     case SharedKey::Help:
-        Windows().Show_Help(QStringLiteral("jour"));
+        Windows().ShowHelp(QStringLiteral("jour"));
         return;
     case SharedKey::FirstNames:
         Windows().OpenFirstNames();
         return;
     case SharedKey::Statistics:
-        Windows().Display_Stat(StatDaysRequest{std::min(shown, Windows().ReferenceDay()),
+        Windows().ShowStatistics(StatDaysRequest{std::min(shown, Windows().ReferenceDay()),
                                                std::max(shown, Windows().ReferenceDay())});
         BringToFront(Windows().StatisticsWindow());
         return;

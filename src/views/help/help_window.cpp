@@ -191,7 +191,7 @@ void HelpWindow::runCommand(HelpCommand command)
         BringToFront(hub.DayListWindow());
         break;
     case HelpCommand::TodayStrip:
-        hub.Display_Today();
+        hub.ShowToday();
         BringToFront(hub.TodayWindow());
         break;
     case HelpCommand::Preferences:
@@ -260,7 +260,7 @@ std::optional<QUrl> HelpWindow::TopicPage(const QString& topic)
     return page;
 }
 
-void HelpWindow::Show_Help(LazyWindow<HelpWindow>& help, const QString& topic)
+void HelpWindow::ShowHelp(LazyWindow<HelpWindow>& help, const QString& topic)
 {
     if (const std::optional<QUrl> page = TopicPage(topic))
         help.get().showPage(*page);
@@ -273,5 +273,5 @@ void SetManualFinder(ManualFinder finder)
 
 void ConnectHelp(QObject* owner, LazyWindow<HelpWindow>& help)
 {
-    Windows().Show_Help.connect(owner, [&help](const QString& topic) { HelpWindow::Show_Help(help, topic); });
+    Windows().ShowHelp.connect(owner, [&help](const QString& topic) { HelpWindow::ShowHelp(help, topic); });
 }

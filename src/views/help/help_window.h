@@ -26,7 +26,7 @@ public:
     // Opens the help window `help`, made on first use, at the manual's anchor "t" + topic
     // ("an", "mois", "stat", "home"...). When the manual cannot be found, shows "Fichiers
     // d'aide absents !" and leaves the help window as it was (not even made).
-    static void Show_Help(LazyWindow<HelpWindow>& help, const QString& topic);
+    static void ShowHelp(LazyWindow<HelpWindow>& help, const QString& topic);
 
     HelpBrowser* Wb() const { return m_wb; }
 
@@ -65,6 +65,6 @@ private:
 using ManualFinder = std::function<std::optional<std::filesystem::path>()>;
 void SetManualFinder(ManualFinder finder);
 
-// Puts Show_Help in the window hub, so that F1 of every window reaches it; the window,
+// Puts ShowHelp in the window hub, so that F1 of every window reaches it; the window,
 // `help`, is made on first use. The entries are owned by `owner`, which holds `help`.
 void ConnectHelp(QObject* owner, LazyWindow<HelpWindow>& help);

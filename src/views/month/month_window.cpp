@@ -285,7 +285,7 @@ void MonthWindow::handleKeys()
         if (HandleCloseKey(this, keyCode, shift, [this] { close(); }))
             return;
         if (SharedKeyOf(keyCode) == SharedKey::TodayStrip) {
-            Windows().Toggle_Today();
+            Windows().ToggleTodayStrip();
             keyCode = 0;
         }
     };
@@ -301,13 +301,13 @@ void MonthWindow::keyUp(int keyCode)
 {
     switch (SharedKeyOf(keyCode)) {
     case SharedKey::Help:
-        Windows().Show_Help(QStringLiteral("mois"));
+        Windows().ShowHelp(QStringLiteral("mois"));
         return;
     case SharedKey::FirstNames:
         Windows().OpenFirstNames();
         return;
     case SharedKey::Statistics:
-        Windows().Display_Stat(StatMonthRequest{m_monthYear, m_monthIndex + 1});
+        Windows().ShowStatistics(StatMonthRequest{m_monthYear, m_monthIndex + 1});
         BringToFront(Windows().StatisticsWindow());
         return;
     case SharedKey::Print:

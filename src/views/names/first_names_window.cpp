@@ -138,7 +138,7 @@ void FirstNamesWindow::createControls()
             [this](int column) { columnClick(column); });
 }
 
-void FirstNamesWindow::Display_fete_list(const QString& fete, int sex, int Jour, int Mois, int Annee)
+void FirstNamesWindow::ListFirstNames(const QString& fete, int sex, int Jour, int Mois, int Annee)
 {
     if (Annee > 0)
         m_feastYear = Annee;
@@ -209,7 +209,7 @@ void FirstNamesWindow::reportFileFailure(FeteSearchStatus status, int badLine,
                                      .arg(path)
                                : QStringLiteral("Fichier cherché : %1").arg(path));
     box.exec();
-    Windows().Show_Help(QStringLiteral("nopren"));
+    Windows().ShowHelp(QStringLiteral("nopren"));
 }
 
 void FirstNamesWindow::setSearchDate(const QString& date)
@@ -274,7 +274,7 @@ void FirstNamesWindow::imageMouseDown(int button)
 {
     m_sexFilter = (m_sexFilter + (button == 1 ? 1 : 2)) % 3;
     showFilterPicture(m_sexFilter);
-    Display_fete_list(m_text1->text(), m_sexFilter, -1, -1, -1);
+    ListFirstNames(m_text1->text(), m_sexFilter, -1, -1, -1);
 }
 
 void FirstNamesWindow::showFilterPicture(int filter)
@@ -312,7 +312,7 @@ void FirstNamesWindow::keyPress(int& keyAscii)
         m_text2->clear();
     if (keyAscii == KeyCodes::Enter) {
         if (focus == m_text1)
-            Display_fete_list(m_text1->text(), m_sexFilter, -1, -1, -1);
+            ListFirstNames(m_text1->text(), m_sexFilter, -1, -1, -1);
         else if (focus == m_text2)
             searchTypedDate();
     }
@@ -324,7 +324,7 @@ void FirstNamesWindow::keyUp(int& keyCode)
 {
     switch (SharedKeyOf(keyCode)) {
     case SharedKey::FirstNames: Toggle_Recherche(false); break;
-    case SharedKey::Help: Windows().Show_Help(QStringLiteral("pren")); break;
+    case SharedKey::Help: Windows().ShowHelp(QStringLiteral("pren")); break;
     default: break;
     }
 }
@@ -338,8 +338,8 @@ void ConnectFirstNames(QObject* owner, LazyWindow<FirstNamesWindow>& names)
         window.setWindowIcon(icon);
         window.showNormal();
     });
-    hub.Display_fete_list.connect(owner, [&names](const QString& fete, int sex, int jour, int mois, int annee) {
-        names.get().Display_fete_list(fete, sex, jour, mois, annee);
+    hub.ListFirstNames.connect(owner, [&names](const QString& fete, int sex, int jour, int mois, int annee) {
+        names.get().ListFirstNames(fete, sex, jour, mois, annee);
     });
     hub.FirstNamesWindow.connect(owner, [&names]() -> QWidget* { return names.ifMade(); });
     hub.FirstNamesVisible.connect(owner, [&names] { return names.isVisible(); });

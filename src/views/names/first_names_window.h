@@ -34,7 +34,7 @@ public:
     // The built-in feasts are those of Annee when it is above 0 (the day sheet's year),
     // and of every later search until the window is shown again through ShowFirstNames;
     // otherwise those of the year view's year.
-    void Display_fete_list(const QString& fete, int sex, int Jour, int Mois, int Annee);
+    void ListFirstNames(const QString& fete, int sex, int Jour, int Mois, int Annee);
     // Shows the two search fields when Rech is true or when they are hidden, else hides
     // them; the list moves up or down and the window shrinks or grows with them.
     void Toggle_Recherche(bool Rech);

@@ -84,7 +84,7 @@ DayListWindow::DayListWindow(QWidget* parent)
             if (HandleCloseKey(this, keyCode, shift, [this] { close(); }))
                 return;
             if (SharedKeyOf(keyCode) == SharedKey::TodayStrip) {
-                Windows().Toggle_Today();
+                Windows().ToggleTodayStrip();
                 keyCode = 0;
             }
         },
@@ -341,7 +341,7 @@ void DayListWindow::keyUp(int& keyCode)
     const bool inList = m_listView6->isVisible() && focusWidget() == m_listView6;
     switch (SharedKeyOf(keyCode)) {
     case SharedKey::Statistics: hide(); return;
-    case SharedKey::Help: Windows().Show_Help(QStringLiteral("lis")); return;
+    case SharedKey::Help: Windows().ShowHelp(QStringLiteral("lis")); return;
     case SharedKey::FirstNames: Windows().OpenFirstNames(); return;
     default: break;
     }

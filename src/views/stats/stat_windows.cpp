@@ -42,12 +42,12 @@ void StatisticsWindows::linkToDayList(StatisticsWindow& statistics)
 void StatisticsWindows::connect(QObject* owner)
 {
     WindowHub& hub = Windows();
-    hub.Display_Stat.connect(owner, [this](const StatRequest& request) { statistics().Display_Stat(request); });
+    hub.ShowStatistics.connect(owner, [this](const StatRequest& request) { statistics().ShowStatistics(request); });
     hub.StatisticsVisible.connect(owner, [this] { return m_statistics.isVisible(); });
     hub.RedisplayStatistics.connect(owner, [this] {
         if (m_statistics.isVisible()) {
             StatisticsWindow& shown = statistics();
-            shown.Display_Stat(shown.statRequest());
+            shown.ShowStatistics(shown.statRequest());
         }
     });
     hub.ListStatisticsRow.connect(owner, [this](int category) { statistics().listRow(category); });

@@ -102,7 +102,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent)
     ExposePaintedItems(this, StatRowItems(*this));
 }
 
-void StatisticsWindow::Display_Stat(const StatRequest& request)
+void StatisticsWindow::ShowStatistics(const StatRequest& request)
 {
     show();
     m_request = request;
@@ -280,11 +280,11 @@ void StatisticsWindow::stepTitle(int step, double y)
 {
     if (const auto* year = std::get_if<StatYearRequest>(&m_request)) {
         if (IsWorkingYear(year->year + step))
-            Display_Stat(StatYearRequest{year->year + step});
+            ShowStatistics(StatYearRequest{year->year + step});
     } else if (const auto* month = std::get_if<StatMonthRequest>(&m_request)) {
         const YearMonth next = MonthsAfter(month->year, month->month, step);
         if (IsWorkingYear(next.year))
-            Display_Stat(StatMonthRequest{next.year, next.month});
+            ShowStatistics(StatMonthRequest{next.year, next.month});
     } else {
         const StatDaysRequest shown = std::get<StatDaysRequest>(m_request);
         DayNumber first = shown.first;
@@ -296,7 +296,7 @@ void StatisticsWindow::stepTitle(int step, double y)
         const bool shortened = IsInWorkingRange(first) && IsInWorkingRange(last) &&
                                last >= first && last - first < shown.last - shown.first;
         if (StatSpanRefusal(first, last).empty() || shortened)
-            Display_Stat(StatDaysRequest{first, last});
+            ShowStatistics(StatDaysRequest{first, last});
     }
 }
 
@@ -358,7 +358,7 @@ void StatisticsWindow::keyDown(int& keyCode, int shift)
     else if (keyCode == KeyCodes::Up)
         selectRow(m_selectedRow < 0 ? LastRowOf(m_request) : m_selectedRow - 1);
     if (SharedKeyOf(keyCode) == SharedKey::TodayStrip) {
-        Windows().Toggle_Today();
+        Windows().ToggleTodayStrip();
         keyCode = 0;
     }
 }
@@ -369,7 +369,7 @@ void StatisticsWindow::keyUp(int& keyCode)
     const double titleBottom = GridMetrics()[GM_StatFirstRowTop] - 1;
     switch (SharedKeyOf(keyCode)) {
     case SharedKey::Statistics: hide(); return;
-    case SharedKey::Help: Windows().Show_Help(QStringLiteral("stat")); return;
+    case SharedKey::Help: Windows().ShowHelp(QStringLiteral("stat")); return;
     case SharedKey::FirstNames: Windows().OpenFirstNames(); return;
     default: break;
     }

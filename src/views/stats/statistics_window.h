@@ -22,7 +22,7 @@ public:
 
     // Shows the window and draws the statistics of a year, a month or a period (its days
     // in order). Refreshes an open day list.
-    void Display_Stat(const StatRequest& request);
+    void ShowStatistics(const StatRequest& request);
 
     // A mouse button down at (x, y) in the window's units (button 1 left, 2 right, 4
     // middle): a row opens its day list, the title area steps the statistics.

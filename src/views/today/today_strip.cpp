@@ -96,7 +96,7 @@ TodayStrip::TodayStrip(QWidget* parent)
     new KeyPreview(this, {
         [this](int& keyCode, int shift) {
             // Hidden as by Space, which stops the clock.
-            if (!HandleCloseKey(this, keyCode, shift, [this] { Toggle_Today(); }))
+            if (!HandleCloseKey(this, keyCode, shift, [this] { ToggleTodayStrip(); }))
                 Form_KeyDown(keyCode);
         },
         [](int& keyAscii) {
@@ -110,12 +110,12 @@ TodayStrip::TodayStrip(QWidget* parent)
 void ConnectTodayStrip(QObject* owner, LazyWindow<TodayStrip>& strip)
 {
     WindowHub& hub = Windows();
-    hub.Display_Today.connect(owner, [&strip] { strip.get().Display_Today(); });
-    hub.Display_Time.connect(owner, [&strip] {
+    hub.ShowToday.connect(owner, [&strip] { strip.get().ShowToday(); });
+    hub.ShowTime.connect(owner, [&strip] {
         if (TodayStrip* window = strip.ifMade())
-            window->Display_Time();
+            window->ShowTime();
     });
-    hub.Toggle_Today.connect(owner, [&strip] { strip.get().Toggle_Today(); });
+    hub.ToggleTodayStrip.connect(owner, [&strip] { strip.get().ToggleTodayStrip(); });
     hub.TodayStripVisible.connect(owner, [&strip] { return strip.isVisible(); });
     hub.TodayWindow.connect(owner, [&strip]() -> QWidget* { return &strip.get(); });
 }
@@ -182,7 +182,7 @@ void TodayStrip::createControls()
     m_lunic7[1]->setAccessibleName(QStringLiteral("Phase de la lune demain"));
 }
 
-void TodayStrip::Display_Today()
+void TodayStrip::ShowToday()
 {
     surface().clear();
     const DayNumber t = TheCalendar().today();
@@ -250,16 +250,16 @@ void TodayStrip::Display_Today()
     show();
     raise();
     update();
-    Display_Time();
+    ShowTime();
 }
 
-void TodayStrip::Display_Time()
+void TodayStrip::ShowTime()
 {
     DrawClock(m_montre->surface(), TheCalendar().clock().now(), Windows().ClockSync() != 0);
     m_montre->update();
 }
 
-void TodayStrip::Toggle_Today()
+void TodayStrip::ToggleTodayStrip()
 {
     Windows().StopClock();
     if (isVisible()) {
@@ -267,20 +267,20 @@ void TodayStrip::Toggle_Today()
         return;
     }
     Windows().RestartClock();
-    Display_Today();
+    ShowToday();
 }
 
 void TodayStrip::Form_KeyDown(int keyCode)
 {
     if (SharedKeyOf(keyCode) == SharedKey::TodayStrip)
-        Toggle_Today();
+        ToggleTodayStrip();
 }
 
 // The strip shows no year of its own: F6 gives the statistics of the year view's year.
 void TodayStrip::Form_KeyUp(int keyCode)
 {
     switch (SharedKeyOf(keyCode)) {
-    case SharedKey::Help: Windows().Show_Help(QStringLiteral("auj")); break;
+    case SharedKey::Help: Windows().ShowHelp(QStringLiteral("auj")); break;
     case SharedKey::FirstNames: Windows().OpenFirstNames(); break;
     case SharedKey::Statistics: Windows().OpenYearStatistics(); break;
     default: break;

@@ -19,13 +19,13 @@ public:
     explicit TodayStrip(QWidget* parent = nullptr);
 
     // Fills the strip for the calendar's today, shows it and draws the clock.
-    void Display_Today();
+    void ShowToday();
     // Draws the clock for the current time; the seconds hand only while the timer ticks
     // every second (ClockSync not 0).
-    void Display_Time();
+    void ShowTime();
     // Hides the strip and stops the timer, or restarts the timer at one second and shows
     // the strip.
-    void Toggle_Today();
+    void ToggleTodayStrip();
     // The strip's key-down handler, which the windows without a Space of their own hand
     // their key-downs to: Space shows or hides the strip.
     void Form_KeyDown(int keyCode);
@@ -50,7 +50,7 @@ private:
     QLabel* m_lune7 = nullptr;
 };
 
-// Puts the strip's entry points in the window hub: Display_Today, which makes `strip` on
-// first use, Display_Time, Toggle_Today and TodayStripVisible. The entries are owned by
+// Puts the strip's entry points in the window hub: ShowToday, which makes `strip` on
+// first use, ShowTime, ToggleTodayStrip and TodayStripVisible. The entries are owned by
 // `owner`, which holds `strip`.
 void ConnectTodayStrip(QObject* owner, LazyWindow<TodayStrip>& strip);

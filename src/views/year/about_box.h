@@ -11,4 +11,4 @@ QString CopyrightText(const QString& contact, const QString& webAddress);
 
 // Shows the about box with the build's addresses; `icon` is the message box's style value
 // (64: an information symbol and an OK button). Its second button opens the preferences.
-void Show_Copyright(int icon);
+void ShowAboutBox(int icon);

@@ -72,20 +72,20 @@ void YearWindow::clockTick()
 {
     if (m_clockSync != 0) {
         if (m_clockSync == -1)
-            Windows().Display_Today();  // the today strip opens by itself at the first tick
+            Windows().ShowToday();  // the today strip opens by itself at the first tick
         m_clockSync = TheCalendar().clock().now().second;
         if (m_clockSync == 0)
             m_clockTimer->setInterval(30000);
     }
     if (Windows().TodayStripVisible())
-        Windows().Display_Time();
+        Windows().ShowTime();
     TheCalendar().followClock();  // todayChanged() once midnight passed
 }
 
 void YearWindow::showNewToday()
 {
     if (Windows().TodayStripVisible())
-        Windows().Display_Today();
+        Windows().ShowToday();
 
     redrawDayViews();  // so that today's mark moves
 }
@@ -106,6 +106,6 @@ void YearWindow::RedrawViews()
 {
     redrawDayViews();
     if (Windows().TodayStripVisible())
-        Windows().Display_Today();
+        Windows().ShowToday();
     Windows().RedisplayStatistics();
 }

@@ -38,7 +38,7 @@ YearGridMetrics PrintedMetrics(YearGridMetrics screen, int band)
 
 }  // namespace
 
-void YearWindow::Print_Year()
+void YearWindow::PrintYear()
 {
     surface().clear();
     hide();

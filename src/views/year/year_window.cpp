@@ -114,7 +114,7 @@ void YearWindow::createControls()
     m_aboutPicture->setPixmap(aboutPicture());
     m_aboutPicture->setToolTip(QStringLiteral("Cliquez !"));
     m_aboutPicture->setAccessibleName(QStringLiteral("À propos du calendrier"));
-    m_aboutPicture->onClick = [](int) { Windows().Show_Copyright(64); };
+    m_aboutPicture->onClick = [](int) { Windows().ShowAboutBox(64); };
 
     m_annee = new QLineEdit(this);
     PlaceFromTable(m_annee, "Annee");
@@ -183,8 +183,8 @@ void YearWindow::registerInHub()
     hub.RestartClock.connect(this, [this] { RestartClock(); });
     hub.StopClock.connect(this, [this] { StopClock(); });
     hub.ClockSync.connect(this, [this] { return int(m_clockSync); });
-    hub.Print_Year.connect(this, [this] { Print_Year(); });
-    hub.Show_Copyright.connect(this, [](int icon) { Show_Copyright(icon); });
+    hub.PrintYear.connect(this, [this] { PrintYear(); });
+    hub.ShowAboutBox.connect(this, [](int icon) { ShowAboutBox(icon); });
     connect(&TheCalendar(), &DesktopCalendar::regionChanged, this, [this] { RedrawViews(); });
     connect(&TheCalendar(), &DesktopCalendar::todayChanged, this, [this] { showNewToday(); });
 }
@@ -378,7 +378,7 @@ DayNumber YearWindow::dayToOpen() const
 void YearWindow::Form_KeyDown(int& keyCode)
 {
     if (SharedKeyOf(keyCode) == SharedKey::TodayStrip) {
-        Windows().Toggle_Today();
+        Windows().ToggleTodayStrip();
         keyCode = 0;
     } else if (keyCode == KeyCodes::Enter) {
         // On its way down: the year box discards the character, and with it the key-up.
@@ -398,7 +398,7 @@ void YearWindow::Form_KeyPress(int keyAscii)
 void YearWindow::Form_KeyUp(int keyCode)
 {
     switch (SharedKeyOf(keyCode)) {
-    case SharedKey::Help: Windows().Show_Help(QStringLiteral("an")); return;
+    case SharedKey::Help: Windows().ShowHelp(QStringLiteral("an")); return;
     case SharedKey::FirstNames: openFirstNames(); return;
     case SharedKey::MonthView: {
         const CivilDate day = DateOfDayNumber(dayToOpen());
@@ -408,7 +408,7 @@ void YearWindow::Form_KeyUp(int keyCode)
     }
     case SharedKey::Statistics: openYearStatistics(); return;
     case SharedKey::Preferences: Windows().ShowPreferences(); return;
-    case SharedKey::Print: Windows().Print_Year(); return;
+    case SharedKey::Print: Windows().PrintYear(); return;
     default: break;
     }
     if (keyCode == KeyCodes::PageUp)
@@ -420,7 +420,7 @@ void YearWindow::Form_KeyUp(int keyCode)
 void YearWindow::openFirstNames()
 {
     Windows().ShowFirstNames(windowIcon());
-    Windows().Display_fete_list(QString(), 0, -1, -1, -1);
+    Windows().ListFirstNames(QString(), 0, -1, -1, -1);
     // A names file that cannot be read has hidden the window again.
     if (Windows().FirstNamesVisible())
         BringToFront(Windows().FirstNamesWindow());
@@ -428,7 +428,7 @@ void YearWindow::openFirstNames()
 
 void YearWindow::openYearStatistics()
 {
-    Windows().Display_Stat(StatYearRequest{m_shownYear});
+    Windows().ShowStatistics(StatYearRequest{m_shownYear});
     BringToFront(Windows().StatisticsWindow());
 }
 

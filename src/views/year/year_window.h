@@ -40,7 +40,7 @@ public:
     // --- Printing (year_print.cpp) ---
     // F12: the shown page, or the whole year in two bands when the window is maximised,
     // on one sheet with its frames and the logo; then the window is shown again.
-    void Print_Year();
+    void PrintYear();
 
     // --- Input (year_window.cpp) ---
     // Steps the display options 2 -> 0 -> 1 -> 3 -> 2 and redraws.

@@ -99,8 +99,8 @@ struct HelpWindowTest : ::testing::Test {
         ConnectFirstNames(main.get(), names);
         ConnectHelp(main.get(), help);
         WindowHub& hub = Windows();
-        hub.Display_Stat = [this](const StatRequest& r) {
-            calls.push_back("Display_Stat " + StatRequestText(r));
+        hub.ShowStatistics = [this](const StatRequest& r) {
+            calls.push_back("ShowStatistics " + StatRequestText(r));
             statisticsVisible = true;
         };
         hub.StatisticsVisible = [this] { return statisticsVisible; };
@@ -182,10 +182,10 @@ TEST_F(HelpWindowTest, F1InEachWindowOpensItsTopic)
 
 TEST_F(HelpWindowTest, TopicScrollsToItsAnchorAndTakesTheMainWindowsIcon)
 {
-    HelpWindow::Show_Help(help, QStringLiteral("home"));
+    HelpWindow::ShowHelp(help, QStringLiteral("home"));
     const int top = browser()->verticalScrollBar()->value();  // the title's own margin
     EXPECT_LT(top, 20);
-    HelpWindow::Show_Help(help, QStringLiteral("stat"));
+    HelpWindow::ShowHelp(help, QStringLiteral("stat"));
     EXPECT_EQ(shownPage().fragment(), QStringLiteral("tstat"));
     EXPECT_GT(browser()->verticalScrollBar()->value(), top + 1000);
     EXPECT_EQ(helpWindow().windowIcon().cacheKey(), main->windowIcon().cacheKey());
@@ -202,7 +202,7 @@ TEST_F(HelpWindowTest, AManualInTheWorkingFolderWins)
     file.close();
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(work.path()));
-    HelpWindow::Show_Help(help, QStringLiteral("stat"));
+    HelpWindow::ShowHelp(help, QStringLiteral("stat"));
     QDir::setCurrent(before);
     EXPECT_EQ(QFileInfo(shownPage().toLocalFile()).canonicalFilePath(), QFileInfo(own).canonicalFilePath());
     EXPECT_EQ(shownPage().fragment(), QStringLiteral("tstat"));
@@ -210,16 +210,16 @@ TEST_F(HelpWindowTest, AManualInTheWorkingFolderWins)
 
 TEST_F(HelpWindowTest, StatisticsLinkOpensTheShownYearAndTheManualStays)
 {
-    HelpWindow::Show_Help(help, QStringLiteral("stat"));
+    HelpWindow::ShowHelp(help, QStringLiteral("stat"));
     const QUrl page = shownPage();
     follow("bx_st.gif");
-    EXPECT_EQ(calls, std::vector<std::string>{"Display_Stat year 2026"});
+    EXPECT_EQ(calls, std::vector<std::string>{"ShowStatistics year 2026"});
     EXPECT_EQ(shownPage(), page);
 }
 
 TEST_F(HelpWindowTest, UnknownCommandsAndCommandFilesNotEndingWithGAreOnlyCancelled)
 {
-    HelpWindow::Show_Help(help, QStringLiteral("tlis"));
+    HelpWindow::ShowHelp(help, QStringLiteral("tlis"));
     const QUrl page = shownPage();
     for (const char* link : {"bx_zz.gif", "bx_mo.htm", "bx_st.gif#x"}) {
         SCOPED_TRACE(link);
@@ -232,7 +232,7 @@ TEST_F(HelpWindowTest, UnknownCommandsAndCommandFilesNotEndingWithGAreOnlyCancel
 
 TEST_F(HelpWindowTest, OrdinaryAnchorsAndPagesAreFollowed)
 {
-    HelpWindow::Show_Help(help, QStringLiteral("home"));
+    HelpWindow::ShowHelp(help, QStringLiteral("home"));
     follow("#tcomput");
     EXPECT_EQ(shownPage(), manualPage(QStringLiteral("tcomput")));
     follow("Manuel.htm#tlune");
@@ -243,7 +243,7 @@ TEST_F(HelpWindowTest, OrdinaryAnchorsAndPagesAreFollowed)
 
 TEST_F(HelpWindowTest, MonthAndDayCommandsOpenTheirWindows)
 {
-    HelpWindow::Show_Help(help, QStringLiteral("home"));
+    HelpWindow::ShowHelp(help, QStringLiteral("home"));
     follow("bx_mo.gif");
     ASSERT_TRUE(MonthWindowExists());
     EXPECT_TRUE(monthWindow().isVisible());
@@ -265,7 +265,7 @@ TEST_F(HelpWindowTest, MonthAndDayCommandsOpenTheirWindows)
 
 TEST_F(HelpWindowTest, FirstNamesCommandOpensTheWindowAsF3Does)
 {
-    HelpWindow::Show_Help(help, QStringLiteral("pren"));
+    HelpWindow::ShowHelp(help, QStringLiteral("pren"));
     const QUrl page = shownPage();
     follow("bx_pr.gif");
     ASSERT_TRUE(FirstNamesWindowExists());
@@ -276,9 +276,9 @@ TEST_F(HelpWindowTest, FirstNamesCommandOpensTheWindowAsF3Does)
 
 TEST_F(HelpWindowTest, DayListAndExportPanelCommands)
 {
-    HelpWindow::Show_Help(help, QStringLiteral("lis"));
+    HelpWindow::ShowHelp(help, QStringLiteral("lis"));
     follow("bx_ex.gif");
-    EXPECT_EQ(calls, (std::vector<std::string>{"Display_Stat year 2026", "ListStatisticsRow 0"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"ShowStatistics year 2026", "ListStatisticsRow 0"}));
     EXPECT_TRUE(exportPanelShown);
 
     // Twice in a row: the panel stays shown, the statistics and the list are not redone.
@@ -296,7 +296,7 @@ TEST_F(HelpWindowTest, DayListAndExportPanelCommands)
 TEST_F(HelpWindowTest, MissingManualGivesTheMessageAndLeavesTheWindowAsItWas)
 {
     SetManualFinder([] { return std::nullopt; });
-    HelpWindow::Show_Help(help, QStringLiteral("an"));
+    HelpWindow::ShowHelp(help, QStringLiteral("an"));
     EXPECT_FALSE(HelpWindowExists() && helpWindow().isVisible());
     ASSERT_EQ(messageBoxes().size(), 1u);
     EXPECT_EQ(messageBoxes()[0]->text(), QStringLiteral("Fichiers d'aide absents !"));
@@ -304,11 +304,11 @@ TEST_F(HelpWindowTest, MissingManualGivesTheMessageAndLeavesTheWindowAsItWas)
     delete messageBoxes()[0];
 
     SetManualFinder({});
-    HelpWindow::Show_Help(help, QStringLiteral("stat"));
+    HelpWindow::ShowHelp(help, QStringLiteral("stat"));
     const QUrl page = shownPage();
     const int scrolled = browser()->verticalScrollBar()->value();
     SetManualFinder([] { return std::nullopt; });
-    HelpWindow::Show_Help(help, QStringLiteral("auj"));
+    HelpWindow::ShowHelp(help, QStringLiteral("auj"));
     EXPECT_EQ(messageBoxes().size(), 1u);
     EXPECT_TRUE(helpWindow().isVisible());
     EXPECT_EQ(shownPage(), page);
@@ -317,7 +317,7 @@ TEST_F(HelpWindowTest, MissingManualGivesTheMessageAndLeavesTheWindowAsItWas)
 
 TEST_F(HelpWindowTest, BrowserFollowsTheWindowsOuterSize)
 {
-    HelpWindow::Show_Help(help, QStringLiteral("home"));
+    HelpWindow::ShowHelp(help, QStringLiteral("home"));
     HelpWindow& w = helpWindow();
     w.resize(TwipsToPixels(6000), TwipsToPixels(5000));
     QApplication::processEvents();
@@ -328,7 +328,7 @@ TEST_F(HelpWindowTest, BrowserFollowsTheWindowsOuterSize)
 
 TEST_F(HelpWindowTest, AltArrowsGoBackAndForwardThroughThePagesSeen)
 {
-    HelpWindow::Show_Help(help, QStringLiteral("home"));
+    HelpWindow::ShowHelp(help, QStringLiteral("home"));
     browser()->clearHistory();  // the window is the program's one: other cases used it
     follow("#tcomput");
     follow("Manuel.htm#tlune");
@@ -354,7 +354,7 @@ TEST_F(HelpWindowTest, AltArrowsGoBackAndForwardThroughThePagesSeen)
 
 TEST_F(HelpWindowTest, EscapeIsHandedToTheMainWindow)
 {
-    HelpWindow::Show_Help(help, QStringLiteral("home"));
+    HelpWindow::ShowHelp(help, QStringLiteral("home"));
     pressKey(&helpWindow(), Qt::Key_Escape);
     EXPECT_EQ(calls, std::vector<std::string>{"Quit"});
 }
@@ -421,7 +421,7 @@ TEST_F(HelpWindowTest, LinksOutsideTheManualOrToNoPageAreRefusedInFrenchAndTheWi
 {
     OwnManual own;
     own.use();
-    HelpWindow::Show_Help(help, QStringLiteral("home"));
+    HelpWindow::ShowHelp(help, QStringLiteral("home"));
     const int earlier = browser()->backwardHistoryCount();  // the window outlives each test
     follow("autre.htm");
     follow(QUrl::fromLocalFile(own.page()).toString().toUtf8().constData());  // a history to keep
@@ -494,7 +494,7 @@ TEST_F(HelpWindowTest, ThePagesSeenAreReadAgainBeforeTheHistoryShowsThem)
         SCOPED_TRACE(c.how);
         OwnManual own;
         own.use();
-        HelpWindow::Show_Help(help, QStringLiteral("home"));
+        HelpWindow::ShowHelp(help, QStringLiteral("home"));
         browser()->clearHistory();
         follow("autre.htm");
         if (c.fromFirstPage)
@@ -558,7 +558,7 @@ TEST_F(HelpWindowTest, LinksKeepTheManualsColourWhateverTheDesktopsPalette)
         own.write(QStringLiteral("Manuel.htm"),
                   (std::string("<html><head></head><body>") + c.page + "</body></html>").c_str());
         own.use();
-        HelpWindow::Show_Help(help, QStringLiteral("home"));
+        HelpWindow::ShowHelp(help, QStringLiteral("home"));
         const QTextCursor found = browser()->document()->find(QString::fromUtf8(c.text));
         ASSERT_FALSE(found.isNull());
         EXPECT_EQ(found.charFormat().foreground().color().name().toStdString(),
@@ -568,7 +568,7 @@ TEST_F(HelpWindowTest, LinksKeepTheManualsColourWhateverTheDesktopsPalette)
 
 TEST_F(HelpWindowTest, OnlyWebAndMailAddressesGoToTheDesktop)
 {
-    HelpWindow::Show_Help(help, QStringLiteral("home"));
+    HelpWindow::ShowHelp(help, QStringLiteral("home"));
     DesktopRecorder desktop;
     const ViewerPlace before(browser());
     for (const char* link : {"https://example.org/aide", "http://example.org/", "mailto:anne@example.org"})
@@ -582,7 +582,7 @@ TEST_F(HelpWindowTest, OnlyWebAndMailAddressesGoToTheDesktop)
 
 TEST_F(HelpWindowTest, CommandLinksFromOutsideTheManualRunNothing)
 {
-    HelpWindow::Show_Help(help, QStringLiteral("home"));
+    HelpWindow::ShowHelp(help, QStringLiteral("home"));
     DesktopRecorder desktop;
     const ViewerPlace before(browser());
     for (const char* link : {"http://example.org/bx_st.gif", "https://example.org/Aide/bx_mo.gif",
@@ -602,7 +602,7 @@ TEST_F(HelpWindowTest, APageShowsOnlyThePicturesOfTheManualsFolder)
 {
     OwnManual own;
     own.use();
-    HelpWindow::Show_Help(help, QStringLiteral("home"));
+    HelpWindow::ShowHelp(help, QStringLiteral("home"));
     ASSERT_EQ(QFileInfo(shownPage().toLocalFile()).canonicalFilePath(), QFileInfo(own.page()).canonicalFilePath());
     QTextDocument* document = browser()->document();
     // The document keeps the bytes it was given, or the picture made of them.

@@ -82,7 +82,7 @@ struct StatWindowsTest : ::testing::Test {
     void display(const StatRequest& request)
     {
         m_printed.clear();
-        w.Display_Stat(request);
+        w.ShowStatistics(request);
     }
     // A click in the middle of row `row`, in the window's units.
     void clickRow(int row, int button = 1) { w.Form_MouseDown(button, 1000, 400 + 200 * row + 100); }
@@ -521,14 +521,14 @@ TEST_F(StatWindowsTest, TheExportPanelLeavesSpaceToTheTodayStrip)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
     listView()->setFocus();
     int toggles = 0;
-    Windows().Toggle_Today = [&toggles] { ++toggles; };
+    Windows().ToggleTodayStrip = [&toggles] { ++toggles; };
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
     ASSERT_TRUE(panel()->isVisible());
     EXPECT_EQ(qobject_cast<QPushButton*>(QApplication::focusWidget()), nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(toggles, 1);
     EXPECT_TRUE(panel()->isVisible());  // no export, which closes the panel
-    Windows().Toggle_Today = nullptr;
+    Windows().ToggleTodayStrip = nullptr;
     list.showExportPanel(false);
 }
 

@@ -81,7 +81,7 @@ struct TodayStripTest : ::testing::Test {
     {
         setToday(d, m, y, h, n, s);
         TodayStrip& strip = todayStrip();
-        strip.Display_Today();
+        strip.ShowToday();
         return strip;
     }
 
@@ -316,11 +316,11 @@ TEST_F(TodayStripTest, SecondsHandOnlyWhileTheTimerTicksEverySecond)
     } cases[] = {{-1, true}, {17, true}, {59, true}, {0, false}};
     setToday(12, 12, 2026, 12, 0, 45);  // the seconds hand points left, to (210, 550)
     TodayStrip& strip = todayStrip();
-    strip.Display_Today();
+    strip.ShowToday();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.clockSync);
         clockSync = c.clockSync;
-        strip.Display_Time();
+        strip.ShowTime();
         EXPECT_EQ(secondsHandAt45(), c.seconds);
     }
 }
@@ -332,7 +332,7 @@ TEST_F(TodayStripTest, KeysOfTheStrip)
     Windows().Quit = [&] { calls.push_back(QStringLiteral("quit")); };
     Windows().OpenFirstNames = [&] { calls.push_back(QStringLiteral("first names")); };
     Windows().OpenYearStatistics = [&] { calls.push_back(QStringLiteral("year statistics")); };
-    Windows().Show_Help = [&](const QString& topic) { calls.push_back("help " + topic); };
+    Windows().ShowHelp = [&](const QString& topic) { calls.push_back("help " + topic); };
     TodayStrip& strip = showToday(12, 12, 2026);
     QApplication::setActiveWindow(&strip);
 
@@ -353,7 +353,7 @@ TEST_F(TodayStripTest, KeysOfTheStrip)
     EXPECT_TRUE(calls.empty());
 
     // The other windows' Space shows it again, the clock restarted.
-    Windows().Toggle_Today();
+    Windows().ToggleTodayStrip();
     EXPECT_TRUE(strip.isVisible());
     EXPECT_EQ(restarts, 1);
 }

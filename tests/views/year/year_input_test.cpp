@@ -514,8 +514,8 @@ TEST_F(YearWindowTest, TitlesAndKeysReachTheOtherWindows)
     QString help;
     std::string stats;
     Windows().ShowMonth = [&](std::optional<YearMonth> m) { months.emplace_back(m ? m->year : -1, m ? m->month - 1 : -1); };
-    Windows().Show_Help = [&](const QString& topic) { help = topic; };
-    Windows().Display_Stat = [&](const StatRequest& r) { stats = StatRequestText(r); };
+    Windows().ShowHelp = [&](const QString& topic) { help = topic; };
+    Windows().ShowStatistics = [&](const StatRequest& r) { stats = StatRequestText(r); };
     QTest::mouseClick(w->monthTitle(2), Qt::LeftButton);
     EXPECT_EQ(months, (std::vector<std::pair<int, int>>{{2001, 2}}));
     w->Form_KeyUp(KeyCodes::F1);
@@ -527,11 +527,11 @@ TEST_F(YearWindowTest, TitlesAndKeysReachTheOtherWindows)
     Windows().ShowFirstNames = [&](const QIcon& icon) {
         calls.push_back(icon.isNull() ? QStringLiteral("names without icon") : QStringLiteral("names"));
     };
-    Windows().Display_fete_list = [&](const QString& fete, int sex, int jour, int mois, int annee) {
+    Windows().ListFirstNames = [&](const QString& fete, int sex, int jour, int mois, int annee) {
         calls.push_back(QStringLiteral("list '%1' %2 %3 %4 %5").arg(fete).arg(sex).arg(jour).arg(mois).arg(annee));
     };
-    Windows().Print_Year = [&] { calls.push_back(QStringLiteral("print")); };
-    Windows().Toggle_Today = [&] { calls.push_back(QStringLiteral("today")); };
+    Windows().PrintYear = [&] { calls.push_back(QStringLiteral("print")); };
+    Windows().ToggleTodayStrip = [&] { calls.push_back(QStringLiteral("today")); };
     w->Form_KeyUp(KeyCodes::F3);
     w->Form_KeyUp(KeyCodes::F12);
     int space = KeyCodes::Space;

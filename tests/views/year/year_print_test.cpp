@@ -60,7 +60,7 @@ TEST_F(YearPrintTest, ThreeColumnsPrintTheShownPageWithPrintedMetrics)
     bool hiddenWhilePrinting = false;
     paper.whenOpened = [&] { hiddenWhilePrinting = !w->isVisible(); };
     MessageCatcher messages;
-    w->Print_Year();
+    w->PrintYear();
     EXPECT_TRUE(hiddenWhilePrinting);
 
     // Columns 1848 wide from x = 70, rows 175 high from y = 630: the 1st of each month on
@@ -129,7 +129,7 @@ TEST_F(YearPrintTest, PrintingLeavesTheWindowsTitlesAndMeasuresAlone)
             titlesMoved = titlesMoved || w->monthTitle(c)->geometry() != titles[std::size_t(c)];
     };
     MessageCatcher messages;
-    w->Print_Year();
+    w->PrintYear();
 
     ASSERT_EQ(paper.textsOf(QStringLiteral("JANVIER")).size(), 1u);
     EXPECT_FALSE(titlesMoved);
@@ -145,7 +145,7 @@ TEST_F(YearPrintTest, MaximisedPrintsTheYearInTwoBandsOnOneSheet)
     ASSERT_TRUE(w->isMaximized());
     PrintRecorder paper;
     MessageCatcher messages;
-    w->Print_Year();
+    w->PrintYear();
 
     EXPECT_EQ(paper.surfaces, 1);  // one sheet
     // January to June above, July to December 41 rows of 175 twips lower.
@@ -202,7 +202,7 @@ TEST_F(YearPrintTest, AYearOutsideTheRangePrintsTheOutOfRangeTextInTheFrame)
         w->Annee()->setText(QString::fromUtf8(c.box));
         PrintRecorder paper;
         MessageCatcher messages;
-        w->Print_Year();
+        w->PrintYear();
 
         // Three columns: both pieces on the fifth line, from the columns' left edge.
         ASSERT_EQ(paper.texts.size(), 2u);
@@ -241,7 +241,7 @@ TEST_F(YearPrintTest, MaximisedPrintsTheOutOfRangeTextInEachBandsFrame)
     w->Annee()->setText(QStringLiteral("264"));
     PrintRecorder paper;
     MessageCatcher messages;
-    w->Print_Year();
+    w->PrintYear();
 
     const auto frame = frames(paper);
     ASSERT_EQ(frame.size(), 2u);
@@ -264,7 +264,7 @@ TEST_F(YearPrintTest, AOneColumnWindowPrintsTheOutOfRangeTextOnTwoLines)
     w->Annee()->setText(QStringLiteral("264"));
     PrintRecorder paper;
     MessageCatcher messages;
-    w->Print_Year();
+    w->PrintYear();
 
     ASSERT_EQ(paper.texts.size(), 2u);
     EXPECT_EQ(paper.texts[0].text, QStringLiteral("Calendrier grégorien "));
@@ -282,7 +282,7 @@ TEST_F(YearPrintTest, AFileThatCannotBeWrittenIsToldAndTheWindowComesBack)
     ASSERT_TRUE(QDir(tempBase.path()).mkdir(QStringLiteral("Calendrier_2001.pdf")));
     PrintRecorder paper;
     MessageCatcher messages;
-    w->Print_Year();
+    w->PrintYear();
 
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_EQ(messages.texts[0], QStringLiteral("Impression impossible.\nImpossible de créer le fichier « %1 » : "

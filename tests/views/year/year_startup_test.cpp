@@ -75,8 +75,8 @@ TEST_F(YearWindowTest, ClockTicksEverySecondUntilTheMinuteThenEveryThirty)
     int clockShown = 0;
     std::vector<std::pair<int, int>> months;
     std::vector<DayNumber> sheets;
-    Windows().Display_Today = [&] { ++todayShown; };
-    Windows().Display_Time = [&] { ++clockShown; };
+    Windows().ShowToday = [&] { ++todayShown; };
+    Windows().ShowTime = [&] { ++clockShown; };
     Windows().TodayStripVisible = [] { return true; };
     load();
 
