@@ -63,6 +63,53 @@ void ShowMissingManual()
                        QString::fromStdString(ExpectedDataFile(ManualPath).string()))));
 }
 
+// Opens what a command link names and answers the window to bring to the front; none
+// for the preferences, which come forward by themselves.
+QWidget* OpenForCommand(WindowHub& hub, HelpCommand command)
+{
+    // The statistics of the year view's year, then the day list of their first row.
+    auto openDayList = [&hub] {
+        if (!hub.StatisticsVisible())
+            hub.OpenYearStatistics();
+        hub.ListStatisticsRow(SC_Days);
+    };
+
+    switch (command) {
+    case HelpCommand::YearView:
+        return hub.mainWindow;
+    case HelpCommand::MonthView:
+        hub.ShowMonth(std::nullopt);
+        return hub.MonthWindow();
+    case HelpCommand::DaySheet: {
+        const DayNumber shown = hub.ShownDay();
+        ShowAndSelectDay(shown != 0 ? shown : hub.ReferenceDay());
+        return hub.DaySheetWindow();
+    }
+    case HelpCommand::FirstNames:
+        hub.OpenFirstNames();
+        return hub.FirstNamesWindow();
+    case HelpCommand::Statistics:
+        hub.OpenYearStatistics();
+        return hub.StatisticsWindow();
+    case HelpCommand::DayList:
+        openDayList();
+        hub.ShowExportPanel(false);
+        return hub.DayListWindow();
+    case HelpCommand::ExportPanel:
+        if (!hub.DayListVisible())
+            openDayList();
+        hub.ShowExportPanel(true);
+        return hub.DayListWindow();
+    case HelpCommand::TodayStrip:
+        hub.ShowToday();
+        return hub.TodayWindow();
+    case HelpCommand::Preferences:
+        hub.ShowPreferences();
+        return nullptr;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
@@ -149,55 +196,7 @@ std::optional<std::string> HelpWindow::readPage(const QUrl& page, const std::fil
 
 void HelpWindow::runCommand(HelpCommand command)
 {
-    WindowHub& hub = Windows();
-    // The statistics of the year view's year, then the day list of their first row.
-    auto openDayList = [&hub] {
-        if (!hub.StatisticsVisible())
-            hub.OpenYearStatistics();
-        hub.ListStatisticsRow(SC_Days);
-    };
-
-    switch (command) {
-    case HelpCommand::YearView:
-        BringToFront(hub.mainWindow);
-        break;
-    case HelpCommand::MonthView:
-        hub.ShowMonth(std::nullopt);
-        BringToFront(hub.MonthWindow());
-        break;
-    case HelpCommand::DaySheet: {
-        const DayNumber shown = hub.ShownDay();
-        ShowAndSelectDay(shown != 0 ? shown : hub.ReferenceDay());
-        BringToFront(hub.DaySheetWindow());
-        break;
-    }
-    case HelpCommand::FirstNames:
-        hub.OpenFirstNames();
-        BringToFront(hub.FirstNamesWindow());
-        break;
-    case HelpCommand::Statistics:
-        hub.OpenYearStatistics();
-        BringToFront(hub.StatisticsWindow());
-        break;
-    case HelpCommand::DayList:
-        openDayList();
-        hub.ShowExportPanel(false);
-        BringToFront(hub.DayListWindow());
-        break;
-    case HelpCommand::ExportPanel:
-        if (!hub.DayListVisible())
-            openDayList();
-        hub.ShowExportPanel(true);
-        BringToFront(hub.DayListWindow());
-        break;
-    case HelpCommand::TodayStrip:
-        hub.ShowToday();
-        BringToFront(hub.TodayWindow());
-        break;
-    case HelpCommand::Preferences:
-        hub.ShowPreferences();
-        break;
-    }
+    BringToFront(OpenForCommand(Windows(), command));
 }
 
 void HelpWindow::keyDown(int& keyCode, int shift)
