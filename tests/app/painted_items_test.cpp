@@ -227,14 +227,14 @@ TEST_F(PaintedItemsTest, DayListRowsAreItemsNamedWithTheirDay)
     // and tells it.
     QAccessibleInterface* third = rows->child(2);
     EXPECT_EQ(rows->childAt(third->rect().center().x(), third->rect().center().y()), third);
-    window->ListView6_Click(2);
+    window->dayRowClick(2);
     tree->topLevelItem(2)->setSelected(true);
     QApplication::processEvents();
     EXPECT_TRUE(third->state().selected);
     EXPECT_TRUE(told(QAccessible::Selection, third->text(QAccessible::Name)));
 
     // Sorted by another column, each row says its own day.
-    window->ListView6_ColumnClick(5);
+    window->dayColumnClick(5);
     EXPECT_TRUE(rows->child(0)->text(QAccessible::Name).startsWith(
         QString::fromStdString("n° " + std::to_string(window->rows().front().number) + ", ")));
 }

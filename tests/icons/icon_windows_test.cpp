@@ -267,12 +267,12 @@ TEST_F(IconWindowsTest, TheTodayStripShowsTodaysIconAndTip)
     TodayStrip& strip = todayStrip.get();
     calendar.moveTo(2001, 4, 15);
     strip.ShowToday();
-    EXPECT_TRUE(SamePicture(strip.Ikon7(), SourcePicture("paques")));
-    EXPECT_EQ(strip.Ikon7()->toolTip(), PaquesTip);
+    EXPECT_TRUE(SamePicture(strip.dayIcon(), SourcePicture("paques")));
+    EXPECT_EQ(strip.dayIcon()->toolTip(), PaquesTip);
 
     calendar.moveTo(2001, 4, 17);  // Anicet: no picture
     strip.ShowToday();
-    EXPECT_TRUE(strip.Ikon7()->pixmap().isNull());
-    EXPECT_EQ(strip.Ikon7()->toolTip(), QString());
+    EXPECT_TRUE(strip.dayIcon()->pixmap().isNull());
+    EXPECT_EQ(strip.dayIcon()->toolTip(), QString());
     strip.hide();
 }

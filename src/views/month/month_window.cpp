@@ -213,7 +213,7 @@ void MonthWindow::an_precedent_Click()
     showPage(PreviousYearPage({m_monthYear, m_monthIndex}));
 }
 
-void MonthWindow::Label1_Click()
+void MonthWindow::toggleWeekMode()
 {
     // Month mode turns into week mode on the same first row; week mode into month mode
     // on the title month.
@@ -232,7 +232,7 @@ bool MonthWindow::eventFilter(QObject* watched, QEvent* event)
         // A click is the left button, as on the day sheet's frames.
         if ((label == m_label1 || label == m_label3) && mouse->button() == Qt::LeftButton
             && label->rect().contains(mouse->position().toPoint()))
-            Label1_Click();
+            toggleWeekMode();
         return true;
     }
     return SurfaceWidget::eventFilter(watched, event);

@@ -69,7 +69,7 @@ public:
     void Page_Precedente_Click();
     void an_suivant_Click();
     void an_precedent_Click();
-    void Label1_Click();
+    void toggleWeekMode();
 
 protected:
     // The selected day's cell inverted, when the window shows it.

@@ -94,17 +94,17 @@ FirstNamesWindow::~FirstNamesWindow()
 
 void FirstNamesWindow::createControls()
 {
-    m_text1 = new QLineEdit(this);
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    PlaceAt(m_text1, 240, 240, 1525, 285);
-    m_text1->setAccessibleName(QStringLiteral("Prénom cherché"));
-    m_text1->setToolTip(QStringLiteral("Prénom cherché (* et ? permis), puis Entrée"));
+    m_nameBox = new QLineEdit(this);
+    m_nameBox->setObjectName(QStringLiteral("Text1"));
+    PlaceAt(m_nameBox, 240, 240, 1525, 285);
+    m_nameBox->setAccessibleName(QStringLiteral("Prénom cherché"));
+    m_nameBox->setToolTip(QStringLiteral("Prénom cherché (* et ? permis), puis Entrée"));
 
-    m_text2 = new QLineEdit(this);
-    m_text2->setObjectName(QStringLiteral("Text2"));
-    PlaceAt(m_text2, 2280, 240, 1525, 285);
-    m_text2->setAccessibleName(QStringLiteral("Date cherchée"));
-    m_text2->setToolTip(QStringLiteral("Date cherchée (9/7, 9 juil.), puis Entrée"));
+    m_dateBox = new QLineEdit(this);
+    m_dateBox->setObjectName(QStringLiteral("Text2"));
+    PlaceAt(m_dateBox, 2280, 240, 1525, 285);
+    m_dateBox->setAccessibleName(QStringLiteral("Date cherchée"));
+    m_dateBox->setToolTip(QStringLiteral("Date cherchée (9/7, 9 juil.), puis Entrée"));
 
     m_image43 = new ClickableLabel(this);
     m_image43->setObjectName(QStringLiteral("Image4_3"));
@@ -132,7 +132,7 @@ void FirstNamesWindow::createControls()
     PlaceAt(m_listView1, ListLeft, ListTopWithFields, ListWidth, 2010);
     connect(m_listView1, &QTreeView::clicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
-            m_text1->setText(m_found->text(index.row(), FeteListModel::ColumnName));
+            m_nameBox->setText(m_found->text(index.row(), FeteListModel::ColumnName));
     });
     connect(m_listView1->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { columnClick(column); });
@@ -155,16 +155,16 @@ int FirstNamesWindow::feastYear() const
 
 void FirstNamesWindow::search(const QString& fete, int sex, int Jour, int Mois, int Annee)
 {
-    m_text1->setText(fete);
+    m_nameBox->setText(fete);
     setWindowTitle(fete);
     if (sex <= 0)
         showFilterPicture(0);
     if (Jour > 0) {
-        m_text2->setText(ShortFrenchDate(Jour, Mois));
+        m_dateBox->setText(ShortFrenchDate(Jour, Mois));
         const JulianDay jd = DayNumberOf(Jour, Mois, Annee) + DayNumberToJulian;
         setWindowIcon(MoonIcon(MoonPhaseOf(jd).eighth));
     } else {
-        m_text2->clear();
+        m_dateBox->clear();
     }
 
     setCursor(Qt::WaitCursor);
@@ -214,15 +214,15 @@ void FirstNamesWindow::reportFileFailure(FeteSearchStatus status, int badLine,
 
 void FirstNamesWindow::setSearchDate(const QString& date)
 {
-    m_text2->setText(date);
-    m_text1->clear();
+    m_dateBox->setText(date);
+    m_nameBox->clear();
 }
 
 void FirstNamesWindow::Toggle_Recherche(bool Rech)
 {
-    const bool show = Rech || m_text1->isHidden();
-    m_text1->setVisible(show);
-    m_text2->setVisible(show);
+    const bool show = Rech || m_nameBox->isHidden();
+    m_nameBox->setVisible(show);
+    m_dateBox->setVisible(show);
     MoveTo(m_listView1, ListLeft, show ? ListTopWithFields : ListTopWithoutFields);
     if (!isMaximized()) {
         const double change = show ? FieldsHeight : -FieldsHeight;
@@ -243,7 +243,7 @@ void FirstNamesWindow::applyResizeRule()
     const double outer = outerHeight();
     double listHeight = SmallListHeight;
     if (outer >= SmallWindowHeight)
-        listHeight = outer - (m_text1->isHidden() ? OuterLessListWithoutFields
+        listHeight = outer - (m_nameBox->isHidden() ? OuterLessListWithoutFields
                                                   : OuterLessListWithFields);
     PlaceAt(m_listView1, ListLeft, TopOf(m_listView1), ListWidth, listHeight);
 }
@@ -274,7 +274,7 @@ void FirstNamesWindow::imageMouseDown(int button)
 {
     m_sexFilter = (m_sexFilter + (button == 1 ? 1 : 2)) % 3;
     showFilterPicture(m_sexFilter);
-    ListFirstNames(m_text1->text(), m_sexFilter, -1, -1, -1);
+    ListFirstNames(m_nameBox->text(), m_sexFilter, -1, -1, -1);
 }
 
 void FirstNamesWindow::showFilterPicture(int filter)
@@ -295,9 +295,9 @@ void FirstNamesWindow::columnClick(int column)
 
 void FirstNamesWindow::searchTypedDate()
 {
-    const std::optional<QDate> date = ReadTypedDate(m_text2->text(), TheCalendar().context().today.year);
+    const std::optional<QDate> date = ReadTypedDate(m_dateBox->text(), TheCalendar().context().today.year);
     if (!date) {
-        m_text2->setText(DateError);
+        m_dateBox->setText(DateError);
         return;
     }
     // The typed year gives the moon; the feasts stay those of the year looked at.
@@ -308,12 +308,12 @@ void FirstNamesWindow::keyPress(int& keyAscii)
 {
     // The window's own focus child, which is known even while another window is active.
     QWidget* focus = focusWidget();
-    if (focus == m_text2 && keyAscii != 0 && m_text2->text() == DateError)
-        m_text2->clear();
+    if (focus == m_dateBox && keyAscii != 0 && m_dateBox->text() == DateError)
+        m_dateBox->clear();
     if (keyAscii == KeyCodes::Enter) {
-        if (focus == m_text1)
-            ListFirstNames(m_text1->text(), m_sexFilter, -1, -1, -1);
-        else if (focus == m_text2)
+        if (focus == m_nameBox)
+            ListFirstNames(m_nameBox->text(), m_sexFilter, -1, -1, -1);
+        else if (focus == m_dateBox)
             searchTypedDate();
     }
     if (SharedKeyOf(keyAscii) == SharedKey::Quit)

@@ -78,8 +78,8 @@ private:
     bool m_sortAscending = true;  // flipped before each column click is applied
     bool m_pressedOnWindow = false;  // a mouse button went down on the window's ground
 
-    QLineEdit* m_text1 = nullptr;
-    QLineEdit* m_text2 = nullptr;
+    QLineEdit* m_nameBox = nullptr;
+    QLineEdit* m_dateBox = nullptr;
     ClickableLabel* m_image43 = nullptr;
     FeteListModel* m_found = nullptr;
     QTreeView* m_listView1 = nullptr;

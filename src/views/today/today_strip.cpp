@@ -149,8 +149,8 @@ void TodayStrip::createControls()
     // Smooth hands; the geometry stays the clock's own.
     clock.setAntialiased(true);
 
-    m_ikon7 = addLabel(QStringLiteral("Ikon7"), 1320, 240, 495, 495);
-    m_ikon7->setAccessibleName(QStringLiteral("Icône du jour"));
+    m_dayIcon = addLabel(QStringLiteral("Ikon7"), 1320, 240, 495, 495);
+    m_dayIcon->setAccessibleName(QStringLiteral("Icône du jour"));
 
     m_datum[0] = addLabel(QStringLiteral("Datum_0"), 1800, 240, 3015, 495);
     m_datum[0]->setFont(ArialFont(9.75, true));
@@ -174,12 +174,12 @@ void TodayStrip::createControls()
     black.setColor(QPalette::Window, Qt::black);
     line1->setPalette(black);
 
-    m_lune7 = addLabel(QStringLiteral("Lune7_0"), 4800, 285, 600, 405);
-    m_lune7->setFont(ArialFont(8.25));
-    m_lunic7[0] = MakeMoonBox(this, QStringLiteral("Lunic7_0"), 4680, 240, 615, 495);
-    m_lunic7[1] = MakeMoonBox(this, QStringLiteral("Lunic7_1"), 4680, 960, 495, 375);
-    m_lunic7[0]->setAccessibleName(QStringLiteral("Phase de la lune aujourd'hui"));
-    m_lunic7[1]->setAccessibleName(QStringLiteral("Phase de la lune demain"));
+    m_nextPhaseCaption = addLabel(QStringLiteral("Lune7_0"), 4800, 285, 600, 405);
+    m_nextPhaseCaption->setFont(ArialFont(8.25));
+    m_moonPhases[0] = MakeMoonBox(this, QStringLiteral("Lunic7_0"), 4680, 240, 615, 495);
+    m_moonPhases[1] = MakeMoonBox(this, QStringLiteral("Lunic7_1"), 4680, 960, 495, 375);
+    m_moonPhases[0]->setAccessibleName(QStringLiteral("Phase de la lune aujourd'hui"));
+    m_moonPhases[1]->setAccessibleName(QStringLiteral("Phase de la lune demain"));
 }
 
 void TodayStrip::ShowToday()
@@ -190,7 +190,7 @@ void TodayStrip::ShowToday()
     // The strip shows first, one second after start-up: the icon store is unpacked here,
     // and later calls return at once.
     Windows().Extract_Icons(ExtractUnpack);
-    LabelIconSlot icon(m_ikon7);
+    LabelIconSlot icon(m_dayIcon);
     DayInfo today;
     today.IconTarget = &icon;
     FillDayInfo(t, TheCalendar().context(), today);
@@ -203,8 +203,8 @@ void TodayStrip::ShowToday()
     const std::optional<PhaseDay> next =
         today.PhaseCode == 0 ? NextPhaseAfter(t) : std::optional<PhaseDay>();
 
-    m_ikon7->setToolTip(QString::fromStdString(today.IconTip));
-    m_lunic7[0]->setToolTip(QString::fromStdString(today.PhaseTime));
+    m_dayIcon->setToolTip(QString::fromStdString(today.IconTip));
+    m_moonPhases[0]->setToolTip(QString::fromStdString(today.PhaseTime));
     m_pont[0]->setVisible(today.IsBridge);
 
     // Tomorrow; on 31 December 5000 there is none and its line stays empty.
@@ -216,35 +216,35 @@ void TodayStrip::ShowToday()
                 QStringLiteral("Demain : ") + DateLine(tomorrow) + u'\n' +
                     QString::fromStdString(tomorrow.Label),
                 tomorrow.Flags, tomorrow.Flags);
-        m_lunic7[1]->setToolTip(QString::fromStdString(tomorrow.PhaseTime));
+        m_moonPhases[1]->setToolTip(QString::fromStdString(tomorrow.PhaseTime));
         if (tomorrow.IsBridge)
             m_pont[1]->setPixmap(m_pont[0]->pixmap());
         m_pont[1]->setVisible(tomorrow.IsBridge);
         tomorrowCode = tomorrow.PhaseCode;
     } else {
         m_datum[1]->clear();
-        m_lunic7[1]->setToolTip(QString());
+        m_moonPhases[1]->setToolTip(QString());
         m_pont[1]->hide();
     }
 
     // Today's moon: the glyph of its phase, or the date of the next one. From 20 December
     // 5000 on no next phase is looked for and the caption stays empty.
     if (today.PhaseCode != 0) {
-        m_lunic7[0]->surface().clear();
-        Moon_Glyph(m_lunic7[0]->surface(), 200, 200, 160, today.PhaseCode, 0, 0);
-        m_lunic7[0]->update();
+        m_moonPhases[0]->surface().clear();
+        Moon_Glyph(m_moonPhases[0]->surface(), 200, 200, 160, today.PhaseCode, 0, 0);
+        m_moonPhases[0]->update();
     } else {
-        m_lune7->setText(next ? QString::fromStdString(NextPhaseCaption(*next)) : QString());
+        m_nextPhaseCaption->setText(next ? QString::fromStdString(NextPhaseCaption(*next)) : QString());
     }
-    m_lune7->setVisible(today.PhaseCode == 0);
-    m_lunic7[0]->setVisible(today.PhaseCode != 0);
+    m_nextPhaseCaption->setVisible(today.PhaseCode == 0);
+    m_moonPhases[0]->setVisible(today.PhaseCode != 0);
 
     if (tomorrowCode != 0) {
-        m_lunic7[1]->surface().clear();
-        Moon_Glyph(m_lunic7[1]->surface(), 100, 100, 80, tomorrowCode, 0, 0);
-        m_lunic7[1]->update();
+        m_moonPhases[1]->surface().clear();
+        Moon_Glyph(m_moonPhases[1]->surface(), 100, 100, 80, tomorrowCode, 0, 0);
+        m_moonPhases[1]->update();
     }
-    m_lunic7[1]->setVisible(tomorrowCode != 0);
+    m_moonPhases[1]->setVisible(tomorrowCode != 0);
 
     // On top of the other windows; the keyboard stays where it was (see the constructor).
     show();

@@ -31,11 +31,11 @@ public:
     void Form_KeyDown(int keyCode);
 
     SurfaceWidget* Montre() const { return m_montre; }
-    QLabel* Ikon7() const { return m_ikon7; }
+    QLabel* dayIcon() const { return m_dayIcon; }
     QLabel* Datum(int i) const { return m_datum[std::size_t(i)]; }
     QLabel* Pont(int i) const { return m_pont[std::size_t(i)]; }
-    SurfaceWidget* Lunic7(int i) const { return m_lunic7[std::size_t(i)]; }
-    QLabel* Lune7() const { return m_lune7; }
+    SurfaceWidget* moonPhase(int i) const { return m_moonPhases[std::size_t(i)]; }
+    QLabel* nextPhaseCaption() const { return m_nextPhaseCaption; }
 
 private:
     void createControls();
@@ -43,11 +43,11 @@ private:
     void Form_KeyUp(int keyCode);
 
     SurfaceWidget* m_montre = nullptr;
-    QLabel* m_ikon7 = nullptr;
+    QLabel* m_dayIcon = nullptr;
     std::array<QLabel*, 2> m_datum{};
     std::array<QLabel*, 2> m_pont{};
-    std::array<SurfaceWidget*, 2> m_lunic7{};
-    QLabel* m_lune7 = nullptr;
+    std::array<SurfaceWidget*, 2> m_moonPhases{};
+    QLabel* m_nextPhaseCaption = nullptr;
 };
 
 // Puts the strip's entry points in the window hub: ShowToday, which makes `strip` on

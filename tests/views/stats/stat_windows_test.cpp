@@ -385,7 +385,7 @@ TEST_F(StatWindowsTest, ARowClickGoesToItsDay)
     Windows().ShowOnDaySheet = [&changed](DayNumber dd) { changed = dd; };
     display(StatYearRequest{2001});
     clickRow(SC_Bridges);
-    list.ListView6_Click(0);
+    list.dayRowClick(0);
     EXPECT_EQ(changed, DayNumberOf(30, 4, 2001));
     Windows().ShowOnDaySheet = nullptr;
 }

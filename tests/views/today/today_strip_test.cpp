@@ -115,14 +115,14 @@ TEST_F(TodayStripTest, StripIsLaidOutAsDesigned)
     EXPECT_EQ(strip.size(), TwipsRect(0, 0, 5490, 1530).size());
     EXPECT_EQ(strip.palette().color(QPalette::Window), StripColor);
     EXPECT_EQ(strip.Montre()->geometry(), TwipsRect(0, 240, 1100, 1100));
-    EXPECT_EQ(strip.Ikon7()->geometry(), TwipsRect(1320, 240, 495, 495));
+    EXPECT_EQ(strip.dayIcon()->geometry(), TwipsRect(1320, 240, 495, 495));
     EXPECT_EQ(strip.Datum(0)->geometry(), TwipsRect(1800, 240, 3015, 495));
     EXPECT_EQ(strip.Datum(1)->geometry(), TwipsRect(1800, 960, 3015, 430));
     EXPECT_EQ(strip.Pont(0)->geometry(), TwipsRect(1920, 480, 270, 270));
     EXPECT_EQ(strip.Pont(1)->geometry(), TwipsRect(1920, 1080, 270, 270));
-    EXPECT_EQ(strip.Lunic7(0)->geometry(), TwipsRect(4680, 240, 615, 495));
-    EXPECT_EQ(strip.Lunic7(1)->geometry(), TwipsRect(4680, 960, 495, 375));
-    EXPECT_EQ(strip.Lune7()->geometry(), TwipsRect(4800, 285, 600, 405));
+    EXPECT_EQ(strip.moonPhase(0)->geometry(), TwipsRect(4680, 240, 615, 495));
+    EXPECT_EQ(strip.moonPhase(1)->geometry(), TwipsRect(4680, 960, 495, 375));
+    EXPECT_EQ(strip.nextPhaseCaption()->geometry(), TwipsRect(4800, 285, 600, 405));
     EXPECT_EQ(strip.findChild<QWidget*>(QStringLiteral("Line1"))->geometry(),
               QRect(TwipsToPixels(2200), TwipsToPixels(840),
                     TwipsToPixels(4400) - TwipsToPixels(2200), 1));
@@ -135,7 +135,7 @@ TEST_F(TodayStripTest, StripIsLaidOutAsDesigned)
     EXPECT_EQ(tomorrow.family(), QStringLiteral("Arial Narrow"));
     EXPECT_DOUBLE_EQ(tomorrow.pointSizeF(), 8.25);
     EXPECT_FALSE(tomorrow.bold());
-    EXPECT_DOUBLE_EQ(strip.Lune7()->font().pointSizeF(), 8.25);
+    EXPECT_DOUBLE_EQ(strip.nextPhaseCaption()->font().pointSizeF(), 8.25);
     EXPECT_TRUE(strip.Datum(0)->alignment() & Qt::AlignHCenter);
     // The clock's marks are printed in its bold Arial, at 16 points.
     EXPECT_EQ(strip.Montre()->surface().fontName(), QStringLiteral("Arial"));
@@ -215,17 +215,17 @@ TEST_F(TodayStripTest, MoonShowsTheGlyphOfAPhaseOrTheDateOfTheNext)
         TodayStrip& strip = showToday(c.d, c.m, c.y);
         DayInfo today;
         FillDayInfo(DayNumberOf(c.d, c.m, c.y), TheCalendar().context(), today);
-        EXPECT_EQ(strip.Lunic7(0)->isVisible(), c.glyphToday);
-        EXPECT_EQ(strip.Lune7()->isVisible(), !c.glyphToday);
-        EXPECT_EQ(strip.Lunic7(0)->toolTip(), QString::fromStdString(today.PhaseTime));
+        EXPECT_EQ(strip.moonPhase(0)->isVisible(), c.glyphToday);
+        EXPECT_EQ(strip.nextPhaseCaption()->isVisible(), !c.glyphToday);
+        EXPECT_EQ(strip.moonPhase(0)->toolTip(), QString::fromStdString(today.PhaseTime));
         if (c.glyphToday) {
-            EXPECT_EQ(strip.Lunic7(0)->surface().pointColor(200, 200), c.todayCentre);
+            EXPECT_EQ(strip.moonPhase(0)->surface().pointColor(200, 200), c.todayCentre);
         } else {
-            EXPECT_EQ(strip.Lune7()->text(), c.next);
+            EXPECT_EQ(strip.nextPhaseCaption()->text(), c.next);
         }
-        EXPECT_EQ(strip.Lunic7(1)->isVisible(), c.glyphTomorrow);
+        EXPECT_EQ(strip.moonPhase(1)->isVisible(), c.glyphTomorrow);
         if (c.glyphTomorrow) {
-            EXPECT_EQ(strip.Lunic7(1)->surface().pointColor(100, 100), c.tomorrowCentre);
+            EXPECT_EQ(strip.moonPhase(1)->surface().pointColor(100, 100), c.tomorrowCentre);
         }
     }
 }
@@ -238,7 +238,7 @@ TEST_F(TodayStripTest, LastDayOfTheRangeHasNoTomorrow)
     EXPECT_EQ(strip.windowTitle(), QStringLiteral("Mercredi 31 Décembre"));
     EXPECT_EQ(strip.Datum(1)->text(), QString());
     EXPECT_FALSE(strip.Pont(1)->isVisible());
-    EXPECT_FALSE(strip.Lunic7(1)->isVisible());
+    EXPECT_FALSE(strip.moonPhase(1)->isVisible());
 }
 
 TEST_F(TodayStripTest, ClockHandsAndDialMarks)
