@@ -48,10 +48,10 @@ void MonthWindow::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
     m_monthMode = voirmois != 0 ? -1 : 0;
     const MonthGridGeometry g = grid();
 
-    for (QLabel* label : m_affSem)
+    for (QLabel* label : m_weekNumbers)
         label->clear();
     for (int i = 0; i < MonthGridColumns; ++i) {
-        QLabel* label = m_affJourSem[i];
+        QLabel* label = m_weekdayHeadings[i];
         PlaceAt(label, g.x0 - 20 + i * g.w, TopOf(label), g.w - 80, HeightOf(label));
         label->setText(QString::fromUtf8(WeekdayNames[(i + 1) % 7]));  // Lundi .. Dimanche
         label->show();
@@ -86,19 +86,19 @@ void MonthWindow::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
 
 void MonthWindow::setTitles(const MonthTitle& title, int voirmois, Surface& dest)
 {
-    QFont font = m_label1->font();
+    QFont font = m_monthTitle->font();
     font.setBold(voirmois == 0);
     font.setPointSizeF(voirmois == 0 ? 12 : 18);
-    m_label1->setFont(font);
+    m_monthTitle->setFont(font);
     setWindowTitle(QString::fromStdString(MonthCaption(title, Windows().ShownYear())));
-    m_label1->setText(QString::fromUtf8(MonthNames[title.month]).toUpper());
+    m_monthTitle->setText(QString::fromUtf8(MonthNames[title.month]).toUpper());
     m_monthIndex = title.month - 1;
     m_monthYear = title.year;
-    m_label3->setText(QString::number(title.year));
+    m_yearTitle->setText(QString::number(title.year));
     if (dest.isPrinter()) {
-        Print_Label(m_label1, dest);
-        Print_Label(m_label2, dest);
-        Print_Label(m_label3, dest);
+        Print_Label(m_monthTitle, dest);
+        Print_Label(m_weekHeading, dest);
+        Print_Label(m_yearTitle, dest);
     }
 }
 
@@ -107,9 +107,9 @@ void MonthWindow::drawWeekNumber(int row, int weekNumber, Surface& dest)
 {
     if (weekNumber == 0)
         return;
-    m_affSem[std::size_t(row)]->setText(u' ' + QString::number(weekNumber));
+    m_weekNumbers[std::size_t(row)]->setText(u' ' + QString::number(weekNumber));
     if (dest.isPrinter())
-        Print_Label(m_affSem[std::size_t(row)], dest);
+        Print_Label(m_weekNumbers[std::size_t(row)], dest);
 }
 
 void MonthWindow::drawCellIcon(Surface& dest, TwipsPoint at, const std::string& labelCell)

@@ -100,20 +100,20 @@ void MonthWindow::createControls()
 {
     const QColor green(0, 128, 0);
     const QColor window = palette().color(QPalette::Base);
-    m_label1 = MakeLabel(this, QStringLiteral("Label1"), ArialFont(18, false), Qt::white, green);
-    m_label3 = MakeLabel(this, QStringLiteral("Label3"), ArialFont(9.75, true), Qt::white, green);
-    m_label2 = MakeLabel(this, QStringLiteral("Label2"), ArialFont(8.25, false), palette().color(QPalette::Dark),
+    m_monthTitle = MakeLabel(this, QStringLiteral("Label1"), ArialFont(18, false), Qt::white, green);
+    m_yearTitle = MakeLabel(this, QStringLiteral("Label3"), ArialFont(9.75, true), Qt::white, green);
+    m_weekHeading = MakeLabel(this, QStringLiteral("Label2"), ArialFont(8.25, false), palette().color(QPalette::Dark),
                          Qt::white);
-    m_label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_label2->setText(QStringLiteral("Semaine"));
+    m_weekHeading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_weekHeading->setText(QStringLiteral("Semaine"));
     for (int r = 0; r < MonthGridRows; ++r)
-        m_affSem[r] = MakeLabel(this, QStringLiteral("AffSem%1").arg(r), ArialFont(14.25, true),
+        m_weekNumbers[r] = MakeLabel(this, QStringLiteral("AffSem%1").arg(r), ArialFont(14.25, true),
                                 QColor(128, 128, 128), window);
     // Placed and named by each drawing.
     for (int c = 0; c < MonthGridColumns; ++c) {
-        m_affJourSem[c] = MakeLabel(this, QStringLiteral("AffJourSem%1").arg(c), ArialFont(12, true),
+        m_weekdayHeadings[c] = MakeLabel(this, QStringLiteral("AffJourSem%1").arg(c), ArialFont(12, true),
                                    c == 6 ? QBColor(Palette::DarkRed) : Qt::black, window);
-        m_affJourSem[c]->hide();
+        m_weekdayHeadings[c]->hide();
     }
     for (QLabel* label : findChildren<QLabel*>())
         label->installEventFilter(this);
@@ -230,7 +230,7 @@ bool MonthWindow::eventFilter(QObject* watched, QEvent* event)
         auto* label = static_cast<QLabel*>(watched);
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // A click is the left button, as on the day sheet's frames.
-        if ((label == m_label1 || label == m_label3) && mouse->button() == Qt::LeftButton
+        if ((label == m_monthTitle || label == m_yearTitle) && mouse->button() == Qt::LeftButton
             && label->rect().contains(mouse->position().toPoint()))
             toggleWeekMode();
         return true;

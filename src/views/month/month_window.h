@@ -108,12 +108,12 @@ private:
     // The cells the window shows; none while it is cleared for printing.
     MonthCellsLayout m_shownLayout;
 
-    // The controls, each named after its object name (m_label1 is "Label1").
-    QLabel* m_label1 = nullptr;
-    QLabel* m_label2 = nullptr;
-    QLabel* m_label3 = nullptr;
-    std::array<QLabel*, MonthGridRows> m_affSem{};
-    std::array<QLabel*, MonthGridColumns> m_affJourSem{};
+    // The titles, and the headings of the week rows and weekday columns.
+    QLabel* m_monthTitle = nullptr;
+    QLabel* m_weekHeading = nullptr;
+    QLabel* m_yearTitle = nullptr;
+    std::array<QLabel*, MonthGridRows> m_weekNumbers{};
+    std::array<QLabel*, MonthGridColumns> m_weekdayHeadings{};
     // The cells' icons in illustration mode 1, m_ikon[1..42] (m_ikon[0] is not used), laid
     // over the drawing and letting clicks through; each drawing takes the next slot for
     // every cell it draws.

@@ -42,8 +42,8 @@ constexpr std::array<double, DayListFieldCount> ColumnWidths = {
     250, 0, 0, 250, 650, 200, 700, 400, 1100, 300, 0, 0, 0};
 
 // Label1's width beside the moon glyph of a moon-phase list, and without it.
-constexpr double Label1NarrowWidth = 1100;
-constexpr double Label1WideWidth = 2775;
+constexpr double CategoryNarrowWidth = 1100;
+constexpr double CategoryWideWidth = 2775;
 // The list's height is the window's outer height less this.
 constexpr double ListHeightMargin = 1200;
 
@@ -108,8 +108,8 @@ void DayListWindow::createControls()
         label->installEventFilter(this);
         return label;
     };
-    m_label1 = makeLabel(QStringLiteral("Label1"), 12, 240, 120, Label1WideWidth, 375);
-    m_label2 = makeLabel(QStringLiteral("Label2"), 9, 3010, 180, 3965, 255);
+    m_categoryLabel = makeLabel(QStringLiteral("Label1"), 12, 240, 120, CategoryWideWidth, 375);
+    m_statTitle = makeLabel(QStringLiteral("Label2"), 9, 3010, 180, 3965, 255);
 
     m_moon = new SurfaceWidget(this);
     m_moon->setObjectName(QStringLiteral("Lune6"));
@@ -164,11 +164,11 @@ void DayListWindow::createControls()
     auto* frameCaption = new QLabel(QStringLiteral("Export"), m_exportPanel);
     frameCaption->setObjectName(QStringLiteral("Frame1Caption"));
     PlaceAt(frameCaption, 120, 0, 975, 255);
-    m_label3 = new QLabel(QStringLiteral("Export du calendrier sous forme de :"), m_exportPanel);
-    m_label3->setObjectName(QStringLiteral("Label3"));
-    m_label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_label3->setEnabled(false);
-    PlaceAt(m_label3, 980, 240, 3975, 375);
+    m_exportCaption = new QLabel(QStringLiteral("Export du calendrier sous forme de :"), m_exportPanel);
+    m_exportCaption->setObjectName(QStringLiteral("Label3"));
+    m_exportCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_exportCaption->setEnabled(false);
+    PlaceAt(m_exportCaption, 980, 240, 3975, 375);
 
     auto makeButton = [this](const QString& name, const QString& caption, double left,
                              double top, double width, double height) {
@@ -209,7 +209,7 @@ void DayListWindow::showCategoryGlyph(int idx)
     if (idx >= SC_NewMoon && idx <= SC_LastQuarter) {
         Surface& s = m_moon->surface();
         s.clear();
-        PlaceAt(m_label1, LeftOf(m_label1), TopOf(m_label1), Label1NarrowWidth, HeightOf(m_label1));
+        PlaceAt(m_categoryLabel, LeftOf(m_categoryLabel), TopOf(m_categoryLabel), CategoryNarrowWidth, HeightOf(m_categoryLabel));
         Moon_Glyph(s, 150, 150, 115, idx - SC_NewMoon + 1, 0, 0);
         m_moon->update();
         m_moon->show();
@@ -217,7 +217,7 @@ void DayListWindow::showCategoryGlyph(int idx)
         return;
     }
     m_moon->hide();
-    PlaceAt(m_label1, LeftOf(m_label1), TopOf(m_label1), Label1WideWidth, HeightOf(m_label1));
+    PlaceAt(m_categoryLabel, LeftOf(m_categoryLabel), TopOf(m_categoryLabel), CategoryWideWidth, HeightOf(m_categoryLabel));
     if (const QWidget* main = Windows().mainWindow)
         setWindowIcon(main->windowIcon());
 }
@@ -253,13 +253,13 @@ void DayListWindow::showRows()
 
 void DayListWindow::setCategoryLabel(const QString& label)
 {
-    m_label1->setText(label);
+    m_categoryLabel->setText(label);
     setWindowTitle(label);
 }
 
 void DayListWindow::setStatTitle(const QString& title)
 {
-    m_label2->setText(title);
+    m_statTitle->setText(title);
 }
 
 void DayListWindow::Export_Stat()
@@ -314,7 +314,7 @@ void DayListWindow::dayColumnClick(int column)
 bool DayListWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress &&
-        (watched == m_label1 || watched == m_label2 || watched == m_moon || watched == m_exportPanel)) {
+        (watched == m_categoryLabel || watched == m_statTitle || watched == m_moon || watched == m_exportPanel)) {
         Export_Stat();
         return true;
     }

@@ -64,12 +64,12 @@ private:
     // The day of the list's row `row` (0 first, as shown); none for a row that is not there.
     std::optional<DayNumber> dayOfRow(int row) const;
 
-    QLabel* m_label1 = nullptr;
-    QLabel* m_label2 = nullptr;
+    QLabel* m_categoryLabel = nullptr;
+    QLabel* m_statTitle = nullptr;
     SurfaceWidget* m_moon = nullptr;
     QTreeWidget* m_dayRows = nullptr;
     QFrame* m_exportPanel = nullptr;
-    QLabel* m_label3 = nullptr;
+    QLabel* m_exportCaption = nullptr;
     QPushButton* m_exportDaysButton = nullptr;
     QPushButton* m_exportWeeksButton = nullptr;
     QPushButton* m_exportMonthsButton = nullptr;

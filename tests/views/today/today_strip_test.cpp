@@ -197,7 +197,7 @@ TEST_F(TodayStripTest, MoonShowsTheGlyphOfAPhaseOrTheDateOfTheNext)
         const char* rule;
         int d, m, y;
         bool glyphToday;
-        QString next;      // Lune7(0) when there is no glyph
+        QString next;      // nextPhaseCaption() when there is no glyph
         QColor todayCentre;
         bool glyphTomorrow;
         QColor tomorrowCentre;
