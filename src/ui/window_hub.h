@@ -88,9 +88,9 @@ struct WindowHub {
     HubEntry<QWidget*()> PreferencesWindow;
 
     // The icon service (ui/icon_service.h), which app/ starts.
-    HubEntry<void(int mode)> Extract_Icons;  // ExtractUnpack or ExtractFlatten
-    HubEntry<void()> Build_Icon_Store;
-    HubEntry<bool()> Marker_Present;
+    HubEntry<void(int mode)> ExtractIcons;  // ExtractUnpack or ExtractFlatten
+    HubEntry<void()> BuildIconStore;
+    HubEntry<bool()> IconMarkerPresent;
 
     // Esc in any window: the temporary files deleted, the program ends.
     HubEntry<void()> Quit;

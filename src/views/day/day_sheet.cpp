@@ -263,7 +263,7 @@ void DaySheet::createControls()
 void DaySheet::showDay(DayNumber dd)
 {
     if (m_illustrations->mode() == IllustrationIcons)
-        Windows().Extract_Icons(ExtractUnpack);
+        Windows().ExtractIcons(ExtractUnpack);
     LabelIconSlot corner(m_ikon[0]);
     DayInfo info;
     info.IconTarget = &corner;
@@ -652,13 +652,13 @@ void DaySheet::keyUp(int& keyCode)
         toggleBiorhythms();
         break;
     case KeyCodes::Insert:
-        if (Windows().Marker_Present() && AskOkCancel(QStringLiteral("Chargement icônes ?"), this))
-            Windows().Build_Icon_Store();
+        if (Windows().IconMarkerPresent() && AskOkCancel(QStringLiteral("Chargement icônes ?"), this))
+            Windows().BuildIconStore();
         break;
     case KeyCodes::Delete:
     case KeyCodes::KeypadDecimal:
-        if (Windows().Marker_Present() && AskOkCancel(QStringLiteral("Mise à plat icônes ?"), this))
-            Windows().Extract_Icons(ExtractFlatten);
+        if (Windows().IconMarkerPresent() && AskOkCancel(QStringLiteral("Mise à plat icônes ?"), this))
+            Windows().ExtractIcons(ExtractFlatten);
         break;
     default:
         break;

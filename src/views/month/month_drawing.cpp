@@ -43,7 +43,7 @@ void MonthWindow::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
     show();
     surface().clear();
     if (m_illustrations->mode() == IllustrationIcons)
-        Windows().Extract_Icons(ExtractUnpack);
+        Windows().ExtractIcons(ExtractUnpack);
     m_firstWeek = semaine;
     m_monthMode = voirmois != 0 ? -1 : 0;
     const MonthGridGeometry g = grid();

@@ -189,7 +189,7 @@ void TodayStrip::ShowToday()
 
     // The strip shows first, one second after start-up: the icon store is unpacked here,
     // and later calls return at once.
-    Windows().Extract_Icons(ExtractUnpack);
+    Windows().ExtractIcons(ExtractUnpack);
     LabelIconSlot icon(m_dayIcon);
     DayInfo today;
     today.IconTarget = &icon;
