@@ -118,13 +118,13 @@ HelpWindow::HelpWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("AIDE"));
     UseFixedLook(this);
     setGeometry(TwipsRect(DesignLeft, DesignTop, DesignWidth, DesignHeight));
-    m_wb = new HelpBrowser(this);
-    m_wb->setObjectName(QStringLiteral("Wb"));
-    m_wb->setAccessibleName(QStringLiteral("Manuel"));
-    m_wb->setGeometry(TwipsRect(0, 0, 9255, 7575));
-    // Links come to Wb_BeforeNavigate; only those it lets go are followed.
-    m_wb->setOpenLinks(false);
-    connect(m_wb, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { linkClicked(link); });
+    m_browser = new HelpBrowser(this);
+    m_browser->setObjectName(QStringLiteral("Wb"));
+    m_browser->setAccessibleName(QStringLiteral("Manuel"));
+    m_browser->setGeometry(TwipsRect(0, 0, 9255, 7575));
+    // Links come to allowNavigation; only those it lets go are followed.
+    m_browser->setOpenLinks(false);
+    connect(m_browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { linkClicked(link); });
     new KeyPreview(this, KeyHandlers{
                              [this](int& keyCode, int shift) { keyDown(keyCode, shift); },
                              {},
@@ -138,8 +138,8 @@ void HelpWindow::showPage(const QUrl& page)
     std::optional<std::string> bytes = readPage(page, folder);
     if (!bytes)
         return;
-    m_wb->setManualFolder(folder);
-    m_wb->showReadPage(page, std::move(*bytes));
+    m_browser->setManualFolder(folder);
+    m_browser->showReadPage(page, std::move(*bytes));
     if (const QWidget* main = Windows().mainWindow)
         setWindowIcon(main->windowIcon());
     BringToFront(this);
@@ -147,12 +147,12 @@ void HelpWindow::showPage(const QUrl& page)
 
 void HelpWindow::linkClicked(const QUrl& link)
 {
-    const QUrl target = m_wb->source().resolved(link);
+    const QUrl target = m_browser->source().resolved(link);
     if (std::optional<std::string> bytes = beforeNavigate(target))
-        m_wb->showReadPage(target, std::move(*bytes));
+        m_browser->showReadPage(target, std::move(*bytes));
 }
 
-bool HelpWindow::Wb_BeforeNavigate(const QUrl& target)
+bool HelpWindow::allowNavigation(const QUrl& target)
 {
     return beforeNavigate(target).has_value();
 }
@@ -160,14 +160,14 @@ bool HelpWindow::Wb_BeforeNavigate(const QUrl& target)
 std::optional<std::string> HelpWindow::beforeNavigate(const QUrl& target)
 {
     const bool inManualFolder =
-        target.isLocalFile() && IsInManualFolder(m_wb->manualFolder(), LocalPathOf(target));
+        target.isLocalFile() && IsInManualFolder(m_browser->manualFolder(), LocalPathOf(target));
     const HelpNavigation navigation =
         ClassifyHelpAddress(target.toString().toStdString(), inManualFolder);
     switch (navigation.action) {
     case HelpLinkAction::Show:
         if (!target.isLocalFile())
             break;  // no scheme, and no page to resolve it against
-        return readPage(target, m_wb->manualFolder());
+        return readPage(target, m_browser->manualFolder());
     case HelpLinkAction::Command:
         runCommand(*navigation.command);
         return std::nullopt;
@@ -210,14 +210,14 @@ void HelpWindow::keyDown(int& keyCode, int shift)
         return;
     if (keyCode == KeyCodes::Left || keyCode == KeyCodes::Right) {
         const int step = keyCode == KeyCodes::Left ? -1 : 1;
-        const QUrl page = m_wb->historyUrl(step);
+        const QUrl page = m_browser->historyUrl(step);
         if (!page.isEmpty()) {
-            if (std::optional<std::string> bytes = readPage(page, m_wb->manualFolder()))
-                m_wb->showHistoryPage(step, std::move(*bytes));
+            if (std::optional<std::string> bytes = readPage(page, m_browser->manualFolder()))
+                m_browser->showHistoryPage(step, std::move(*bytes));
         }
         keyCode = 0;
     } else if (keyCode == KeyCodes::Up) {
-        linkClicked(m_wb->historyUrl(-m_wb->backwardHistoryCount()));
+        linkClicked(m_browser->historyUrl(-m_browser->backwardHistoryCount()));
         keyCode = 0;
     }
 }
@@ -242,9 +242,9 @@ void HelpWindow::resizeEvent(QResizeEvent* event)
     const double height = PixelsToTwips(outer.height());
     const double width = PixelsToTwips(outer.width());
     if (height > BrowserHeightAllowance)
-        m_wb->resize(m_wb->width(), TwipsToPixels(height - BrowserHeightAllowance));
+        m_browser->resize(m_browser->width(), TwipsToPixels(height - BrowserHeightAllowance));
     if (width > BrowserWidthAllowance)
-        m_wb->resize(TwipsToPixels(width - BrowserWidthAllowance), m_wb->height());
+        m_browser->resize(TwipsToPixels(width - BrowserWidthAllowance), m_browser->height());
 }
 
 std::optional<QUrl> HelpWindow::TopicPage(const QString& topic)

@@ -135,12 +135,12 @@ QLabel* TodayStrip::addLabel(const QString& name, double left, double top, doubl
 void TodayStrip::createControls()
 {
     // Made in the order in which they lie on each other, the moon boxes on top.
-    m_montre = new SurfaceWidget(this);
-    m_montre->setObjectName(QStringLiteral("Montre"));
-    m_montre->setAccessibleName(QStringLiteral("Horloge"));
-    PlaceAt(m_montre, 0, 240, 1100, 1100);
-    m_montre->setBackColor(StripColor);
-    Surface& clock = m_montre->surface();
+    m_clockFace = new SurfaceWidget(this);
+    m_clockFace->setObjectName(QStringLiteral("Montre"));
+    m_clockFace->setAccessibleName(QStringLiteral("Horloge"));
+    PlaceAt(m_clockFace, 0, 240, 1100, 1100);
+    m_clockFace->setBackColor(StripColor);
+    Surface& clock = m_clockFace->surface();
     clock.setScale(0, 0, MontreTwipsPerUnit, MontreTwipsPerUnit);
     clock.setForeColor(ClockColor);
     clock.setFontName(QStringLiteral("Arial"));
@@ -255,8 +255,8 @@ void TodayStrip::ShowToday()
 
 void TodayStrip::ShowTime()
 {
-    DrawClock(m_montre->surface(), TheCalendar().clock().now(), Windows().ClockSync() != 0);
-    m_montre->update();
+    DrawClock(m_clockFace->surface(), TheCalendar().clock().now(), Windows().ClockSync() != 0);
+    m_clockFace->update();
 }
 
 void TodayStrip::ToggleTodayStrip()

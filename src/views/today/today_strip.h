@@ -30,7 +30,7 @@ public:
     // their key-downs to: Space shows or hides the strip.
     void Form_KeyDown(int keyCode);
 
-    SurfaceWidget* Montre() const { return m_montre; }
+    SurfaceWidget* clockFace() const { return m_clockFace; }
     QLabel* dayIcon() const { return m_dayIcon; }
     QLabel* Datum(int i) const { return m_datum[std::size_t(i)]; }
     QLabel* Pont(int i) const { return m_pont[std::size_t(i)]; }
@@ -42,7 +42,7 @@ private:
     QLabel* addLabel(const QString& name, double left, double top, double width, double height);
     void Form_KeyUp(int keyCode);
 
-    SurfaceWidget* m_montre = nullptr;
+    SurfaceWidget* m_clockFace = nullptr;
     QLabel* m_dayIcon = nullptr;
     std::array<QLabel*, 2> m_datum{};
     std::array<QLabel*, 2> m_pont{};

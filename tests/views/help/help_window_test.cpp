@@ -135,7 +135,7 @@ struct HelpWindowTest : ::testing::Test {
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus && focus->window() == window ? focus : window, key);
     }
-    QTextBrowser* browser() { return helpWindow().Wb(); }
+    QTextBrowser* browser() { return helpWindow().browser(); }
     QUrl shownPage() { return browser()->source(); }
     static QUrl manualPage(const QString& anchor)
     {

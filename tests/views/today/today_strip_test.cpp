@@ -85,7 +85,7 @@ struct TodayStripTest : ::testing::Test {
         return strip;
     }
 
-    QColor clockAt(double x, double y) { return todayStrip().Montre()->surface().pointColor(x, y); }
+    QColor clockAt(double x, double y) { return todayStrip().clockFace()->surface().pointColor(x, y); }
     // Ink of a hand: nearer to its dark blue than to the strip's pink.
     static bool isInk(const QColor& c)
     {
@@ -114,7 +114,7 @@ TEST_F(TodayStripTest, StripIsLaidOutAsDesigned)
     EXPECT_TRUE(strip.isVisible());
     EXPECT_EQ(strip.size(), TwipsRect(0, 0, 5490, 1530).size());
     EXPECT_EQ(strip.palette().color(QPalette::Window), StripColor);
-    EXPECT_EQ(strip.Montre()->geometry(), TwipsRect(0, 240, 1100, 1100));
+    EXPECT_EQ(strip.clockFace()->geometry(), TwipsRect(0, 240, 1100, 1100));
     EXPECT_EQ(strip.dayIcon()->geometry(), TwipsRect(1320, 240, 495, 495));
     EXPECT_EQ(strip.Datum(0)->geometry(), TwipsRect(1800, 240, 3015, 495));
     EXPECT_EQ(strip.Datum(1)->geometry(), TwipsRect(1800, 960, 3015, 430));
@@ -138,9 +138,9 @@ TEST_F(TodayStripTest, StripIsLaidOutAsDesigned)
     EXPECT_DOUBLE_EQ(strip.nextPhaseCaption()->font().pointSizeF(), 8.25);
     EXPECT_TRUE(strip.Datum(0)->alignment() & Qt::AlignHCenter);
     // The clock's marks are printed in its bold Arial, at 16 points.
-    EXPECT_EQ(strip.Montre()->surface().fontName(), QStringLiteral("Arial"));
-    EXPECT_TRUE(strip.Montre()->surface().fontBold());
-    EXPECT_DOUBLE_EQ(strip.Montre()->surface().fontSize(), 16);
+    EXPECT_EQ(strip.clockFace()->surface().fontName(), QStringLiteral("Arial"));
+    EXPECT_TRUE(strip.clockFace()->surface().fontBold());
+    EXPECT_DOUBLE_EQ(strip.clockFace()->surface().fontSize(), 16);
 }
 
 TEST_F(TodayStripTest, ShowsTodayAndTomorrow)
@@ -263,10 +263,10 @@ TEST_F(TodayStripTest, ClockHandsAndDialMarks)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
         std::vector<Surface::PrintRecord> printed;
-        todayStrip().Montre()->surface().setPrintTrace(
+        todayStrip().clockFace()->surface().setPrintTrace(
             [&](const Surface::PrintRecord& r) { printed.push_back(r); });
         showToday(12, 12, 2026, c.h, c.n);
-        todayStrip().Montre()->surface().setPrintTrace({});
+        todayStrip().clockFace()->surface().setPrintTrace({});
 
         ASSERT_EQ(printed.size(), 13u);  // twelve marks and the centre
         for (const auto& r : printed)
