@@ -12,7 +12,7 @@ namespace {
 void BM_DrawYear(benchmark::State& state)
 {
     YearWindow window;
-    window.Form_Load(CivilDate{15, 1, 2001});
+    window.startUp(CivilDate{15, 1, 2001});
     for (auto _ : state) {
         window.Draw_Year(window.PageIndex());
         benchmark::DoNotOptimize(window.surface().image().constBits());
@@ -25,7 +25,7 @@ void BM_StartUpToFirstPage(benchmark::State& state)
 {
     for (auto _ : state) {
         YearWindow window;
-        window.Form_Load(std::nullopt);
+        window.startUp(std::nullopt);
         benchmark::DoNotOptimize(window.surface().image().constBits());
         state.PauseTiming();
         DeleteTempFiles();

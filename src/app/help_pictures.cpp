@@ -98,7 +98,7 @@ int main(int argc, char** argv)
 
     ProgramWindows windows;
     YearWindow& main = windows.yearView();
-    main.Form_Load(std::nullopt);
+    main.startUp(std::nullopt);
     main.StopClock();  // no today strip opening by itself in the middle of the pictures
     QApplication::processEvents();
 

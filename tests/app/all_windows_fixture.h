@@ -40,7 +40,7 @@ struct AllWindowsTest : ::testing::Test {
         Selection().clear();
         program = std::make_unique<ProgramWindows>();
         main = &program->yearView();
-        main->Form_Load(ReferenceDateArgument(QStringLiteral("15/04/2001")));
+        main->startUp(ReferenceDateArgument(QStringLiteral("15/04/2001")));
         // At its first tick the clock opens the today strip, which would take the keyboard
         // from the window a slow run is driving.
         main->StopClock();

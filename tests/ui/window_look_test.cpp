@@ -113,7 +113,7 @@ std::vector<WindowCase> AllWindows()
 {
     return {
         {"year view", [] { return PictureOf<YearWindow>([](YearWindow& w) {
-                               w.Form_Load(ReferenceDateArgument(QStringLiteral("15/04/2001")));
+                               w.startUp(ReferenceDateArgument(QStringLiteral("15/04/2001")));
                            }); }},
         {"month view", [] { return PictureOf<MonthWindow>([](MonthWindow& w) { w.Mois_Display(2001, 4); }); }},
         {"day sheet", [] { return PictureOf<DaySheet>([](DaySheet& w) { w.showDay(Easter2001); }); }},

@@ -97,13 +97,13 @@ TodayStrip::TodayStrip(QWidget* parent)
         [this](int& keyCode, int shift) {
             // Hidden as by Space, which stops the clock.
             if (!HandleCloseKey(this, keyCode, shift, [this] { ToggleTodayStrip(); }))
-                Form_KeyDown(keyCode);
+                keyDown(keyCode);
         },
         [](int& keyAscii) {
             if (SharedKeyOf(keyAscii) == SharedKey::Quit)
                 Windows().Quit();
         },
-        [this](int& keyCode, int) { Form_KeyUp(keyCode); },
+        [this](int& keyCode, int) { keyUp(keyCode); },
     });
 }
 
@@ -270,14 +270,14 @@ void TodayStrip::ToggleTodayStrip()
     ShowToday();
 }
 
-void TodayStrip::Form_KeyDown(int keyCode)
+void TodayStrip::keyDown(int keyCode)
 {
     if (SharedKeyOf(keyCode) == SharedKey::TodayStrip)
         ToggleTodayStrip();
 }
 
 // The strip shows no year of its own: F6 gives the statistics of the year view's year.
-void TodayStrip::Form_KeyUp(int keyCode)
+void TodayStrip::keyUp(int keyCode)
 {
     switch (SharedKeyOf(keyCode)) {
     case SharedKey::Help: Windows().ShowHelp(QStringLiteral("auj")); break;

@@ -28,7 +28,7 @@ public:
     void ToggleTodayStrip();
     // The strip's key-down handler, which the windows without a Space of their own hand
     // their key-downs to: Space shows or hides the strip.
-    void Form_KeyDown(int keyCode);
+    void keyDown(int keyCode);
 
     SurfaceWidget* clockFace() const { return m_clockFace; }
     QLabel* dayIcon() const { return m_dayIcon; }
@@ -40,7 +40,7 @@ public:
 private:
     void createControls();
     QLabel* addLabel(const QString& name, double left, double top, double width, double height);
-    void Form_KeyUp(int keyCode);
+    void keyUp(int keyCode);
 
     SurfaceWidget* m_clockFace = nullptr;
     QLabel* m_dayIcon = nullptr;

@@ -19,7 +19,7 @@
 #include <QScreen>
 #include <QTimer>
 
-void YearWindow::Form_Load(const std::optional<CivilDate>& referenceDate)
+void YearWindow::startUp(const std::optional<CivilDate>& referenceDate)
 {
     MakeTempFolder();
 

@@ -157,14 +157,14 @@ void YearWindow::createControls()
 
     m_keyPreview = new KeyPreview(
         this, KeyHandlers{
-                  [this](int& keyCode, int) { Form_KeyDown(keyCode); },
+                  [this](int& keyCode, int) { keyDown(keyCode); },
                   [this](int& keyAscii) {
                       Form_KeyPress(keyAscii);
                       if (focusWidget() == m_annee)
                           Annee_KeyPress(keyAscii);
                   },
                   [this](int& keyCode, int) {
-                      Form_KeyUp(keyCode);
+                      keyUp(keyCode);
                       if (focusWidget() == m_annee)
                           Annee_KeyUp(keyCode);
                   },
@@ -375,7 +375,7 @@ DayNumber YearWindow::dayToOpen() const
     return selected > 0 ? selected : m_referenceDay;
 }
 
-void YearWindow::Form_KeyDown(int& keyCode)
+void YearWindow::keyDown(int& keyCode)
 {
     if (SharedKeyOf(keyCode) == SharedKey::TodayStrip) {
         Windows().ToggleTodayStrip();
@@ -395,7 +395,7 @@ void YearWindow::Form_KeyPress(int keyAscii)
         QuitProgram();
 }
 
-void YearWindow::Form_KeyUp(int keyCode)
+void YearWindow::keyUp(int keyCode)
 {
     switch (SharedKeyOf(keyCode)) {
     case SharedKey::Help: Windows().ShowHelp(QStringLiteral("an")); return;
@@ -465,17 +465,17 @@ bool YearWindow::eventFilter(QObject* watched, QEvent* event)
 void YearWindow::resizeEvent(QResizeEvent* event)
 {
     SurfaceWidget::resizeEvent(event);
-    Form_Resize();
+    fitToSize();
 }
 
 void YearWindow::changeEvent(QEvent* event)
 {
     SurfaceWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
-        Form_Resize();
+        fitToSize();
 }
 
-void YearWindow::Form_Resize()
+void YearWindow::fitToSize()
 {
     if (m_inResize)
         return;

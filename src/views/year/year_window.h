@@ -28,7 +28,7 @@ public:
 
     // Start-up: the built-in tables, the temporary folder, the reference date (the
     // command line's date, or nothing for today), the year drawn, the moon icon, the timer.
-    void Form_Load(const std::optional<CivilDate>& referenceDate);
+    void startUp(const std::optional<CivilDate>& referenceDate);
 
     // --- The grid (year_grid.cpp) ---
     // Draws page `page` with the given measures on the window, or on a printer surface
@@ -49,9 +49,9 @@ public:
     int displayOptions() const { return m_metrics.displayOptions; }
     void setDisplayOptions(int options);
     // The window's key handlers, the program's central key dispatcher.
-    void Form_KeyDown(int& keyCode);
+    void keyDown(int& keyCode);
     void Form_KeyPress(int keyAscii);
-    void Form_KeyUp(int keyCode);
+    void keyUp(int keyCode);
     // The year box's key handlers: digits and Backspace typed, 32 goes to today, Esc
     // quits, the box's own editing keys (Ctrl+A, Ctrl+C, Ctrl+V...) reach it, anything
     // else discarded (keyAscii set to 0); arrows step the year.
@@ -119,7 +119,7 @@ private:
     void redrawDayViews();
     // The views follow the calendar's new today.
     void showNewToday();
-    void Form_Resize();
+    void fitToSize();
     void placeYearBox();
     void fitYearBox();
     // Page `page` of the shown year laid out with the given measures; without days outside

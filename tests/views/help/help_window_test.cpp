@@ -110,7 +110,7 @@ struct HelpWindowTest : ::testing::Test {
         };
         hub.DayListVisible = [this] { return dayListVisible; };
         hub.ShowExportPanel = [this](bool shown) { exportPanelShown = shown; };
-        main->Form_Load(std::nullopt);
+        main->startUp(std::nullopt);
         // Quitting stays a fake: Esc must not end the test program.
         hub.Quit = [this] { calls.push_back("Quit"); };
         QApplication::processEvents();

@@ -367,7 +367,7 @@ struct TodayStripWithMainWindowTest : TodayStripTest {
         TodayStripTest::SetUp();
         calendar.clock.set(LocalDateTime{2026, 12, 12, 23, 59, 50});
         main = std::make_unique<YearWindow>();
-        main->Form_Load(std::nullopt);
+        main->startUp(std::nullopt);
         QApplication::processEvents();
     }
     void TearDown() override

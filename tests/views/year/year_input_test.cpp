@@ -225,12 +225,12 @@ TEST_F(YearWindowTest, PagesRunIntoTheNextAndPreviousYear)
 {
     load(QStringLiteral("15/11/2001"));
     ASSERT_EQ(w->PageIndex(), 3);
-    w->Form_KeyUp(KeyCodes::PageUp);  // forward in time
+    w->keyUp(KeyCodes::PageUp);  // forward in time
     EXPECT_EQ(w->ShownYear(), 2002);
     EXPECT_EQ(w->PageIndex(), 0);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("2002"));
-    w->Form_KeyUp(KeyCodes::PageDown);
-    w->Form_KeyUp(KeyCodes::PageDown);
+    w->keyUp(KeyCodes::PageDown);
+    w->keyUp(KeyCodes::PageDown);
     EXPECT_EQ(w->ShownYear(), 2001);
     EXPECT_EQ(w->PageIndex(), 2);
 }
@@ -259,7 +259,7 @@ TEST_F(YearWindowTest, AnchorStaysAMonthOnWidePagesAndResizes)
         resizeTo(SnappedWidthFor(c.columns, 52, 1980, 40), 8205);
         ASSERT_EQ(w->MonthsPerPage(), c.columns);
         for (int step = 0; step < 5; ++step) {
-            w->Form_KeyUp(KeyCodes::PageDown);
+            w->keyUp(KeyCodes::PageDown);
             EXPECT_GE(w->AnchorMonth(), 1);
             EXPECT_LE(w->AnchorMonth(), 12);
         }
@@ -518,9 +518,9 @@ TEST_F(YearWindowTest, TitlesAndKeysReachTheOtherWindows)
     Windows().ShowStatistics = [&](const StatRequest& r) { stats = StatRequestText(r); };
     QTest::mouseClick(w->monthTitle(2), Qt::LeftButton);
     EXPECT_EQ(months, (std::vector<std::pair<int, int>>{{2001, 2}}));
-    w->Form_KeyUp(KeyCodes::F1);
+    w->keyUp(KeyCodes::F1);
     EXPECT_EQ(help, QStringLiteral("an"));
-    w->Form_KeyUp(KeyCodes::F6);
+    w->keyUp(KeyCodes::F6);
     EXPECT_EQ(stats, "year 2001");
 
     std::vector<QString> calls;
@@ -532,10 +532,10 @@ TEST_F(YearWindowTest, TitlesAndKeysReachTheOtherWindows)
     };
     Windows().PrintYear = [&] { calls.push_back(QStringLiteral("print")); };
     Windows().ToggleTodayStrip = [&] { calls.push_back(QStringLiteral("today")); };
-    w->Form_KeyUp(KeyCodes::F3);
-    w->Form_KeyUp(KeyCodes::F12);
+    w->keyUp(KeyCodes::F3);
+    w->keyUp(KeyCodes::F12);
     int space = KeyCodes::Space;
-    w->Form_KeyDown(space);
+    w->keyDown(space);
     EXPECT_EQ(space, 0);  // the key-down is cancelled
     EXPECT_EQ(calls, (std::vector<QString>{"names", "list '' 0 -1 -1 -1", "print", "today"}));
 

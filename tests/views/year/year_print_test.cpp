@@ -327,7 +327,7 @@ TEST_F(YearPrintTest, NoPdfThroughAPipeOrALinkAndTheWindowComesBack)
         c.make();
         PrintRecorder paper;
         MessageCatcher messages;
-        w->Form_KeyUp(KeyCodes::F12);
+        w->keyUp(KeyCodes::F12);
 
         ASSERT_EQ(messages.texts.size(), 1);
         EXPECT_EQ(messages.texts[0], QStringLiteral("Impression impossible.\nImpossible de créer le fichier « %1 » : "
@@ -343,7 +343,7 @@ TEST_F(YearPrintTest, F12PrintsThroughTheWindowHub)
     load(QStringLiteral("15/01/2001"));
     PrintRecorder paper;
     MessageCatcher messages;
-    w->Form_KeyUp(KeyCodes::F12);
+    w->keyUp(KeyCodes::F12);
     EXPECT_EQ(paper.surfaces, 1);
     EXPECT_TRUE(QFileInfo::exists(inFolder(QStringLiteral("Calendrier_2001.pdf"))));
 }

@@ -64,7 +64,7 @@ struct YearWindowTest : ::testing::Test {
     // Starts the window as the program does, with a command-line argument.
     void load(const QString& argument = QString())
     {
-        w->Form_Load(ReferenceDateArgument(argument));
+        w->startUp(ReferenceDateArgument(argument));
         QApplication::processEvents();
     }
     // Draws the shown page again with a fresh record of the texts.
