@@ -31,18 +31,18 @@ void BM_DaySheetShows5000Days(benchmark::State& state)
 {
     const DayNumber first = DayNumberOf(1, 1, 2001);
     constexpr int Days = 5000;
-    Form3 sheet;
+    DaySheet sheet;
     sheet.illustrations().setMode(IllustrationNone);
     Windows().ReferenceDay = [first] { return first; };  // the year view's
     // A first round so that fonts, glyphs and the year tables are in place.
     for (int i = 0; i < 400; ++i) {
-        sheet.Select_Day3(first + i);
+        sheet.showDay(first + i);
         QApplication::processEvents();
     }
     const double before = ResidentKilobytes();
     for (auto _ : state) {
         for (int i = 0; i < Days; ++i) {
-            sheet.Select_Day3(first + i);
+            sheet.showDay(first + i);
             QApplication::processEvents();
         }
     }

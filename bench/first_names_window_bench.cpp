@@ -37,7 +37,7 @@ public:
     std::filesystem::path path() const { return m_folder / "prenoms.txt"; }
 
     // Points the window at the file.
-    void give(Form4& window) const
+    void give(FirstNamesWindow& window) const
     {
         window.setNamesFileFinder(
             [file = path()]() -> std::optional<std::filesystem::path> { return file; });
@@ -57,9 +57,9 @@ void BM_WindowFirstSearchOfTenMegabytes(benchmark::State& state)
     PrepareTables();
     const TenMegabyteFile file;
     for (auto _ : state) {
-        Form4 window;  // a new window reads the file again
+        FirstNamesWindow window;  // a new window reads the file again
         file.give(window);
-        window.Display_fete_list(QStringLiteral("mar*"), 0, -1, -1, -1);
+        window.ListFirstNames(QStringLiteral("mar*"), 0, -1, -1, -1);
     }
 }
 BENCHMARK(BM_WindowFirstSearchOfTenMegabytes)->Unit(benchmark::kMillisecond);
@@ -68,11 +68,11 @@ void BM_WindowListsEveryNameOfTenMegabytes(benchmark::State& state)
 {
     PrepareTables();
     const TenMegabyteFile file;
-    Form4 window;
+    FirstNamesWindow window;
     file.give(window);
-    window.Display_fete_list(QStringLiteral("mar*"), 0, -1, -1, -1);
+    window.ListFirstNames(QStringLiteral("mar*"), 0, -1, -1, -1);
     for (auto _ : state)
-        window.Display_fete_list(QStringLiteral("*"), 0, -1, -1, -1);
+        window.ListFirstNames(QStringLiteral("*"), 0, -1, -1, -1);
     state.counters["rows"] =
         window.findChild<QTreeView*>(QStringLiteral("ListView1"))->model()->rowCount();
 }
@@ -82,12 +82,12 @@ void BM_WindowSortsEveryNameOfTenMegabytes(benchmark::State& state)
 {
     PrepareTables();
     const TenMegabyteFile file;
-    Form4 window;
+    FirstNamesWindow window;
     file.give(window);
     QAbstractItemModel* list = window.findChild<QTreeView*>(QStringLiteral("ListView1"))->model();
     for (auto _ : state) {
         state.PauseTiming();
-        window.Display_fete_list(QStringLiteral("*"), 0, -1, -1, -1);  // back to file order
+        window.ListFirstNames(QStringLiteral("*"), 0, -1, -1, -1);  // back to file order
         state.ResumeTiming();
         list->sort(0, Qt::AscendingOrder);
     }

@@ -3,7 +3,7 @@
 
 #include "engine/tables.h"
 #include "views/stats/day_list_window.h"
-#include "views/stats/stat_window.h"
+#include "views/stats/statistics_window.h"
 #include "views/stats/stat_windows.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +15,7 @@ void BM_DisplayStatOf40001Days(benchmark::State& state)
     const DayNumber first = DayNumberOf(1, 1, 1900);
     StatisticsWindows windows;
     for (auto _ : state) {
-        windows.statistics().Display_Stat(StatDaysRequest{first, first + StatSpanMaxGap});
+        windows.statistics().ShowStatistics(StatDaysRequest{first, first + StatSpanMaxGap});
         benchmark::DoNotOptimize(windows.statistics().surface().image().constBits());
     }
 }

@@ -11,8 +11,8 @@ namespace {
 
 void BM_DrawYear(benchmark::State& state)
 {
-    Form1 window;
-    window.Form_Load(CivilDate{15, 1, 2001});
+    YearWindow window;
+    window.startUp(CivilDate{15, 1, 2001});
     for (auto _ : state) {
         window.Draw_Year(window.PageIndex());
         benchmark::DoNotOptimize(window.surface().image().constBits());
@@ -24,8 +24,8 @@ BENCHMARK(BM_DrawYear)->Unit(benchmark::kMillisecond);
 void BM_StartUpToFirstPage(benchmark::State& state)
 {
     for (auto _ : state) {
-        Form1 window;
-        window.Form_Load(std::nullopt);
+        YearWindow window;
+        window.startUp(std::nullopt);
         benchmark::DoNotOptimize(window.surface().image().constBits());
         state.PauseTiming();
         DeleteTempFiles();

@@ -97,8 +97,8 @@ int main(int argc, char** argv)
     UseCalendar(&calendar);
 
     ProgramWindows windows;
-    Form1& main = windows.yearView();
-    main.Form_Load(std::nullopt);
+    YearWindow& main = windows.yearView();
+    main.startUp(std::nullopt);
     main.StopClock();  // no today strip opening by itself in the middle of the pictures
     QApplication::processEvents();
 
@@ -111,15 +111,15 @@ int main(int argc, char** argv)
                     QStringLiteral("jour.png")) && ok;
     ok = SaveWindow(hub.FirstNamesWindow, [&hub, &main] {
         hub.ShowFirstNames(main.windowIcon());
-        hub.Display_fete_list(QStringLiteral("mar*"), 2, -1, -1, -1);
+        hub.ListFirstNames(QStringLiteral("mar*"), 2, -1, -1, -1);
     }, folder, QStringLiteral("prenoms.png")) && ok;
-    ok = SaveWindow(hub.StatisticsWindow, [&hub] { hub.Display_Stat(StatYearRequest{2001}); }, folder,
+    ok = SaveWindow(hub.StatisticsWindow, [&hub] { hub.ShowStatistics(StatYearRequest{2001}); }, folder,
                     QStringLiteral("stats.png")) && ok;
     ok = SaveWindow(hub.DayListWindow, [&hub] { hub.ListStatisticsRow(SC_Bridges); }, folder,
                     QStringLiteral("liste.png")) && ok;
-    ok = SaveWindow(hub.TodayWindow, [&hub] { hub.Display_Today(); }, folder,
+    ok = SaveWindow(hub.TodayWindow, [&hub] { hub.ShowToday(); }, folder,
                     QStringLiteral("aujourdhui.png")) && ok;
-    hub.Show_Help(QStringLiteral("home"));
+    hub.ShowHelp(QStringLiteral("home"));
     QApplication::processEvents();
     ok = Save(windows.help().grab(), folder, QStringLiteral("aide.png")) && ok;
 

@@ -44,6 +44,6 @@ int main(int argc, char** argv)
     UseCalendar(&calendar);
     ProgramWindows windows;
     AnswerLaterLaunches(&windows.yearView());
-    windows.yearView().Form_Load(date);
+    windows.yearView().startUp(date);
     return QApplication::exec();
 }

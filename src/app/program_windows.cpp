@@ -12,10 +12,10 @@
 #include "views/year/year_window.h"
 
 ProgramWindows::ProgramWindows()
-    : m_yearView(std::make_unique<Form1>())
+    : m_yearView(std::make_unique<YearWindow>())
 {
-    m_month.onMade = [this](Form2& month) { month.shareIllustrations(m_illustrations); };
-    m_daySheet.onMade = [this](Form3& sheet) { sheet.shareIllustrations(m_illustrations); };
+    m_month.onMade = [this](MonthWindow& month) { month.shareIllustrations(m_illustrations); };
+    m_daySheet.onMade = [this](DaySheet& sheet) { sheet.shareIllustrations(m_illustrations); };
     StartIconService(this);
     Windows().Quit.connect(this, [] { QuitProgram(); });
     ConnectDaySheet(this, m_daySheet);
@@ -29,12 +29,12 @@ ProgramWindows::ProgramWindows()
 
 ProgramWindows::~ProgramWindows() = default;
 
-Form8& ProgramWindows::help()
+HelpWindow& ProgramWindows::help()
 {
     return m_help.get();
 }
 
-Form5& ProgramWindows::statistics()
+StatisticsWindow& ProgramWindows::statistics()
 {
     return m_statistics.statistics();
 }

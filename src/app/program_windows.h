@@ -8,12 +8,12 @@
 
 #include <memory>
 
-class Form1;
-class Form2;
-class Form3;
-class Form4;
-class Form7;
-class Form8;
+class YearWindow;
+class MonthWindow;
+class DaySheet;
+class FirstNamesWindow;
+class TodayStrip;
+class HelpWindow;
 class PreferencesWindow;
 
 // The desktop program's windows: the year view, made with this object, and the secondary
@@ -25,20 +25,20 @@ public:
     ProgramWindows();
     ~ProgramWindows() override;
 
-    Form1& yearView() { return *m_yearView; }
-    Form8& help();
-    Form5& statistics();
+    YearWindow& yearView() { return *m_yearView; }
+    HelpWindow& help();
+    StatisticsWindow& statistics();
 
 private:
     // The members go in reverse order: the windows opened from the year view before it,
     // and before the setting they share.
-    std::unique_ptr<Form1> m_yearView;
+    std::unique_ptr<YearWindow> m_yearView;
     Illustrations m_illustrations;  // the month view's and the day sheet's
-    LazyWindow<Form2> m_month;
-    LazyWindow<Form3> m_daySheet;
-    LazyWindow<Form4> m_firstNames;
+    LazyWindow<MonthWindow> m_month;
+    LazyWindow<DaySheet> m_daySheet;
+    LazyWindow<FirstNamesWindow> m_firstNames;
     StatisticsWindows m_statistics;
-    LazyWindow<Form7> m_todayStrip;
-    LazyWindow<Form8> m_help;
+    LazyWindow<TodayStrip> m_todayStrip;
+    LazyWindow<HelpWindow> m_help;
     LazyWindow<PreferencesWindow> m_preferences;
 };

@@ -43,7 +43,7 @@ QString dateArgument(const std::optional<CivilDate>& date)
 // program starts with it; then every open view drawn again, and the year view in front.
 void showYearView(const std::optional<CivilDate>& date)
 {
-    auto* year = qobject_cast<Form1*>(Windows().mainWindow.data());
+    auto* year = qobject_cast<YearWindow*>(Windows().mainWindow.data());
     if (!year)
         return;
     if (date) {

@@ -56,7 +56,7 @@ QImage MoonPicture(int eighth, int pixels)
     return image;
 }
 
-const QIcon& Image1(int eighth)
+const QIcon& MoonIcon(int eighth)
 {
     // Pixmaps need the application: the icons go with it, before the platform does.
     static std::array<QIcon, 8>* icons = nullptr;

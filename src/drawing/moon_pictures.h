@@ -10,7 +10,7 @@
 // The picture of eighth e at `pixels` × `pixels`, on a transparent ground.
 QImage MoonPicture(int eighth, int pixels);
 
-// Image1(e): the icon of eighth e, at 16 and 32 pixels. The eight icons are made once, on
+// MoonIcon(e): the icon of eighth e, at 16 and 32 pixels. The eight icons are made once, on
 // first use, and shared by every window for as long as the application lives: windows
 // change their icons with every day they show.
-const QIcon& Image1(int eighth);
+const QIcon& MoonIcon(int eighth);

@@ -24,7 +24,7 @@ enum class ExtractResult {
                       // marked, so that the next call tries again
 };
 
-// Extract_Icons over the store at storePath (none: no store) into tempFolder. Mode 0
+// ExtractIcons over the store at storePath (none: no store) into tempFolder. Mode 0
 // writes each record's "tirv_<key>.gif", replacing an older file of that name; mode -1
 // replaces an unpacked "tirv_<key>.gif" by the picture alone and writes the tip alone to
 // "tirv_<key>.txt" (a picture never unpacked stops it). A store cut short is unpacked as
@@ -32,13 +32,13 @@ enum class ExtractResult {
 ExtractResult ExtractIconStore(int mode, const std::optional<std::filesystem::path>& storePath,
                                const std::filesystem::path& tempFolder);
 
-// Build_Icon_Store: for every name of NameList whose "<key>.gif" in sourceFolder has 1 to
+// BuildIconStore: for every name of NameList whose "<key>.gif" in sourceFolder has 1 to
 // 32768 bytes, a record of that picture and of the first line of "<key>.txt" (empty when
 // missing); the store replaces storePath only once it is written whole. Returns an empty
 // text, or the French message of the failure (storePath is then unchanged).
 std::string BuildIconStore(const std::filesystem::path& sourceFolder, const std::filesystem::path& storePath);
 
-// Marker_Present: "qdmarku4.bmp" can be opened for reading in workFolder.
+// IconMarkerPresent: "qdmarku4.bmp" can be opened for reading in workFolder.
 bool MarkerPresent(const std::filesystem::path& workFolder);
 
 // The path of the unpacked icon of a label cell; none when its key is no plain name.

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-// The search of the first-name window (Display_fete_list) without the window: the
+// The search of the first-name window (ListFirstNames) without the window: the
 // built-in feasts of one year first (those the year has: 29, fewer before 1945), then the records of the names file, by name pattern
 // or by day and month, with an optional sex filter.
 

@@ -8,7 +8,7 @@
 // One entry point of a window in the window hub: a call that does nothing (or answers
 // R{}) while no window has put its function there, or once the owner it was put with is
 // destroyed. A window registers with one line,
-//     Windows().ShowOnDaySheet.connect(this, [this](DayNumber dd) { Select_Day3(dd); });
+//     Windows().ShowOnDaySheet.connect(this, [this](DayNumber dd) { showDay(dd); });
 // and the others call it as a function: Windows().ShowOnDaySheet(dd).
 template <class Signature>
 class HubEntry;

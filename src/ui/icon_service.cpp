@@ -37,7 +37,7 @@ void BuildStore()
 void StartIconService(QObject* owner)
 {
     WindowHub& hub = Windows();
-    hub.Extract_Icons.connect(owner, [](int mode) { ExtractIcons(mode); });
-    hub.Build_Icon_Store.connect(owner, [] { BuildStore(); });
-    hub.Marker_Present.connect(owner, [] { return MarkerPresent(WorkingFolder()); });
+    hub.ExtractIcons.connect(owner, [](int mode) { ExtractIcons(mode); });
+    hub.BuildIconStore.connect(owner, [] { BuildStore(); });
+    hub.IconMarkerPresent.connect(owner, [] { return MarkerPresent(WorkingFolder()); });
 }

@@ -22,7 +22,7 @@ class QWidget;
 // false, 0 or nothing. Adding a window: an entry here, one connect in the window, and
 // callers call Windows().Entry(...). Everything runs on the user-interface thread.
 struct WindowHub {
-    // The main window, the year view (Form1).
+    // The main window, the year view (YearWindow).
     QPointer<QWidget> mainWindow;
     HubEntry<int()> ShownYear;                    // the year in the year box
     // The reference date, which the year view keeps: the command-line date or today, or
@@ -31,34 +31,34 @@ struct WindowHub {
     HubEntry<void(DayNumber day)> SetReferenceDay;
     HubEntry<void()> OpenFirstNames;              // the first names and the year's feasts
     HubEntry<void()> OpenYearStatistics;          // the statistics of the shown year
-    HubEntry<void()> RestartClock;                // Timer1 at 1 s, ClockSync -1
-    HubEntry<void()> StopClock;                   // Timer1 stopped, ClockSync -1
+    HubEntry<void()> RestartClock;                // the clock ticking each second, ClockSync -1
+    HubEntry<void()> StopClock;                   // the clock stopped, ClockSync -1
     HubEntry<int()> ClockSync;  // -1 restarted, 1..59 ticking each second, 0 each 30 s
 
-    // The month view (Form2).
+    // The month view (MonthWindow).
     // Shows the month, or without one the month the view showed last (the shown year's
     // January at first), and draws it again.
     HubEntry<void(std::optional<YearMonth> month)> ShowMonth;
     HubEntry<bool()> MonthViewVisible;
     HubEntry<QWidget*()> MonthWindow;  // none before it is made
 
-    // The day sheet (Form3).
-    HubEntry<void(DayNumber dd)> ShowOnDaySheet;  // Select_Day3
+    // The day sheet (DaySheet).
+    HubEntry<void(DayNumber dd)> ShowOnDaySheet;  // showDay
     HubEntry<bool()> DaySheetVisible;
     HubEntry<DayNumber()> ShownDay;  // the day on the sheet; 0 before it showed one
     HubEntry<QWidget*()> DaySheetWindow;
 
-    // The first names (Form4).
+    // The first names (FirstNamesWindow).
     HubEntry<void(const QIcon& icon)> ShowFirstNames;  // load, icon, normal state
     HubEntry<void(const QString& fete, int sex, int jour, int mois, int annee)>
-        Display_fete_list;
+        ListFirstNames;
     HubEntry<bool()> FirstNamesVisible;
     // Shows the window with its date box holding `date` ("9 juil.") and its name box empty.
     HubEntry<void(const QString& date)> ShowFirstNamesForDate;
     HubEntry<QWidget*()> FirstNamesWindow;
 
-    // The statistics (Form5).
-    HubEntry<void(const StatRequest& request)> Display_Stat;
+    // The statistics (StatisticsWindow).
+    HubEntry<void(const StatRequest& request)> ShowStatistics;
     HubEntry<bool()> StatisticsVisible;
     // The shown statistics computed again, after a preference changed; nothing when hidden.
     HubEntry<void()> RedisplayStatistics;
@@ -66,38 +66,38 @@ struct WindowHub {
     HubEntry<void(int category)> ListStatisticsRow;
     HubEntry<QWidget*()> StatisticsWindow;
 
-    // The day list (Form6).
+    // The day list (DayListWindow).
     HubEntry<bool()> DayListVisible;
     // true: the export panel shown and the list hidden; false: the list shown.
     HubEntry<void(bool shown)> ShowExportPanel;
     HubEntry<QWidget*()> DayListWindow;
 
-    // The today strip (Form7).
-    HubEntry<void()> Display_Today;
-    HubEntry<void()> Display_Time;
-    HubEntry<void()> Toggle_Today;
+    // The today strip (TodayStrip).
+    HubEntry<void()> ShowToday;
+    HubEntry<void()> ShowTime;
+    HubEntry<void()> ToggleTodayStrip;
     HubEntry<bool()> TodayStripVisible;
     HubEntry<QWidget*()> TodayWindow;
 
-    // The help (Form8). The windows above that the manual's command links open are
+    // The help (HelpWindow). The windows above that the manual's command links open are
     // brought to the front through their ...Window entries.
-    HubEntry<void(const QString& topic)> Show_Help;
+    HubEntry<void(const QString& topic)> ShowHelp;
 
     // The preferences: the region whose holidays every view shows.
     HubEntry<void()> ShowPreferences;
     HubEntry<QWidget*()> PreferencesWindow;
 
     // The icon service (ui/icon_service.h), which app/ starts.
-    HubEntry<void(int mode)> Extract_Icons;  // ExtractUnpack or ExtractFlatten
-    HubEntry<void()> Build_Icon_Store;
-    HubEntry<bool()> Marker_Present;
+    HubEntry<void(int mode)> ExtractIcons;  // ExtractUnpack or ExtractFlatten
+    HubEntry<void()> BuildIconStore;
+    HubEntry<bool()> IconMarkerPresent;
 
     // Esc in any window: the temporary files deleted, the program ends.
     HubEntry<void()> Quit;
 
     // Printing and the about box of the year view.
-    HubEntry<void()> Print_Year;
-    HubEntry<void(int icon)> Show_Copyright;
+    HubEntry<void()> PrintYear;
+    HubEntry<void(int icon)> ShowAboutBox;
 };
 
 WindowHub& Windows();

@@ -30,7 +30,7 @@ struct AllWindowsTest : ::testing::Test {
     TestCalendar calendar{2026, 12, 12};
     QTemporaryDir tempBase;
     std::unique_ptr<ProgramWindows> program;
-    Form1* main = nullptr;  // the year view of `program`
+    YearWindow* main = nullptr;  // the year view of `program`
     int quits = 0;
 
     void SetUp() override
@@ -40,7 +40,7 @@ struct AllWindowsTest : ::testing::Test {
         Selection().clear();
         program = std::make_unique<ProgramWindows>();
         main = &program->yearView();
-        main->Form_Load(ReferenceDateArgument(QStringLiteral("15/04/2001")));
+        main->startUp(ReferenceDateArgument(QStringLiteral("15/04/2001")));
         // At its first tick the clock opens the today strip, which would take the keyboard
         // from the window a slow run is driving.
         main->StopClock();
@@ -86,11 +86,11 @@ struct AllWindowsTest : ::testing::Test {
         hub.ShowOnDaySheet(day);
         hub.ShowMonth(YearMonth{2001, 4});
         hub.ShowFirstNames(QIcon());
-        hub.Display_fete_list(QStringLiteral("JEAN*"), 0, -1, -1, -1);
-        hub.Display_Stat(StatYearRequest{2001});
+        hub.ListFirstNames(QStringLiteral("JEAN*"), 0, -1, -1, -1);
+        hub.ShowStatistics(StatYearRequest{2001});
         hub.ListStatisticsRow(SC_Days);
-        hub.Display_Today();
-        hub.Show_Help(QStringLiteral("an"));
+        hub.ShowToday();
+        hub.ShowHelp(QStringLiteral("an"));
         hub.ShowPreferences();
         QApplication::processEvents();
     }

@@ -1,7 +1,7 @@
 #include "all_windows_fixture.h"
 
 #include "ui/key_codes.h"
-#include "views/stats/stat_window.h"
+#include "views/stats/statistics_window.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -21,12 +21,12 @@ TEST_F(AllWindowsTest, CtrlWClosesEverySecondaryWindowAndNotTheYearView)
         EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
     }
     // The strip hides as by Space: its clock stops.
-    EXPECT_FALSE(main->Timer1()->isActive());
+    EXPECT_FALSE(main->clockTimer()->isActive());
 
     pressKey(main, Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(main->isVisible());
     // W alone, or with Shift as well, closes nothing.
-    Windows().Display_Stat(StatYearRequest{2001});
+    Windows().ShowStatistics(StatYearRequest{2001});
     QWidget* stats = Windows().StatisticsWindow();
     pressKey(stats, Qt::Key_W);
     pressKey(stats, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
@@ -66,7 +66,7 @@ TEST_F(AllWindowsTest, TheKeyboardComesBackToTheWindowAWindowWasOpenedFrom)
 TEST_F(AllWindowsTest, CtrlWInADayListGivesTheKeyboardBackToTheStatisticsHoweverTheListWasOpened)
 {
     pressKey(main, Qt::Key_F6);
-    auto* stats = static_cast<Form5*>(Windows().StatisticsWindow());
+    auto* stats = static_cast<StatisticsWindow*>(Windows().StatisticsWindow());
     ASSERT_EQ(QApplication::activeWindow(), stats);
     const QPoint daysRow = stats->rowRect(SC_Days).center();
     const struct {

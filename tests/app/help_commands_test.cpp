@@ -3,7 +3,7 @@
 
 #include "app/all_windows_fixture.h"
 
-#include "views/stats/stat_window.h"
+#include "views/stats/statistics_window.h"
 #include "ui/day_selection.h"
 
 #include <QFrame>
@@ -13,9 +13,9 @@
 
 namespace {
 
-QUrl CommandLink(Form8& help, const char* letters)
+QUrl CommandLink(HelpWindow& help, const char* letters)
 {
-    return help.Wb()->source().resolved(QUrl(QStringLiteral("bx_%1.gif").arg(QLatin1String(letters))));
+    return help.browser()->source().resolved(QUrl(QStringLiteral("bx_%1.gif").arg(QLatin1String(letters))));
 }
 
 bool Shown(QWidget* window, const char* child)
@@ -27,9 +27,9 @@ bool Shown(QWidget* window, const char* child)
 TEST_F(AllWindowsTest, EachCommandLinkOpensItsWindow)
 {
     WindowHub& hub = Windows();
-    hub.Show_Help(QStringLiteral("an"));
-    Form8& help = program->help();
-    const QUrl manual = help.Wb()->source();
+    hub.ShowHelp(QStringLiteral("an"));
+    HelpWindow& help = program->help();
+    const QUrl manual = help.browser()->source();
     const DayNumber referenceDay = DayNumberOf(15, 4, 2001);
 
     const struct {
@@ -73,13 +73,13 @@ TEST_F(AllWindowsTest, EachCommandLinkOpensItsWindow)
             if (w && w != &help)
                 w->hide();
         Selection().clear();
-        EXPECT_FALSE(help.Wb_BeforeNavigate(CommandLink(help, c.letters)));
+        EXPECT_FALSE(help.allowNavigation(CommandLink(help, c.letters)));
         QApplication::processEvents();
         QWidget* window = c.window();
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
         c.check();
-        EXPECT_EQ(help.Wb()->source(), manual);  // the manual stays where it was
+        EXPECT_EQ(help.browser()->source(), manual);  // the manual stays where it was
     }
 }
 

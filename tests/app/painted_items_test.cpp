@@ -6,7 +6,7 @@
 #include "ui/day_selection.h"
 #include "ui/painted_items.h"
 #include "views/stats/day_list_window.h"
-#include "views/stats/stat_window.h"
+#include "views/stats/statistics_window.h"
 
 #include <QAccessible>
 #include <QDate>
@@ -173,7 +173,7 @@ TEST_F(PaintedItemsTest, MonthViewGivesTheDaysOfItsMonth)
 
 TEST_F(PaintedItemsTest, StatisticsRowsSayTheirLabelAndValue)
 {
-    Windows().Display_Stat(StatYearRequest{2001});
+    Windows().ShowStatistics(StatYearRequest{2001});
     QApplication::processEvents();
     QWidget* stats = Windows().StatisticsWindow();
     QAccessibleInterface* rows = itemsOf(stats);
@@ -195,21 +195,21 @@ TEST_F(PaintedItemsTest, StatisticsRowsSayTheirLabelAndValue)
     // The row that Down selects is the selected item, and is told.
     QTest::keyClick(stats, Qt::Key_Down);
     QApplication::processEvents();
-    const int selected = static_cast<Form5*>(stats)->selectedRow();
+    const int selected = static_cast<StatisticsWindow*>(stats)->selectedRow();
     ASSERT_GE(selected, 0);
     for (int row = 0; row < rows->childCount(); ++row)
         EXPECT_EQ(rows->child(row)->state().selected, row == selected) << row;
     EXPECT_TRUE(told(QAccessible::Selection, rows->child(selected)->text(QAccessible::Name)));
 
     // A period has no computus rows.
-    Windows().Display_Stat(StatDaysRequest{DayNumberOf(1, 4, 2001), DayNumberOf(15, 4, 2001)});
+    Windows().ShowStatistics(StatDaysRequest{DayNumberOf(1, 4, 2001), DayNumberOf(15, 4, 2001)});
     EXPECT_EQ(rows->childCount(), 13);
 }
 
 TEST_F(PaintedItemsTest, DayListRowsAreItemsNamedWithTheirDay)
 {
     openEverySecondaryWindow();  // the day list of every day of 2001
-    auto* window = static_cast<Form6*>(Windows().DayListWindow());
+    auto* window = static_cast<DayListWindow*>(Windows().DayListWindow());
     auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("ListView6"));
     ASSERT_NE(tree, nullptr);
     QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(tree);
@@ -227,14 +227,14 @@ TEST_F(PaintedItemsTest, DayListRowsAreItemsNamedWithTheirDay)
     // and tells it.
     QAccessibleInterface* third = rows->child(2);
     EXPECT_EQ(rows->childAt(third->rect().center().x(), third->rect().center().y()), third);
-    window->ListView6_Click(2);
+    window->dayRowClick(2);
     tree->topLevelItem(2)->setSelected(true);
     QApplication::processEvents();
     EXPECT_TRUE(third->state().selected);
     EXPECT_TRUE(told(QAccessible::Selection, third->text(QAccessible::Name)));
 
     // Sorted by another column, each row says its own day.
-    window->ListView6_ColumnClick(5);
+    window->dayColumnClick(5);
     EXPECT_TRUE(rows->child(0)->text(QAccessible::Name).startsWith(
         QString::fromStdString("n° " + std::to_string(window->rows().front().number) + ", ")));
 }

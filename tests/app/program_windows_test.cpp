@@ -13,8 +13,8 @@ namespace {
 TEST_F(AllWindowsTest, TheMonthViewAndTheDaySheetShareTheirIllustrations)
 {
     openEverySecondaryWindow();
-    auto* month = static_cast<Form2*>(Windows().MonthWindow());
-    auto* sheet = static_cast<Form3*>(Windows().DaySheetWindow());
+    auto* month = static_cast<MonthWindow*>(Windows().MonthWindow());
+    auto* sheet = static_cast<DaySheet*>(Windows().DaySheetWindow());
     ASSERT_EQ(month->illustrations().mode(), IllustrationIcons);
 
     pressKey(sheet, Qt::Key_F7);

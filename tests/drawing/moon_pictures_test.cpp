@@ -41,7 +41,7 @@ TEST(MoonPictures, LightGrowsToFullAndWanesOnTheOtherSide)
 
 TEST(MoonPictures, IconsHaveBothSizes)
 {
-    const QIcon icon = Image1(4);
+    const QIcon icon = MoonIcon(4);
     EXPECT_FALSE(icon.pixmap(16, 16).isNull());
     EXPECT_EQ(icon.availableSizes().size(), 2);
 }
@@ -52,9 +52,9 @@ TEST(MoonPictures, TheEightIconsAreMadeOnce)
 {
     for (int e = 0; e < 8; ++e) {
         SCOPED_TRACE(e);
-        EXPECT_EQ(Image1(e).cacheKey(), Image1(e).cacheKey());
-        EXPECT_EQ(Image1(e + 8).cacheKey(), Image1(e).cacheKey());
-        EXPECT_NE(Image1(e).cacheKey(), Image1(e + 1).cacheKey());
+        EXPECT_EQ(MoonIcon(e).cacheKey(), MoonIcon(e).cacheKey());
+        EXPECT_EQ(MoonIcon(e + 8).cacheKey(), MoonIcon(e).cacheKey());
+        EXPECT_NE(MoonIcon(e).cacheKey(), MoonIcon(e + 1).cacheKey());
     }
 }
 

@@ -97,7 +97,7 @@ protected:
     {
         Selection().clear();
         Windows().ReferenceDay = [] { return D(15, 4, 2001); };  // the year view's
-        Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.Select_Day3(dd); };
+        Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.showDay(dd); };
         StartIconService(qApp);
         MakeTempFolder();
     }
@@ -112,7 +112,7 @@ protected:
         Change_Day(dd);
     }
 
-    Form3 sheet;
+    DaySheet sheet;
 };
 
 // A working folder of its own for the tests of the maintenance keys.
@@ -228,9 +228,9 @@ TEST_F(IconWindowsTest, MaintenanceKeysAskThenBuildOrFlatten)
 TEST_F(IconWindowsTest, TheMonthViewShowsTheIconsInItsCells)
 {
     QObject owner;
-    LazyWindow<Form2> monthView;
+    LazyWindow<MonthWindow> monthView;
     ConnectMonthView(&owner, monthView);
-    Form2& month = monthView.get();
+    MonthWindow& month = monthView.get();
     month.illustrations().setMode(IllustrationIcons);
     month.Mois_Display(2001, 3);  // April 2001: Pâques on Sunday 15, third row
     const QImage paques = SourcePicture("paques");
@@ -262,17 +262,17 @@ TEST_F(IconWindowsTest, TheMonthViewShowsTheIconsInItsCells)
 TEST_F(IconWindowsTest, TheTodayStripShowsTodaysIconAndTip)
 {
     QObject owner;
-    LazyWindow<Form7> todayStrip;
+    LazyWindow<TodayStrip> todayStrip;
     ConnectTodayStrip(&owner, todayStrip);
-    Form7& strip = todayStrip.get();
+    TodayStrip& strip = todayStrip.get();
     calendar.moveTo(2001, 4, 15);
-    strip.Display_Today();
-    EXPECT_TRUE(SamePicture(strip.Ikon7(), SourcePicture("paques")));
-    EXPECT_EQ(strip.Ikon7()->toolTip(), PaquesTip);
+    strip.ShowToday();
+    EXPECT_TRUE(SamePicture(strip.dayIcon(), SourcePicture("paques")));
+    EXPECT_EQ(strip.dayIcon()->toolTip(), PaquesTip);
 
     calendar.moveTo(2001, 4, 17);  // Anicet: no picture
-    strip.Display_Today();
-    EXPECT_TRUE(strip.Ikon7()->pixmap().isNull());
-    EXPECT_EQ(strip.Ikon7()->toolTip(), QString());
+    strip.ShowToday();
+    EXPECT_TRUE(strip.dayIcon()->pixmap().isNull());
+    EXPECT_EQ(strip.dayIcon()->toolTip(), QString());
     strip.hide();
 }

@@ -1,4 +1,4 @@
-// The icon store shipped in data/: built from its sources by Build_Icon_Store, with a
+// The icon store shipped in data/: built from its sources by BuildIconStore, with a
 // picture and a tool tip for every feast of the built-in tables and for many saints.
 
 #include "engine/data_files.h"

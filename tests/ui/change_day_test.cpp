@@ -107,7 +107,7 @@ TEST(WindowHub, CallsToAbsentWindowsDoNothing)
     Windows() = WindowHub{};
     Windows().ShowOnDaySheet(730000);
     Windows().ShowMonth(YearMonth{2001, 1});
-    Windows().Show_Help(QStringLiteral("an"));
+    Windows().ShowHelp(QStringLiteral("an"));
     EXPECT_FALSE(Windows().MonthViewVisible());
     EXPECT_EQ(Windows().ShownYear(), 0);
 }

@@ -15,7 +15,7 @@
 #include "views/month/month_window.h"
 #include "views/names/first_names_window.h"
 #include "views/stats/day_list_window.h"
-#include "views/stats/stat_window.h"
+#include "views/stats/statistics_window.h"
 #include "views/today/today_strip.h"
 #include "views/year/about_box.h"
 #include "views/year/year_window.h"
@@ -103,7 +103,7 @@ QImage AboutBoxPicture()
         picture = box->grab().toImage();
         box->accept();
     });
-    Show_Copyright(64);
+    ShowAboutBox(64);
     return picture;
 }
 
@@ -112,19 +112,19 @@ const DayNumber Easter2001 = DayNumberOf(15, 4, 2001);
 std::vector<WindowCase> AllWindows()
 {
     return {
-        {"year view", [] { return PictureOf<Form1>([](Form1& w) {
-                               w.Form_Load(ReferenceDateArgument(QStringLiteral("15/04/2001")));
+        {"year view", [] { return PictureOf<YearWindow>([](YearWindow& w) {
+                               w.startUp(ReferenceDateArgument(QStringLiteral("15/04/2001")));
                            }); }},
-        {"month view", [] { return PictureOf<Form2>([](Form2& w) { w.Mois_Display(2001, 4); }); }},
-        {"day sheet", [] { return PictureOf<Form3>([](Form3& w) { w.Select_Day3(Easter2001); }); }},
-        {"first names", [] { return PictureOf<Form4>([](Form4& w) {
-                                 w.Display_fete_list(QStringLiteral("JEAN*"), 0, -1, -1, -1);
+        {"month view", [] { return PictureOf<MonthWindow>([](MonthWindow& w) { w.Mois_Display(2001, 4); }); }},
+        {"day sheet", [] { return PictureOf<DaySheet>([](DaySheet& w) { w.showDay(Easter2001); }); }},
+        {"first names", [] { return PictureOf<FirstNamesWindow>([](FirstNamesWindow& w) {
+                                 w.ListFirstNames(QStringLiteral("JEAN*"), 0, -1, -1, -1);
                              }); }},
-        {"statistics", [] { return PictureOf<Form5>([](Form5& w) { w.Display_Stat(StatYearRequest{2001}); }); }},
-        {"day list", [] { return PictureOf<Form6>([](Form6& w) {
+        {"statistics", [] { return PictureOf<StatisticsWindow>([](StatisticsWindow& w) { w.ShowStatistics(StatYearRequest{2001}); }); }},
+        {"day list", [] { return PictureOf<DayListWindow>([](DayListWindow& w) {
                               w.Display_Detail_Stat(StatYearRequest{2001}, SC_WeekEnd);
                           }); }},
-        {"today strip", [] { return PictureOf<Form7>([](Form7& w) { w.Display_Today(); }); }},
+        {"today strip", [] { return PictureOf<TodayStrip>([](TodayStrip& w) { w.ShowToday(); }); }},
         // Not the help viewer: its page looks the same under every desktop, but the long
         // page is laid out on timers and its scroll bar's thumb ends a few pixels apart
         // from one run to the next, whatever the desktop.
@@ -202,9 +202,9 @@ TEST_F(WindowLookTest, NoWindowChangesUnderADarkThemeOrALargeSystemFont)
 TEST_F(WindowLookTest, EveryListTitleFitsItsColumn)
 {
     QApplication::setFont(LargeFont());
-    Form4 names;
-    names.Display_fete_list(QStringLiteral("*"), 0, -1, -1, -1);
-    Form6 days;
+    FirstNamesWindow names;
+    names.ListFirstNames(QStringLiteral("*"), 0, -1, -1, -1);
+    DayListWindow days;
     days.Display_Detail_Stat(StatYearRequest{2001}, SC_WeekEnd);
     for (QTreeView* list : {names.findChild<QTreeView*>(), days.findChild<QTreeView*>()}) {
         ASSERT_NE(list, nullptr);

@@ -49,10 +49,10 @@ const QColor SheetColor(222, 254, 253);
 // Client area, panels and the height the window frame adds to them, in twips.
 constexpr double ClientWidth = 3495;
 constexpr double ClientHeight = 5265;
-const double Frame32Height = PlaceOf(DaySheetControls, "Frame32").box.height;
-const double Frame31Height = PlaceOf(DaySheetControls, "Frame31").box.height;
+const double ReferencePanelHeight = PlaceOf(DaySheetControls, "Frame32").box.height;
+const double SheetPanelHeight = PlaceOf(DaySheetControls, "Frame31").box.height;
 constexpr double FrameAllowance = 700;  // outer height less the panels
-const double OuterLessClient = FrameAllowance + Frame32Height + Frame31Height - ClientHeight;
+const double OuterLessClient = FrameAllowance + ReferencePanelHeight + SheetPanelHeight - ClientHeight;
 
 // The curve box: 1 unit per twip across, 1 unit per 0.9375 twip down.
 constexpr double BiorTwipsPerUnitY = 0.9375;
@@ -73,7 +73,7 @@ void SetTextColor(QWidget* widget, const QColor& color)
 
 } // namespace
 
-Form3::Form3(QWidget* parent)
+DaySheet::DaySheet(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     // The window's default font, which Sem3 keeps.
@@ -100,7 +100,7 @@ Form3::Form3(QWidget* parent)
     // elsewhere on the sheet takes it back (the window accepts the focus of a click): in
     // the box Space types a blank, elsewhere it shows or hides the today strip. After the
     // style sheet, whose polish gives a text box its usual policy again.
-    m_delta3->setFocusPolicy(Qt::ClickFocus);
+    m_differenceBox->setFocusPolicy(Qt::ClickFocus);
     setFocusPolicy(Qt::ClickFocus);
 
     new KeyPreview(this, {
@@ -112,24 +112,24 @@ Form3::Form3(QWidget* parent)
 
 // Destroying the window takes the focus from the difference box: its "editing finished"
 // must not reach a sheet that is half destroyed.
-Form3::~Form3()
+DaySheet::~DaySheet()
 {
-    m_delta3->disconnect(this);
+    m_differenceBox->disconnect(this);
 }
 
-void ConnectDaySheet(QObject* owner, LazyWindow<Form3>& sheet)
+void ConnectDaySheet(QObject* owner, LazyWindow<DaySheet>& sheet)
 {
     WindowHub& hub = Windows();
-    hub.ShowOnDaySheet.connect(owner, [&sheet](DayNumber dd) { sheet.get().Select_Day3(dd); });
+    hub.ShowOnDaySheet.connect(owner, [&sheet](DayNumber dd) { sheet.get().showDay(dd); });
     hub.DaySheetVisible.connect(owner, [&sheet] { return sheet.isVisible(); });
     hub.ShownDay.connect(owner, [&sheet] {
-        const Form3* window = sheet.ifMade();
+        const DaySheet* window = sheet.ifMade();
         return window ? window->shownDay() : DayNumber{0};
     });
     hub.DaySheetWindow.connect(owner, [&sheet]() -> QWidget* { return sheet.ifMade(); });
 }
 
-QLabel* Form3::addLabel(QWidget* container, const char* name)
+QLabel* DaySheet::addLabel(QWidget* container, const char* name)
 {
     auto* label = new QLabel(container);
     label->setObjectName(QString::fromLatin1(name));
@@ -140,47 +140,47 @@ QLabel* Form3::addLabel(QWidget* container, const char* name)
     return label;
 }
 
-void Form3::onMouseDown(QWidget* control, MouseDownHandler handler)
+void DaySheet::onMouseDown(QWidget* control, MouseDownHandler handler)
 {
     m_mouseDown[control] = std::move(handler);
     control->installEventFilter(this);
 }
 
-void Form3::createControls()
+void DaySheet::createControls()
 {
     // The reference panel.
-    m_frame32 = new QGroupBox(QStringLiteral("Date de référence"), this);
-    m_frame32->setObjectName(QStringLiteral("Frame32"));
-    PlaceFromTable(m_frame32, "Frame32");
-    m_frame32->installEventFilter(this);
+    m_referencePanel = new QGroupBox(QStringLiteral("Date de référence"), this);
+    m_referencePanel->setObjectName(QStringLiteral("Frame32"));
+    PlaceFromTable(m_referencePanel, "Frame32");
+    m_referencePanel->installEventFilter(this);
 
-    m_ref3 = addLabel(m_frame32, "Ref3");
-    m_ref3->installEventFilter(this);
+    m_referenceLabel = addLabel(m_referencePanel, "Ref3");
+    m_referenceLabel->installEventFilter(this);
 
-    m_frame33 = new QGroupBox(m_frame32);
-    m_frame33->setObjectName(QStringLiteral("Frame33"));
-    PlaceFromTable(m_frame33, "Frame33");
-    onMouseDown(m_frame33, [this](int button, QPoint) { frame33MouseDown(button); });
+    m_differencePanel = new QGroupBox(m_referencePanel);
+    m_differencePanel->setObjectName(QStringLiteral("Frame33"));
+    PlaceFromTable(m_differencePanel, "Frame33");
+    onMouseDown(m_differencePanel, [this](int button, QPoint) { differencePanelMouseDown(button); });
 
-    m_delta3 = new QLineEdit(m_frame33);
-    m_delta3->setObjectName(QStringLiteral("Delta3"));
-    m_delta3->setFrame(false);
-    m_delta3->setAlignment(Qt::AlignCenter);
-    m_delta3->setMaxLength(15);
-    m_delta3->setAccessibleName(QStringLiteral("Écart avec la date de référence"));
-    PlaceFromTable(m_delta3, "Delta3");
-    connect(m_delta3, &QLineEdit::textChanged, this, [this] { deltaChanged(); });
+    m_differenceBox = new QLineEdit(m_differencePanel);
+    m_differenceBox->setObjectName(QStringLiteral("Delta3"));
+    m_differenceBox->setFrame(false);
+    m_differenceBox->setAlignment(Qt::AlignCenter);
+    m_differenceBox->setMaxLength(15);
+    m_differenceBox->setAccessibleName(QStringLiteral("Écart avec la date de référence"));
+    PlaceFromTable(m_differenceBox, "Delta3");
+    connect(m_differenceBox, &QLineEdit::textChanged, this, [this] { deltaChanged(); });
     // Leaving the box or Enter: what was typed is written again in the box's own form.
-    connect(m_delta3, &QLineEdit::editingFinished, this,
+    connect(m_differenceBox, &QLineEdit::editingFinished, this,
             [this] { writeOwnForm(m_shownDay); });
 
     // The sheet panel. Later controls lie over earlier ones: the moon and the curves over
     // the year, the clickable bridge place over the bridge picture, the icons on top.
-    m_frame31 = new QGroupBox(this);
-    m_frame31->setObjectName(QStringLiteral("Frame31"));
-    PlaceFromTable(m_frame31, "Frame31");
-    m_frame31->installEventFilter(this);
-    m_frame31->setAccessibleName(QStringLiteral("Feuille du jour"));
+    m_sheetPanel = new QGroupBox(this);
+    m_sheetPanel->setObjectName(QStringLiteral("Frame31"));
+    PlaceFromTable(m_sheetPanel, "Frame31");
+    m_sheetPanel->installEventFilter(this);
+    m_sheetPanel->setAccessibleName(QStringLiteral("Feuille du jour"));
 
     const auto byDay = [this](int button, QPoint) {
         goTo(UnitTarget(SheetUnit::Day, m_shownDay, StepOfButton(button)));
@@ -189,59 +189,59 @@ void Form3::createControls()
         goTo(UnitTarget(SheetUnit::Week, m_shownDay, StepOfButton(button)));
     };
 
-    m_jour3 = addLabel(m_frame31, "Jour3");
-    m_jour3->setFont(ArialFont(63.75, true));
-    SetTextColor(m_jour3, QColor(255, 0, 0));
-    onMouseDown(m_jour3, byDay);
+    m_dayLabel = addLabel(m_sheetPanel, "Jour3");
+    m_dayLabel->setFont(ArialFont(63.75, true));
+    SetTextColor(m_dayLabel, QColor(255, 0, 0));
+    onMouseDown(m_dayLabel, byDay);
 
-    m_jourSem3 = addLabel(m_frame31, "JourSem3");
-    m_jourSem3->setFont(ArialFont(18, true));
-    onMouseDown(m_jourSem3, byWeek);
+    m_weekdayLabel = addLabel(m_sheetPanel, "JourSem3");
+    m_weekdayLabel->setFont(ArialFont(18, true));
+    onMouseDown(m_weekdayLabel, byWeek);
 
-    m_mois3 = addLabel(m_frame31, "Mois3");
-    m_mois3->setFont(ArialFont(13.5, true));
-    onMouseDown(m_mois3, [this](int button, QPoint) {
+    m_monthLabel = addLabel(m_sheetPanel, "Mois3");
+    m_monthLabel->setFont(ArialFont(13.5, true));
+    onMouseDown(m_monthLabel, [this](int button, QPoint) {
         goTo(UnitTarget(SheetUnit::Month, m_shownDay, StepOfButton(button)));
     });
 
-    m_an3 = addLabel(m_frame31, "An3");
-    m_an3->setFont(ArialFont(14.25));
-    onMouseDown(m_an3, [this](int button, QPoint) {
+    m_yearLabel = addLabel(m_sheetPanel, "An3");
+    m_yearLabel->setFont(ArialFont(14.25));
+    onMouseDown(m_yearLabel, [this](int button, QPoint) {
         goTo(UnitTarget(SheetUnit::Year, m_shownDay, StepOfButton(button)));
     });
 
-    m_fete3 = addLabel(m_frame31, "Fete3");
-    m_fete3->setFont(ArialFont(14.25, true));
-    onMouseDown(m_fete3, [this](int button, QPoint pos) { nameSearch(button, pos); });
+    m_dayNameLabel = addLabel(m_sheetPanel, "Fete3");
+    m_dayNameLabel->setFont(ArialFont(14.25, true));
+    onMouseDown(m_dayNameLabel, [this](int button, QPoint pos) { nameSearch(button, pos); });
 
-    m_cnt3 = addLabel(m_frame31, "Cnt3");
-    m_cnt3->setFont(ArialFont(9.75, false, true));
-    onMouseDown(m_cnt3, byDay);
+    m_dayCountLabel = addLabel(m_sheetPanel, "Cnt3");
+    m_dayCountLabel->setFont(ArialFont(9.75, false, true));
+    onMouseDown(m_dayCountLabel, byDay);
 
-    m_sem3 = addLabel(m_frame31, "Sem3");
-    onMouseDown(m_sem3, byWeek);
+    m_weekLabel = addLabel(m_sheetPanel, "Sem3");
+    onMouseDown(m_weekLabel, byWeek);
 
     for (int i = 0; i < 2; ++i)
-        m_pont3[i] = addLabel(m_frame31, i == 0 ? "Pont3_0" : "Pont3_1");
-    m_pont3[0]->setPixmap(QPixmap::fromImage(BridgePicture(TwipsToPixels(405))));
-    m_pont3[1]->setToolTip(QStringLiteral("Pont."));
-    for (QLabel* pont : m_pont3)
+        m_bridgeLabels[i] = addLabel(m_sheetPanel, i == 0 ? "Pont3_0" : "Pont3_1");
+    m_bridgeLabels[0]->setPixmap(QPixmap::fromImage(BridgePicture(TwipsToPixels(405))));
+    m_bridgeLabels[1]->setToolTip(QStringLiteral("Pont."));
+    for (QLabel* pont : m_bridgeLabels)
         pont->setAccessibleName(QStringLiteral("Pont"));
-    onMouseDown(m_pont3[1], [this](int button, QPoint) { Seek_Day3(2, button); });
+    onMouseDown(m_bridgeLabels[1], [this](int button, QPoint) { seekMarkedDay(2, button); });
 
-    m_lune3 = new SurfaceWidget(m_frame31);
-    m_lune3->setObjectName(QStringLiteral("Lune3"));
-    PlaceFromTable(m_lune3, "Lune3");
-    m_lune3->setBackColor(SheetColor);
+    m_moon = new SurfaceWidget(m_sheetPanel);
+    m_moon->setObjectName(QStringLiteral("Lune3"));
+    PlaceFromTable(m_moon, "Lune3");
+    m_moon->setBackColor(SheetColor);
     // The crescents are cut out with the fill colour: the sheet's, so that they show.
-    m_lune3->surface().setFillColor(SheetColor);
-    m_lune3->setToolTip(QString::fromUtf8(MoonTipDefault));
-    m_lune3->setAccessibleName(QStringLiteral("Phase de la lune"));
-    onMouseDown(m_lune3, [this](int button, QPoint) {
+    m_moon->surface().setFillColor(SheetColor);
+    m_moon->setToolTip(QString::fromUtf8(MoonTipDefault));
+    m_moon->setAccessibleName(QStringLiteral("Phase de la lune"));
+    onMouseDown(m_moon, [this](int button, QPoint) {
         goTo(MoonPhaseTarget(m_shownDay, StepOfButton(button)));
     });
 
-    m_bior = new SurfaceWidget(m_frame31);
+    m_bior = new SurfaceWidget(m_sheetPanel);
     m_bior->setObjectName(QStringLiteral("Bior"));
     PlaceFromTable(m_bior, "Bior");
     m_bior->setBackColor(SheetColor);
@@ -254,42 +254,42 @@ void Form3::createControls()
     // Corners: top left, top right, bottom left, bottom right.
     for (int i = 0; i < 4; ++i) {
         const std::string name = "Ikon_" + std::to_string(i);
-        m_ikon[i] = addLabel(m_frame31, name.c_str());
+        m_ikon[i] = addLabel(m_sheetPanel, name.c_str());
         m_ikon[i]->setAccessibleName(QStringLiteral("Icône du jour"));
-        onMouseDown(m_ikon[i], [this](int button, QPoint) { Seek_Day3(1, button); });
+        onMouseDown(m_ikon[i], [this](int button, QPoint) { seekMarkedDay(1, button); });
     }
 }
 
-void Form3::Select_Day3(DayNumber dd)
+void DaySheet::showDay(DayNumber dd)
 {
     if (m_illustrations->mode() == IllustrationIcons)
-        Windows().Extract_Icons(ExtractUnpack);
+        Windows().ExtractIcons(ExtractUnpack);
     LabelIconSlot corner(m_ikon[0]);
     DayInfo info;
     info.IconTarget = &corner;
     FillDayInfo(dd, TheCalendar().context(), info);
 
     if (Windows().FirstNamesVisible())
-        Windows().Display_fete_list(QString(), 0, info.Day, info.Month, info.Year);
+        Windows().ListFirstNames(QString(), 0, info.Day, info.Month, info.Year);
 
     show();
 
     const DaySheetLayout sheet = LayOutDaySheet(info, dd, Windows().ReferenceDay());
     const DayCell& day = sheet.cells.front();
-    m_mois3->setText(QString::fromStdString(sheet.month));
+    m_monthLabel->setText(QString::fromStdString(sheet.month));
     setWindowTitle(QString::fromStdString(sheet.caption));
-    m_an3->setText(QString::fromStdString(sheet.year));
+    m_yearLabel->setText(QString::fromStdString(sheet.year));
 
     const QColor color = ColorOf(day.color);
-    SetTextColor(m_jourSem3, color);
-    m_jourSem3->setText(QString::fromStdString(sheet.weekday));
-    m_jour3->setText(QString::fromStdString(sheet.dayNumber));
+    SetTextColor(m_weekdayLabel, color);
+    m_weekdayLabel->setText(QString::fromStdString(sheet.weekday));
+    m_dayLabel->setText(QString::fromStdString(sheet.dayNumber));
 
-    QFont feteFont = m_fete3->font();
+    QFont feteFont = m_dayNameLabel->font();
     feteFont.setItalic((day.marks & MarkFeast) != 0);
-    m_fete3->setFont(feteFont);
-    m_fete3->setText(QString::fromStdString(sheet.label));
-    SetTextColor(m_fete3, color);
+    m_dayNameLabel->setFont(feteFont);
+    m_dayNameLabel->setText(QString::fromStdString(sheet.label));
+    SetTextColor(m_dayNameLabel, color);
 
     // The day's icon in all four corners, or in none.
     for (std::size_t i = 1; i < m_ikon.size(); ++i) {
@@ -306,29 +306,29 @@ void Form3::Select_Day3(DayNumber dd)
         DrawBiorCurves(m_bior->surface(), dd, Windows().ReferenceDay());
     m_bior->update();
 
-    setWindowIcon(Image1(info.PhaseEighth));
+    setWindowIcon(MoonIcon(info.PhaseEighth));
 
-    m_lune3->surface().clear();
+    m_moon->surface().clear();
     if (day.moonPhase != 0) {
-        Moon_Glyph(m_lune3->surface(), 400, 200, 150, day.moonPhase, 0, 0);
-        m_lune3->setToolTip(QString::fromStdString(info.PhaseTime));
+        Moon_Glyph(m_moon->surface(), 400, 200, 150, day.moonPhase, 0, 0);
+        m_moon->setToolTip(QString::fromStdString(info.PhaseTime));
     } else {
-        m_lune3->setToolTip(QString::fromUtf8(MoonTipDefault));
+        m_moon->setToolTip(QString::fromUtf8(MoonTipDefault));
     }
-    m_lune3->update();
+    m_moon->update();
 
-    m_cnt3->setText(QString::fromStdString(sheet.counts));
-    m_sem3->setText(QString::fromStdString(sheet.week));
-    m_pont3[0]->setVisible((day.marks & MarkBridge) != 0);
-    m_ref3->setText(QString::fromStdString(sheet.reference));
+    m_dayCountLabel->setText(QString::fromStdString(sheet.counts));
+    m_weekLabel->setText(QString::fromStdString(sheet.week));
+    m_bridgeLabels[0]->setVisible((day.marks & MarkBridge) != 0);
+    m_referenceLabel->setText(QString::fromStdString(sheet.reference));
 
     if (!m_keepTyped)
         writeOwnForm(dd);
     m_shownDay = dd;
-    Delta_Caption3();
+    captionDifference();
 }
 
-void Form3::goTo(std::optional<DayNumber> target)
+void DaySheet::goTo(std::optional<DayNumber> target)
 {
     if (!target)
         return;
@@ -336,7 +336,7 @@ void Form3::goTo(std::optional<DayNumber> target)
     Change_Day(*target);
 }
 
-void Form3::Seek_Day3(int kind, int button)
+void DaySheet::seekMarkedDay(int kind, int button)
 {
     // Kind 1 only asks whether a picture is there; what the sheet shows stays.
     const auto hasIcon = [](const YearTables& year, int day, int month) {
@@ -349,7 +349,7 @@ void Form3::Seek_Day3(int kind, int button)
         Change_Day(*found);
 }
 
-void Form3::nameSearch(int button, QPoint pos)
+void DaySheet::nameSearch(int button, QPoint pos)
 {
     const CivilDate shown = DateOfDayNumber(m_shownDay);
     if (!Windows().FirstNamesVisible()) {
@@ -357,11 +357,11 @@ void Form3::nameSearch(int button, QPoint pos)
         const QString date = QLocale(QLocale::French).toString(QDate(2000, shown.month, shown.day),
                                                               QStringLiteral("d MMM"));
         Windows().ShowFirstNamesForDate(date);
-        Windows().Display_fete_list(QString(), -1, shown.day, shown.month, shown.year);
+        Windows().ListFirstNames(QString(), -1, shown.day, shown.month, shown.year);
         return;
     }
     const std::string name =
-        NameAtHalf(m_fete3->text().toStdString(), pos.y() < m_fete3->height() / 2.0);
+        NameAtHalf(m_dayNameLabel->text().toStdString(), pos.y() < m_dayNameLabel->height() / 2.0);
     const NameSearchResult found =
         NameSearchTarget(m_shownDay, StepOfButton(button), name, TheCalendar().context());
     switch (found.status) {
@@ -377,7 +377,7 @@ void Form3::nameSearch(int button, QPoint pos)
     }
 }
 
-void Form3::showReadout(QPoint pos)
+void DaySheet::showReadout(QPoint pos)
 {
     if (m_illustrations->mode() != IllustrationBiorhythms)
         return;
@@ -391,7 +391,7 @@ void Form3::showReadout(QPoint pos)
         QToolTip::showText(m_bior->mapToGlobal(pos), text, m_bior);
 }
 
-void Form3::toggleBiorhythms()
+void DaySheet::toggleBiorhythms()
 {
     const bool wasOn = m_illustrations->mode() == IllustrationBiorhythms;
     m_illustrations->setMode(IllustrationAfterBiorhythmKey(m_illustrations->mode()));
@@ -402,50 +402,50 @@ void Form3::toggleBiorhythms()
     if (Windows().MonthViewVisible())
         Windows().ShowMonth(std::nullopt);
     if (isVisible())
-        Select_Day3(m_shownDay);
+        showDay(m_shownDay);
 }
 
 // The difference panel.
 
-void Form3::Delta_Caption3()
+void DaySheet::captionDifference()
 {
     const QString caption =
         QString::fromStdString(DeltaCaption(m_deltaMode, Windows().ReferenceDay(), m_shownDay));
-    m_frame33->setTitle(caption);
+    m_differencePanel->setTitle(caption);
     // Without a caption (the reference day shown) the panel still has a name.
-    m_frame33->setAccessibleName(caption.isEmpty() ? QStringLiteral("Écart") : caption);
+    m_differencePanel->setAccessibleName(caption.isEmpty() ? QStringLiteral("Écart") : caption);
 }
 
-QString Form3::deltaText(DayNumber dd) const
+QString DaySheet::deltaText(DayNumber dd) const
 {
     const DayNumber ref = Windows().ReferenceDay();
     return dd == ref ? QString() : QString::fromStdString(FormatDelta(m_deltaMode, ref, dd));
 }
 
-void Form3::writeOwnForm(DayNumber dd)
+void DaySheet::writeOwnForm(DayNumber dd)
 {
-    m_filling3 = true;
-    m_delta3->setText(deltaText(dd));
-    m_filling3 = false;
+    m_filling = true;
+    m_differenceBox->setText(deltaText(dd));
+    m_filling = false;
 }
 
-void Form3::writeDelta(const QString& text)
+void DaySheet::writeDelta(const QString& text)
 {
     const bool wasWriting = std::exchange(m_writingDelta, true);
-    m_delta3->setText(text);
+    m_differenceBox->setText(text);
     m_writingDelta = wasWriting;
 }
 
-void Form3::deltaChanged()
+void DaySheet::deltaChanged()
 {
-    if (m_filling3)
+    if (m_filling)
         return;
-    Delta_Caption3();
+    captionDifference();
     // A person types a difference from left to right: while the text reads as one, or
     // begins one, the sheet follows it and the box keeps what was typed.
     const bool typed = !m_writingDelta;
     const DayNumber ref = Windows().ReferenceDay();
-    const std::string text = m_delta3->text().toStdString();
+    const std::string text = m_differenceBox->text().toStdString();
     const DeltaEntry entry = ReadDelta(m_deltaMode, text, ref);
     DayNumber target = 0;
     switch (entry.status) {
@@ -477,7 +477,7 @@ void Form3::deltaChanged()
     }
 }
 
-void Form3::frame33MouseDown(int button)
+void DaySheet::differencePanelMouseDown(int button)
 {
     m_deltaMode = (m_deltaMode + (button == 1 ? 1 : -1) + 3) % 3;
     // The change handler sets the caption and goes to the day the text names.
@@ -485,7 +485,7 @@ void Form3::frame33MouseDown(int button)
         QString::fromStdString(FormatDelta(m_deltaMode, Windows().ReferenceDay(), m_shownDay)));
 }
 
-void Form3::ref3Click()
+void DaySheet::referenceClick()
 {
     const DayNumber old = Windows().ReferenceDay();
     if (!IsInWorkingRange(old))
@@ -496,51 +496,51 @@ void Form3::ref3Click()
 
 // Panels.
 
-void Form3::frameClick(QGroupBox* clicked)
+void DaySheet::frameClick(QGroupBox* clicked)
 {
-    QGroupBox* other = clicked == m_frame32 ? m_frame31 : m_frame32;
+    QGroupBox* other = clicked == m_referencePanel ? m_sheetPanel : m_referencePanel;
     other->setVisible(!other->isVisibleTo(this));
-    Arrange_Frames3();
+    arrangePanels();
 }
 
-void Form3::backgroundClick()
+void DaySheet::backgroundClick()
 {
-    if (m_frame31->isVisibleTo(this) != m_frame32->isVisibleTo(this)) {
-        m_frame31->show();
-        m_frame32->show();
-    } else if (m_frameCycle3 == 1) {
-        m_frame32->hide();
-        m_frameCycle3 = 2;
+    if (m_sheetPanel->isVisibleTo(this) != m_referencePanel->isVisibleTo(this)) {
+        m_sheetPanel->show();
+        m_referencePanel->show();
+    } else if (m_panelCycle == 1) {
+        m_referencePanel->hide();
+        m_panelCycle = 2;
     } else {
-        m_frame31->hide();
-        m_frameCycle3 = 1;
+        m_sheetPanel->hide();
+        m_panelCycle = 1;
     }
-    Arrange_Frames3();
+    arrangePanels();
 }
 
-void Form3::Arrange_Frames3()
+void DaySheet::arrangePanels()
 {
-    const bool show32 = m_frame32->isVisibleTo(this);
-    const bool show31 = m_frame31->isVisibleTo(this);
+    const bool show32 = m_referencePanel->isVisibleTo(this);
+    const bool show31 = m_sheetPanel->isVisibleTo(this);
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
-        const double height = FrameAllowance - OuterLessClient + (show32 ? Frame32Height : 0)
-                              + (show31 ? Frame31Height : 0);
+        const double height = FrameAllowance - OuterLessClient + (show32 ? ReferencePanelHeight : 0)
+                              + (show31 ? SheetPanelHeight : 0);
         setFixedSize(TwipsToPixels(ClientWidth), TwipsToPixels(height));
     }
-    const int upper = std::min(m_frame32->y(), m_frame31->y());
-    const int lower = std::max(m_frame32->y(), m_frame31->y());
+    const int upper = std::min(m_referencePanel->y(), m_sheetPanel->y());
+    const int lower = std::max(m_referencePanel->y(), m_sheetPanel->y());
     if (show32) {
-        m_frame32->move(m_frame32->x(), upper);
-        m_frame31->move(m_frame31->x(), lower);
+        m_referencePanel->move(m_referencePanel->x(), upper);
+        m_sheetPanel->move(m_sheetPanel->x(), lower);
     } else if (show31) {
-        m_frame31->move(m_frame31->x(), upper);
-        m_frame32->move(m_frame32->x(), lower);
+        m_sheetPanel->move(m_sheetPanel->x(), upper);
+        m_referencePanel->move(m_referencePanel->x(), lower);
     }
 }
 
 // Mouse.
 
-bool Form3::eventFilter(QObject* watched, QEvent* event)
+bool DaySheet::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (watched == m_bior && type == QEvent::MouseMove) {
@@ -559,14 +559,14 @@ bool Form3::eventFilter(QObject* watched, QEvent* event)
     auto* widget = static_cast<QWidget*>(watched);
 
     // The frames and the reference date answer a click: a left press and release on them.
-    if (watched == m_frame31 || watched == m_frame32 || watched == m_ref3) {
+    if (watched == m_sheetPanel || watched == m_referencePanel || watched == m_referenceLabel) {
         if (press) {
             m_pressedFrame = watched;
         } else if (m_pressedFrame == watched && mouse->button() == Qt::LeftButton
                    && widget->rect().contains(mouse->position().toPoint())) {
             m_pressedFrame = nullptr;
-            if (watched == m_ref3)
-                ref3Click();
+            if (watched == m_referenceLabel)
+                referenceClick();
             else
                 frameClick(static_cast<QGroupBox*>(widget));
         }
@@ -584,13 +584,13 @@ bool Form3::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-void Form3::mousePressEvent(QMouseEvent* event)
+void DaySheet::mousePressEvent(QMouseEvent* event)
 {
     m_backgroundPressed = true;
     event->accept();
 }
 
-void Form3::mouseReleaseEvent(QMouseEvent* event)
+void DaySheet::mouseReleaseEvent(QMouseEvent* event)
 {
     if (m_backgroundPressed && event->button() == Qt::LeftButton
         && rect().contains(event->position().toPoint()))
@@ -600,39 +600,39 @@ void Form3::mouseReleaseEvent(QMouseEvent* event)
 
 // Keys: the window sees them before its controls.
 
-void Form3::keyDown(int& keyCode, int shift)
+void DaySheet::keyDown(int& keyCode, int shift)
 {
     if (HandleCloseKey(this, keyCode, shift, [this] { close(); }))
         return;
     // In the difference box Space types a blank, which the box's forms hold.
-    if (SharedKeyOf(keyCode) == SharedKey::TodayStrip && QApplication::focusWidget() != m_delta3) {
-        Windows().Toggle_Today();
+    if (SharedKeyOf(keyCode) == SharedKey::TodayStrip && QApplication::focusWidget() != m_differenceBox) {
+        Windows().ToggleTodayStrip();
         keyCode = 0;
     }
 }
 
-void Form3::keyPress(int& keyAscii)
+void DaySheet::keyPress(int& keyAscii)
 {
     if (SharedKeyOf(keyAscii) == SharedKey::Quit) {
         Windows().Quit();
         return;
     }
-    if (QApplication::focusWidget() == m_delta3)
-        Delta_Caption3();
+    if (QApplication::focusWidget() == m_differenceBox)
+        captionDifference();
 }
 
-void Form3::keyUp(int& keyCode)
+void DaySheet::keyUp(int& keyCode)
 {
     const DayNumber shown = m_shownDay;
     switch (SharedKeyOf(keyCode)) {
     case SharedKey::Help:
-        Windows().Show_Help(QStringLiteral("jour"));
+        Windows().ShowHelp(QStringLiteral("jour"));
         return;
     case SharedKey::FirstNames:
         Windows().OpenFirstNames();
         return;
     case SharedKey::Statistics:
-        Windows().Display_Stat(StatDaysRequest{std::min(shown, Windows().ReferenceDay()),
+        Windows().ShowStatistics(StatDaysRequest{std::min(shown, Windows().ReferenceDay()),
                                                std::max(shown, Windows().ReferenceDay())});
         BringToFront(Windows().StatisticsWindow());
         return;
@@ -652,13 +652,13 @@ void Form3::keyUp(int& keyCode)
         toggleBiorhythms();
         break;
     case KeyCodes::Insert:
-        if (Windows().Marker_Present() && AskOkCancel(QStringLiteral("Chargement icônes ?"), this))
-            Windows().Build_Icon_Store();
+        if (Windows().IconMarkerPresent() && AskOkCancel(QStringLiteral("Chargement icônes ?"), this))
+            Windows().BuildIconStore();
         break;
     case KeyCodes::Delete:
     case KeyCodes::KeypadDecimal:
-        if (Windows().Marker_Present() && AskOkCancel(QStringLiteral("Mise à plat icônes ?"), this))
-            Windows().Extract_Icons(ExtractFlatten);
+        if (Windows().IconMarkerPresent() && AskOkCancel(QStringLiteral("Mise à plat icônes ?"), this))
+            Windows().ExtractIcons(ExtractFlatten);
         break;
     default:
         break;

@@ -21,23 +21,23 @@ class SurfaceWidget;
 // moon, bridge mark, the day's icon in the corners), and above it the reference date with
 // the difference between the two. Almost every element moves the sheet through time: the
 // left button forward by the element's unit, any other button backward; every move ends
-// in Change_Day, which fills the sheet again through Select_Day3.
+// in Change_Day, which fills the sheet again through showDay.
 //
 // Controls carry their names as object names ("Jour3", "Delta3", "Ikon_0", "Pont3_1").
-class Form3 : public QWidget {
+class DaySheet : public QWidget {
     Q_OBJECT
 public:
-    explicit Form3(QWidget* parent = nullptr);
-    ~Form3() override;
+    explicit DaySheet(QWidget* parent = nullptr);
+    ~DaySheet() override;
 
     // Fills the sheet for dd and shows the window.
-    void Select_Day3(DayNumber dd);
+    void showDay(DayNumber dd);
     // Goes to the next (left button) or previous day with an icon (kind 1) or bridge day
     // (kind 2) within 366 days; nothing when there is none.
-    void Seek_Day3(int kind, int button);
+    void seekMarkedDay(int kind, int button);
     // The window's height and the panels' places after a panel was shown or hidden: the
     // visible panel at the top.
-    void Arrange_Frames3();
+    void arrangePanels();
 
     int deltaMode() const { return m_deltaMode; }
     // The illustrations the sheet draws: its own until the program hands it those it
@@ -65,7 +65,7 @@ private:
     void showReadout(QPoint pos);
     void toggleBiorhythms();
 
-    void Delta_Caption3();
+    void captionDifference();
     // The box's text for dd in the current form; empty when dd is the reference day.
     QString deltaText(DayNumber dd) const;
     // Writes the box in its own form for dd, its change handler kept out.
@@ -73,8 +73,8 @@ private:
     // Writes the box as the program does: the change handler reads the text at once.
     void writeDelta(const QString& text);
     void deltaChanged();
-    void frame33MouseDown(int button);
-    void ref3Click();
+    void differencePanelMouseDown(int button);
+    void referenceClick();
 
     void frameClick(QGroupBox* clicked);
     void backgroundClick();
@@ -84,28 +84,28 @@ private:
     void keyUp(int& keyCode);
 
     // Window state.
-    bool m_filling3 = false;  // Select_Day3 writes the difference box
+    bool m_filling = false;  // showDay writes the difference box
     bool m_writingDelta = false;  // the program, not the user, writes the difference box
     bool m_keepTyped = false;     // the sheet moves to a typed difference: the box keeps it
-    int m_frameCycle3 = 0;    // which panel the next background click hides: 1 or 2
+    int m_panelCycle = 0;    // which panel the next background click hides: 1 or 2
     int m_deltaMode = 0;      // DeltaModes
 
-    QGroupBox* m_frame31 = nullptr;
-    QGroupBox* m_frame32 = nullptr;
-    QGroupBox* m_frame33 = nullptr;
-    QLineEdit* m_delta3 = nullptr;
-    QLabel* m_ref3 = nullptr;
+    QGroupBox* m_sheetPanel = nullptr;
+    QGroupBox* m_referencePanel = nullptr;
+    QGroupBox* m_differencePanel = nullptr;
+    QLineEdit* m_differenceBox = nullptr;
+    QLabel* m_referenceLabel = nullptr;
     std::array<QLabel*, 4> m_ikon{};
-    QLabel* m_jourSem3 = nullptr;
-    QLabel* m_jour3 = nullptr;
-    QLabel* m_mois3 = nullptr;
-    std::array<QLabel*, 2> m_pont3{};
-    QLabel* m_an3 = nullptr;
-    SurfaceWidget* m_lune3 = nullptr;
+    QLabel* m_weekdayLabel = nullptr;
+    QLabel* m_dayLabel = nullptr;
+    QLabel* m_monthLabel = nullptr;
+    std::array<QLabel*, 2> m_bridgeLabels{};
+    QLabel* m_yearLabel = nullptr;
+    SurfaceWidget* m_moon = nullptr;
     SurfaceWidget* m_bior = nullptr;
-    QLabel* m_fete3 = nullptr;
-    QLabel* m_cnt3 = nullptr;
-    QLabel* m_sem3 = nullptr;
+    QLabel* m_dayNameLabel = nullptr;
+    QLabel* m_dayCountLabel = nullptr;
+    QLabel* m_weekLabel = nullptr;
 
     Illustrations m_ownIllustrations;
     Illustrations* m_illustrations = &m_ownIllustrations;
@@ -115,6 +115,6 @@ private:
     bool m_backgroundPressed = false;
 };
 
-// Puts the day sheet's entry points in the window hub: Select_Day3, which makes `sheet` on
+// Puts the day sheet's entry points in the window hub: showDay, which makes `sheet` on
 // first use, and DaySheetVisible. The entries are owned by `owner`, which holds `sheet`.
-void ConnectDaySheet(QObject* owner, LazyWindow<Form3>& sheet);
+void ConnectDaySheet(QObject* owner, LazyWindow<DaySheet>& sheet);

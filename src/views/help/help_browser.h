@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-// The help window's browser (Wb): it reads the pages and pictures of the manual itself,
+// The help window's browser: it reads the pages and pictures of the manual itself,
 // only those that help/manual_file.h accepts from the manual's folder; any other
 // resource a page names (a picture elsewhere, a device, a named pipe) stays empty.
 // The file a local address names.

@@ -63,21 +63,68 @@ void ShowMissingManual()
                        QString::fromStdString(ExpectedDataFile(ManualPath).string()))));
 }
 
+// Opens what a command link names and answers the window to bring to the front; none
+// for the preferences, which come forward by themselves.
+QWidget* OpenForCommand(WindowHub& hub, HelpCommand command)
+{
+    // The statistics of the year view's year, then the day list of their first row.
+    auto openDayList = [&hub] {
+        if (!hub.StatisticsVisible())
+            hub.OpenYearStatistics();
+        hub.ListStatisticsRow(SC_Days);
+    };
+
+    switch (command) {
+    case HelpCommand::YearView:
+        return hub.mainWindow;
+    case HelpCommand::MonthView:
+        hub.ShowMonth(std::nullopt);
+        return hub.MonthWindow();
+    case HelpCommand::DaySheet: {
+        const DayNumber shown = hub.ShownDay();
+        ShowAndSelectDay(shown != 0 ? shown : hub.ReferenceDay());
+        return hub.DaySheetWindow();
+    }
+    case HelpCommand::FirstNames:
+        hub.OpenFirstNames();
+        return hub.FirstNamesWindow();
+    case HelpCommand::Statistics:
+        hub.OpenYearStatistics();
+        return hub.StatisticsWindow();
+    case HelpCommand::DayList:
+        openDayList();
+        hub.ShowExportPanel(false);
+        return hub.DayListWindow();
+    case HelpCommand::ExportPanel:
+        if (!hub.DayListVisible())
+            openDayList();
+        hub.ShowExportPanel(true);
+        return hub.DayListWindow();
+    case HelpCommand::TodayStrip:
+        hub.ShowToday();
+        return hub.TodayWindow();
+    case HelpCommand::Preferences:
+        hub.ShowPreferences();
+        return nullptr;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-Form8::Form8(QWidget* parent)
+HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     setWindowTitle(QStringLiteral("AIDE"));
     UseFixedLook(this);
     setGeometry(TwipsRect(DesignLeft, DesignTop, DesignWidth, DesignHeight));
-    m_wb = new HelpBrowser(this);
-    m_wb->setObjectName(QStringLiteral("Wb"));
-    m_wb->setAccessibleName(QStringLiteral("Manuel"));
-    m_wb->setGeometry(TwipsRect(0, 0, 9255, 7575));
-    // Links come to Wb_BeforeNavigate; only those it lets go are followed.
-    m_wb->setOpenLinks(false);
-    connect(m_wb, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { linkClicked(link); });
+    m_browser = new HelpBrowser(this);
+    m_browser->setObjectName(QStringLiteral("Wb"));
+    m_browser->setAccessibleName(QStringLiteral("Manuel"));
+    m_browser->setGeometry(TwipsRect(0, 0, 9255, 7575));
+    // Links come to allowNavigation; only those it lets go are followed.
+    m_browser->setOpenLinks(false);
+    connect(m_browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { linkClicked(link); });
     new KeyPreview(this, KeyHandlers{
                              [this](int& keyCode, int shift) { keyDown(keyCode, shift); },
                              {},
@@ -85,42 +132,42 @@ Form8::Form8(QWidget* parent)
                          });
 }
 
-void Form8::showPage(const QUrl& page)
+void HelpWindow::showPage(const QUrl& page)
 {
     const std::filesystem::path folder = LocalPathOf(page).parent_path();
     std::optional<std::string> bytes = readPage(page, folder);
     if (!bytes)
         return;
-    m_wb->setManualFolder(folder);
-    m_wb->showReadPage(page, std::move(*bytes));
+    m_browser->setManualFolder(folder);
+    m_browser->showReadPage(page, std::move(*bytes));
     if (const QWidget* main = Windows().mainWindow)
         setWindowIcon(main->windowIcon());
     BringToFront(this);
 }
 
-void Form8::linkClicked(const QUrl& link)
+void HelpWindow::linkClicked(const QUrl& link)
 {
-    const QUrl target = m_wb->source().resolved(link);
+    const QUrl target = m_browser->source().resolved(link);
     if (std::optional<std::string> bytes = beforeNavigate(target))
-        m_wb->showReadPage(target, std::move(*bytes));
+        m_browser->showReadPage(target, std::move(*bytes));
 }
 
-bool Form8::Wb_BeforeNavigate(const QUrl& target)
+bool HelpWindow::allowNavigation(const QUrl& target)
 {
     return beforeNavigate(target).has_value();
 }
 
-std::optional<std::string> Form8::beforeNavigate(const QUrl& target)
+std::optional<std::string> HelpWindow::beforeNavigate(const QUrl& target)
 {
     const bool inManualFolder =
-        target.isLocalFile() && IsInManualFolder(m_wb->manualFolder(), LocalPathOf(target));
+        target.isLocalFile() && IsInManualFolder(m_browser->manualFolder(), LocalPathOf(target));
     const HelpNavigation navigation =
         ClassifyHelpAddress(target.toString().toStdString(), inManualFolder);
     switch (navigation.action) {
     case HelpLinkAction::Show:
         if (!target.isLocalFile())
             break;  // no scheme, and no page to resolve it against
-        return readPage(target, m_wb->manualFolder());
+        return readPage(target, m_browser->manualFolder());
     case HelpLinkAction::Command:
         runCommand(*navigation.command);
         return std::nullopt;
@@ -138,7 +185,7 @@ std::optional<std::string> Form8::beforeNavigate(const QUrl& target)
     return std::nullopt;
 }
 
-std::optional<std::string> Form8::readPage(const QUrl& page, const std::filesystem::path& folder)
+std::optional<std::string> HelpWindow::readPage(const QUrl& page, const std::filesystem::path& folder)
 {
     ManualFile file = ReadManualFile(folder, LocalPathOf(page));
     if (file.refusal.empty())
@@ -147,60 +194,12 @@ std::optional<std::string> Form8::readPage(const QUrl& page, const std::filesyst
     return std::nullopt;
 }
 
-void Form8::runCommand(HelpCommand command)
+void HelpWindow::runCommand(HelpCommand command)
 {
-    WindowHub& hub = Windows();
-    // The statistics of the year view's year, then the day list of their first row.
-    auto openDayList = [&hub] {
-        if (!hub.StatisticsVisible())
-            hub.OpenYearStatistics();
-        hub.ListStatisticsRow(SC_Days);
-    };
-
-    switch (command) {
-    case HelpCommand::YearView:
-        BringToFront(hub.mainWindow);
-        break;
-    case HelpCommand::MonthView:
-        hub.ShowMonth(std::nullopt);
-        BringToFront(hub.MonthWindow());
-        break;
-    case HelpCommand::DaySheet: {
-        const DayNumber shown = hub.ShownDay();
-        ShowAndSelectDay(shown != 0 ? shown : hub.ReferenceDay());
-        BringToFront(hub.DaySheetWindow());
-        break;
-    }
-    case HelpCommand::FirstNames:
-        hub.OpenFirstNames();
-        BringToFront(hub.FirstNamesWindow());
-        break;
-    case HelpCommand::Statistics:
-        hub.OpenYearStatistics();
-        BringToFront(hub.StatisticsWindow());
-        break;
-    case HelpCommand::DayList:
-        openDayList();
-        hub.ShowExportPanel(false);
-        BringToFront(hub.DayListWindow());
-        break;
-    case HelpCommand::ExportPanel:
-        if (!hub.DayListVisible())
-            openDayList();
-        hub.ShowExportPanel(true);
-        BringToFront(hub.DayListWindow());
-        break;
-    case HelpCommand::TodayStrip:
-        hub.Display_Today();
-        BringToFront(hub.TodayWindow());
-        break;
-    case HelpCommand::Preferences:
-        hub.ShowPreferences();
-        break;
-    }
+    BringToFront(OpenForCommand(Windows(), command));
 }
 
-void Form8::keyDown(int& keyCode, int shift)
+void HelpWindow::keyDown(int& keyCode, int shift)
 {
     if (HandleCloseKey(this, keyCode, shift, [this] { close(); }))
         return;
@@ -211,19 +210,19 @@ void Form8::keyDown(int& keyCode, int shift)
         return;
     if (keyCode == KeyCodes::Left || keyCode == KeyCodes::Right) {
         const int step = keyCode == KeyCodes::Left ? -1 : 1;
-        const QUrl page = m_wb->historyUrl(step);
+        const QUrl page = m_browser->historyUrl(step);
         if (!page.isEmpty()) {
-            if (std::optional<std::string> bytes = readPage(page, m_wb->manualFolder()))
-                m_wb->showHistoryPage(step, std::move(*bytes));
+            if (std::optional<std::string> bytes = readPage(page, m_browser->manualFolder()))
+                m_browser->showHistoryPage(step, std::move(*bytes));
         }
         keyCode = 0;
     } else if (keyCode == KeyCodes::Up) {
-        linkClicked(m_wb->historyUrl(-m_wb->backwardHistoryCount()));
+        linkClicked(m_browser->historyUrl(-m_browser->backwardHistoryCount()));
         keyCode = 0;
     }
 }
 
-void Form8::keyUp(int& keyCode)
+void HelpWindow::keyUp(int& keyCode)
 {
     // F1 goes back to the contents; Esc, which the browser leaves alone, ends the program.
     switch (SharedKeyOf(keyCode)) {
@@ -236,19 +235,19 @@ void Form8::keyUp(int& keyCode)
     }
 }
 
-void Form8::resizeEvent(QResizeEvent* event)
+void HelpWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const QRect outer = frameGeometry();
     const double height = PixelsToTwips(outer.height());
     const double width = PixelsToTwips(outer.width());
     if (height > BrowserHeightAllowance)
-        m_wb->resize(m_wb->width(), TwipsToPixels(height - BrowserHeightAllowance));
+        m_browser->resize(m_browser->width(), TwipsToPixels(height - BrowserHeightAllowance));
     if (width > BrowserWidthAllowance)
-        m_wb->resize(TwipsToPixels(width - BrowserWidthAllowance), m_wb->height());
+        m_browser->resize(TwipsToPixels(width - BrowserWidthAllowance), m_browser->height());
 }
 
-std::optional<QUrl> Form8::TopicPage(const QString& topic)
+std::optional<QUrl> HelpWindow::TopicPage(const QString& topic)
 {
     const std::optional<std::filesystem::path> manual = FindManual();
     if (!manual) {
@@ -260,7 +259,7 @@ std::optional<QUrl> Form8::TopicPage(const QString& topic)
     return page;
 }
 
-void Form8::Show_Help(LazyWindow<Form8>& help, const QString& topic)
+void HelpWindow::ShowHelp(LazyWindow<HelpWindow>& help, const QString& topic)
 {
     if (const std::optional<QUrl> page = TopicPage(topic))
         help.get().showPage(*page);
@@ -271,7 +270,7 @@ void SetManualFinder(ManualFinder finder)
     Finder() = std::move(finder);
 }
 
-void ConnectHelp(QObject* owner, LazyWindow<Form8>& help)
+void ConnectHelp(QObject* owner, LazyWindow<HelpWindow>& help)
 {
-    Windows().Show_Help.connect(owner, [&help](const QString& topic) { Form8::Show_Help(help, topic); });
+    Windows().ShowHelp.connect(owner, [&help](const QString& topic) { HelpWindow::ShowHelp(help, topic); });
 }

@@ -18,7 +18,7 @@ struct DrawnCell {
 
 class MonthDays : public PaintedItems {
 public:
-    explicit MonthDays(const Form2& view) : m_view(view) {}
+    explicit MonthDays(const MonthWindow& view) : m_view(view) {}
 
     QString listName() const override { return QStringLiteral("Jours"); }
     int count() const override { return int(cells().size()); }
@@ -58,12 +58,12 @@ private:
         return drawn;
     }
 
-    const Form2& m_view;
+    const MonthWindow& m_view;
 };
 
 }  // namespace
 
-std::unique_ptr<PaintedItems> MonthDayItems(const Form2& view)
+std::unique_ptr<PaintedItems> MonthDayItems(const MonthWindow& view)
 {
     return std::make_unique<MonthDays>(view);
 }

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-class Form2;
+class MonthWindow;
 class PaintedItems;
 
 // The drawn days of the month view for screen readers, row by row, each named with its
 // full date and what it is, in the cell a click on it selects.
-std::unique_ptr<PaintedItems> MonthDayItems(const Form2& view);
+std::unique_ptr<PaintedItems> MonthDayItems(const MonthWindow& view);

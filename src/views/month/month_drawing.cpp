@@ -33,7 +33,7 @@ bool IsWhite(const QColor& c)
 
 }  // namespace
 
-void Form2::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
+void MonthWindow::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
 {
     if (!IsShowableFirstWeek(semaine))
         return;
@@ -43,15 +43,15 @@ void Form2::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
     show();
     surface().clear();
     if (m_illustrations->mode() == IllustrationIcons)
-        Windows().Extract_Icons(ExtractUnpack);
+        Windows().ExtractIcons(ExtractUnpack);
     m_firstWeek = semaine;
     m_monthMode = voirmois != 0 ? -1 : 0;
     const MonthGridGeometry g = grid();
 
-    for (QLabel* label : m_affSem)
+    for (QLabel* label : m_weekNumbers)
         label->clear();
     for (int i = 0; i < MonthGridColumns; ++i) {
-        QLabel* label = m_affJourSem[i];
+        QLabel* label = m_weekdayHeadings[i];
         PlaceAt(label, g.x0 - 20 + i * g.w, TopOf(label), g.w - 80, HeightOf(label));
         label->setText(QString::fromUtf8(WeekdayNames[(i + 1) % 7]));  // Lundi .. Dimanche
         label->show();
@@ -84,35 +84,35 @@ void Form2::Mois_Affiche(WeekIndex semaine, int voirmois, Surface& dest)
     update();
 }
 
-void Form2::setTitles(const MonthTitle& title, int voirmois, Surface& dest)
+void MonthWindow::setTitles(const MonthTitle& title, int voirmois, Surface& dest)
 {
-    QFont font = m_label1->font();
+    QFont font = m_monthTitle->font();
     font.setBold(voirmois == 0);
     font.setPointSizeF(voirmois == 0 ? 12 : 18);
-    m_label1->setFont(font);
+    m_monthTitle->setFont(font);
     setWindowTitle(QString::fromStdString(MonthCaption(title, Windows().ShownYear())));
-    m_label1->setText(QString::fromUtf8(MonthNames[title.month]).toUpper());
+    m_monthTitle->setText(QString::fromUtf8(MonthNames[title.month]).toUpper());
     m_monthIndex = title.month - 1;
     m_monthYear = title.year;
-    m_label3->setText(QString::number(title.year));
+    m_yearTitle->setText(QString::number(title.year));
     if (dest.isPrinter()) {
-        Print_Label(m_label1, dest);
-        Print_Label(m_label2, dest);
-        Print_Label(m_label3, dest);
+        Print_Label(m_monthTitle, dest);
+        Print_Label(m_weekHeading, dest);
+        Print_Label(m_yearTitle, dest);
     }
 }
 
 // weekNumber: 0 when the row shows none.
-void Form2::drawWeekNumber(int row, int weekNumber, Surface& dest)
+void MonthWindow::drawWeekNumber(int row, int weekNumber, Surface& dest)
 {
     if (weekNumber == 0)
         return;
-    m_affSem[std::size_t(row)]->setText(u' ' + QString::number(weekNumber));
+    m_weekNumbers[std::size_t(row)]->setText(u' ' + QString::number(weekNumber));
     if (dest.isPrinter())
-        Print_Label(m_affSem[std::size_t(row)], dest);
+        Print_Label(m_weekNumbers[std::size_t(row)], dest);
 }
 
-void Form2::drawCellIcon(Surface& dest, TwipsPoint at, const std::string& labelCell)
+void MonthWindow::drawCellIcon(Surface& dest, TwipsPoint at, const std::string& labelCell)
 {
     // Every cell drawn uses up a slot, whether it has an icon or not.
     if (m_iconSlotsUsed + 1 >= static_cast<int>(m_ikon.size()))
@@ -131,7 +131,7 @@ void Form2::drawCellIcon(Surface& dest, TwipsPoint at, const std::string& labelC
     slot->show();
 }
 
-bool Form2::isCellDrawn(TwipsPoint at) const
+bool MonthWindow::isCellDrawn(TwipsPoint at) const
 {
     // Left of a cell's origin lies its frame, in the day's colour; an empty cell and the
     // margins keep the white background there.
@@ -140,7 +140,7 @@ bool Form2::isCellDrawn(TwipsPoint at) const
              && IsWhite(s.pointColor(at.x - MonthCellBoxOffset, at.y)));
 }
 
-void Form2::paintOver(Surface& shown) const
+void MonthWindow::paintOver(Surface& shown) const
 {
     const MonthCell* selected = CellShowing(m_shownLayout, Selection().day());
     if (!selected)
@@ -151,7 +151,7 @@ void Form2::paintOver(Surface& shown) const
     shown.filledBox(box.left, box.top, box.right(), box.bottom(), QBColor(Palette::DarkRed));
 }
 
-void Form2::repaintSelection(DayNumber before, DayNumber now)
+void MonthWindow::repaintSelection(DayNumber before, DayNumber now)
 {
     for (const DayNumber day : {before, now}) {
         if (const MonthCell* cell = CellShowing(m_shownLayout, day))
@@ -160,7 +160,7 @@ void Form2::repaintSelection(DayNumber before, DayNumber now)
     AnnounceSelectionLater(this);
 }
 
-void Form2::Print_Label(const QLabel* label, Surface& printer)
+void MonthWindow::Print_Label(const QLabel* label, Surface& printer)
 {
     // The label's ground is not printed: white text prints black.
     const QColor text = label->palette().color(QPalette::WindowText);

@@ -6,7 +6,7 @@
 #include "engine/tables.h"
 #include "ui/print_page.h"
 
-void Form2::Print_Month()
+void MonthWindow::Print_Month()
 {
     const std::string_view month = MonthNames[std::size_t(m_monthIndex + 1)];
     const QString pdfName = QStringLiteral("Calendrier_%1_%2.pdf")

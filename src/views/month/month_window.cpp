@@ -75,7 +75,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 
 }  // namespace
 
-Form2::Form2(QWidget* parent)
+MonthWindow::MonthWindow(QWidget* parent)
     : SurfaceWidget(parent)
 {
     UseFixedLook(this, ArialFont(WindowFontSize, true));
@@ -92,28 +92,28 @@ Form2::Form2(QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
     setFocus();
     handleKeys();
-    connect(&Selection(), &DaySelection::changed, this, &Form2::repaintSelection);
+    connect(&Selection(), &DaySelection::changed, this, &MonthWindow::repaintSelection);
     ExposePaintedItems(this, MonthDayItems(*this));
 }
 
-void Form2::createControls()
+void MonthWindow::createControls()
 {
     const QColor green(0, 128, 0);
     const QColor window = palette().color(QPalette::Base);
-    m_label1 = MakeLabel(this, QStringLiteral("Label1"), ArialFont(18, false), Qt::white, green);
-    m_label3 = MakeLabel(this, QStringLiteral("Label3"), ArialFont(9.75, true), Qt::white, green);
-    m_label2 = MakeLabel(this, QStringLiteral("Label2"), ArialFont(8.25, false), palette().color(QPalette::Dark),
+    m_monthTitle = MakeLabel(this, QStringLiteral("Label1"), ArialFont(18, false), Qt::white, green);
+    m_yearTitle = MakeLabel(this, QStringLiteral("Label3"), ArialFont(9.75, true), Qt::white, green);
+    m_weekHeading = MakeLabel(this, QStringLiteral("Label2"), ArialFont(8.25, false), palette().color(QPalette::Dark),
                          Qt::white);
-    m_label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_label2->setText(QStringLiteral("Semaine"));
+    m_weekHeading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_weekHeading->setText(QStringLiteral("Semaine"));
     for (int r = 0; r < MonthGridRows; ++r)
-        m_affSem[r] = MakeLabel(this, QStringLiteral("AffSem%1").arg(r), ArialFont(14.25, true),
+        m_weekNumbers[r] = MakeLabel(this, QStringLiteral("AffSem%1").arg(r), ArialFont(14.25, true),
                                 QColor(128, 128, 128), window);
     // Placed and named by each drawing.
     for (int c = 0; c < MonthGridColumns; ++c) {
-        m_affJourSem[c] = MakeLabel(this, QStringLiteral("AffJourSem%1").arg(c), ArialFont(12, true),
+        m_weekdayHeadings[c] = MakeLabel(this, QStringLiteral("AffJourSem%1").arg(c), ArialFont(12, true),
                                    c == 6 ? QBColor(Palette::DarkRed) : Qt::black, window);
-        m_affJourSem[c]->hide();
+        m_weekdayHeadings[c]->hide();
     }
     for (QLabel* label : findChildren<QLabel*>())
         label->installEventFilter(this);
@@ -138,28 +138,28 @@ void Form2::createControls()
                           QStringLiteral("Semaine précédente."));
     m_semSuiv = MakeButton(this, QStringLiteral("Sem_Suiv"), QStringLiteral("▼"), 8.25,
                           QStringLiteral("Semaine suivante."));
-    connect(m_anPrecedent, &QPushButton::clicked, this, &Form2::an_precedent_Click);
-    connect(m_anSuivant, &QPushButton::clicked, this, &Form2::an_suivant_Click);
-    connect(m_pagePrecedente, &QPushButton::clicked, this, &Form2::Page_Precedente_Click);
-    connect(m_pageSuivante, &QPushButton::clicked, this, &Form2::Page_Suivante_Click);
-    connect(m_semPrec, &QPushButton::clicked, this, &Form2::Sem_Prec_Click);
-    connect(m_semSuiv, &QPushButton::clicked, this, &Form2::Sem_Suiv_Click);
+    connect(m_anPrecedent, &QPushButton::clicked, this, &MonthWindow::an_precedent_Click);
+    connect(m_anSuivant, &QPushButton::clicked, this, &MonthWindow::an_suivant_Click);
+    connect(m_pagePrecedente, &QPushButton::clicked, this, &MonthWindow::Page_Precedente_Click);
+    connect(m_pageSuivante, &QPushButton::clicked, this, &MonthWindow::Page_Suivante_Click);
+    connect(m_semPrec, &QPushButton::clicked, this, &MonthWindow::Sem_Prec_Click);
+    connect(m_semSuiv, &QPushButton::clicked, this, &MonthWindow::Sem_Suiv_Click);
 }
 
-MonthGridGeometry Form2::grid() const
+MonthGridGeometry MonthWindow::grid() const
 {
     const GridMetricsTable& g = GridMetrics();
     return {g[GM_MonthSheetLeft], g[GM_MonthSheetTop], g[GM_MonthCellWidth], g[GM_MonthCellHeight]};
 }
 
-void Form2::showMonth(std::optional<YearMonth> month)
+void MonthWindow::showMonth(std::optional<YearMonth> month)
 {
     if (!month)
         month = YearMonth{m_monthYear > 0 ? m_monthYear : Windows().ShownYear(), std::max(m_monthIndex, 0) + 1};
     Mois_Display(month->year, month->month - 1);
 }
 
-void Form2::Mois_Display(int ac, int mth, Surface& dest)
+void MonthWindow::Mois_Display(int ac, int mth, Surface& dest)
 {
     // Other windows only ask for shown years; anything else is refused.
     if (!IsWorkingYear(ac) || mth < 0 || mth > 11)
@@ -169,7 +169,7 @@ void Form2::Mois_Display(int ac, int mth, Surface& dest)
     m_monthYear = ac;
 }
 
-void Form2::Mois_Revois(Surface& dest)
+void MonthWindow::Mois_Revois(Surface& dest)
 {
     if (m_monthMode != 0)
         Mois_Display(m_monthYear, m_monthIndex, dest);
@@ -177,43 +177,43 @@ void Form2::Mois_Revois(Surface& dest)
         Mois_Affiche(m_firstWeek, 0, dest);
 }
 
-void Form2::showPage(const std::optional<MonthPage>& page)
+void MonthWindow::showPage(const std::optional<MonthPage>& page)
 {
     if (page)
         Mois_Display(page->year, page->monthIndex);
 }
 
-void Form2::Sem_Prec_Click()
+void MonthWindow::Sem_Prec_Click()
 {
     Mois_Affiche(m_firstWeek - 1, 0, surface());
 }
 
-void Form2::Sem_Suiv_Click()
+void MonthWindow::Sem_Suiv_Click()
 {
     Mois_Affiche(m_firstWeek + 1, 0, surface());
 }
 
-void Form2::Page_Suivante_Click()
+void MonthWindow::Page_Suivante_Click()
 {
     showPage(NextMonthPage({m_monthYear, m_monthIndex}));
 }
 
-void Form2::Page_Precedente_Click()
+void MonthWindow::Page_Precedente_Click()
 {
     showPage(PreviousMonthPage({m_monthYear, m_monthIndex}));
 }
 
-void Form2::an_suivant_Click()
+void MonthWindow::an_suivant_Click()
 {
     showPage(NextYearPage({m_monthYear, m_monthIndex}));
 }
 
-void Form2::an_precedent_Click()
+void MonthWindow::an_precedent_Click()
 {
     showPage(PreviousYearPage({m_monthYear, m_monthIndex}));
 }
 
-void Form2::Label1_Click()
+void MonthWindow::toggleWeekMode()
 {
     // Month mode turns into week mode on the same first row; week mode into month mode
     // on the title month.
@@ -221,7 +221,7 @@ void Form2::Label1_Click()
     Mois_Revois();
 }
 
-bool Form2::eventFilter(QObject* watched, QEvent* event)
+bool MonthWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // The labels take their own clicks: only the titles answer them.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
@@ -230,9 +230,9 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
         auto* label = static_cast<QLabel*>(watched);
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // A click is the left button, as on the day sheet's frames.
-        if ((label == m_label1 || label == m_label3) && mouse->button() == Qt::LeftButton
+        if ((label == m_monthTitle || label == m_yearTitle) && mouse->button() == Qt::LeftButton
             && label->rect().contains(mouse->position().toPoint()))
-            Label1_Click();
+            toggleWeekMode();
         return true;
     }
     return SurfaceWidget::eventFilter(watched, event);
@@ -240,12 +240,12 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
 
 // The second press of a double click is not a mouse-down of its own, as in the year view:
 // a day cell double-clicked stays selected, and the icons switch once.
-void Form2::mouseDoubleClickEvent(QMouseEvent* event)
+void MonthWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
 }
 
-void Form2::mousePressEvent(QMouseEvent* event)
+void MonthWindow::mousePressEvent(QMouseEvent* event)
 {
     if (m_monthYear < FirstWorkingYear)  // nothing shown yet
         return;
@@ -259,7 +259,7 @@ void Form2::mousePressEvent(QMouseEvent* event)
         switchIllustration(IllustrationAfterClickBeside(m_illustrations->mode()));
 }
 
-std::optional<DayNumber> Form2::drawnDayOfCell(GridCell cell) const
+std::optional<DayNumber> MonthWindow::drawnDayOfCell(GridCell cell) const
 {
     const DayNumber n = DayOfCell(m_firstWeek, cell);
     const bool onGrid = cell.column >= 0 && cell.column < MonthGridColumns && cell.row >= 0
@@ -270,7 +270,7 @@ std::optional<DayNumber> Form2::drawnDayOfCell(GridCell cell) const
     return n;
 }
 
-void Form2::switchIllustration(int mode)
+void MonthWindow::switchIllustration(int mode)
 {
     m_illustrations->setMode(mode);
     Mois_Revois();
@@ -278,14 +278,14 @@ void Form2::switchIllustration(int mode)
         Windows().ShowOnDaySheet(Windows().ShownDay());
 }
 
-void Form2::handleKeys()
+void MonthWindow::handleKeys()
 {
     KeyHandlers keys;
     keys.onKeyDown = [this](int& keyCode, int shift) {
         if (HandleCloseKey(this, keyCode, shift, [this] { close(); }))
             return;
         if (SharedKeyOf(keyCode) == SharedKey::TodayStrip) {
-            Windows().Toggle_Today();
+            Windows().ToggleTodayStrip();
             keyCode = 0;
         }
     };
@@ -297,17 +297,17 @@ void Form2::handleKeys()
     new KeyPreview(this, std::move(keys));
 }
 
-void Form2::keyUp(int keyCode)
+void MonthWindow::keyUp(int keyCode)
 {
     switch (SharedKeyOf(keyCode)) {
     case SharedKey::Help:
-        Windows().Show_Help(QStringLiteral("mois"));
+        Windows().ShowHelp(QStringLiteral("mois"));
         return;
     case SharedKey::FirstNames:
         Windows().OpenFirstNames();
         return;
     case SharedKey::Statistics:
-        Windows().Display_Stat(StatMonthRequest{m_monthYear, m_monthIndex + 1});
+        Windows().ShowStatistics(StatMonthRequest{m_monthYear, m_monthIndex + 1});
         BringToFront(Windows().StatisticsWindow());
         return;
     case SharedKey::Print:
@@ -331,7 +331,7 @@ void Form2::keyUp(int keyCode)
     }
 }
 
-void Form2::closeEvent(QCloseEvent* event)
+void MonthWindow::closeEvent(QCloseEvent* event)
 {
     // The user closing the last window on the screen ends the program, temporary files
     // deleted; otherwise the month window only hides and keeps its state.
@@ -341,7 +341,7 @@ void Form2::closeEvent(QCloseEvent* event)
         QTimer::singleShot(0, [] { QuitProgram(); });
 }
 
-void ConnectMonthView(QObject* owner, LazyWindow<Form2>& month)
+void ConnectMonthView(QObject* owner, LazyWindow<MonthWindow>& month)
 {
     WindowHub& hub = Windows();
     hub.ShowMonth.connect(owner, [&month](std::optional<YearMonth> shown) { month.get().showMonth(shown); });

@@ -21,10 +21,10 @@ class QPushButton;
 // and year in two green titles. The selected day shows its cell inverted, painted over the
 // window's persistent image. Created on first use, it keeps its state while the program
 // runs, also when the user closes it.
-class Form2 : public SurfaceWidget {
+class MonthWindow : public SurfaceWidget {
     Q_OBJECT
 public:
-    explicit Form2(QWidget* parent = nullptr);
+    explicit MonthWindow(QWidget* parent = nullptr);
 
     // Draws six rows from week `semaine` on dest (this window's surface or a printer's):
     // voirmois 0 for week mode, or the month 1..12 shown in month mode. Shows the window
@@ -69,7 +69,7 @@ public:
     void Page_Precedente_Click();
     void an_suivant_Click();
     void an_precedent_Click();
-    void Label1_Click();
+    void toggleWeekMode();
 
 protected:
     // The selected day's cell inverted, when the window shows it.
@@ -108,12 +108,12 @@ private:
     // The cells the window shows; none while it is cleared for printing.
     MonthCellsLayout m_shownLayout;
 
-    // The controls, each named after its object name (m_label1 is "Label1").
-    QLabel* m_label1 = nullptr;
-    QLabel* m_label2 = nullptr;
-    QLabel* m_label3 = nullptr;
-    std::array<QLabel*, MonthGridRows> m_affSem{};
-    std::array<QLabel*, MonthGridColumns> m_affJourSem{};
+    // The titles, and the headings of the week rows and weekday columns.
+    QLabel* m_monthTitle = nullptr;
+    QLabel* m_weekHeading = nullptr;
+    QLabel* m_yearTitle = nullptr;
+    std::array<QLabel*, MonthGridRows> m_weekNumbers{};
+    std::array<QLabel*, MonthGridColumns> m_weekdayHeadings{};
     // The cells' icons in illustration mode 1, m_ikon[1..42] (m_ikon[0] is not used), laid
     // over the drawing and letting clicks through; each drawing takes the next slot for
     // every cell it draws.
@@ -130,4 +130,4 @@ private:
 // Puts the month view's entry points in the window hub (ShowMonth and whether it is
 // visible), so that the year view's month titles and the day sheet reach it; ShowMonth
 // makes `month` on first use. The entries are owned by `owner`, which holds `month`.
-void ConnectMonthView(QObject* owner, LazyWindow<Form2>& month);
+void ConnectMonthView(QObject* owner, LazyWindow<MonthWindow>& month);

@@ -64,11 +64,11 @@ QPixmap FilterPixmap(int filter)
 
 }  // namespace
 
-Form4::Form4(QWidget* parent)
+FirstNamesWindow::FirstNamesWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_findNamesFile([] { return FindDataFile("prenoms.txt"); })
 {
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(QStringLiteral("FirstNamesWindow"));
     UseFixedLook(this);
     QPalette p = palette();
     p.setColor(QPalette::Window, WindowColor);
@@ -87,24 +87,24 @@ Form4::Form4(QWidget* parent)
 
 // The list's rows point into the search's cache, which goes before the child widgets:
 // the list is emptied first.
-Form4::~Form4()
+FirstNamesWindow::~FirstNamesWindow()
 {
     m_found->clear();
 }
 
-void Form4::createControls()
+void FirstNamesWindow::createControls()
 {
-    m_text1 = new QLineEdit(this);
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    PlaceAt(m_text1, 240, 240, 1525, 285);
-    m_text1->setAccessibleName(QStringLiteral("Prénom cherché"));
-    m_text1->setToolTip(QStringLiteral("Prénom cherché (* et ? permis), puis Entrée"));
+    m_nameBox = new QLineEdit(this);
+    m_nameBox->setObjectName(QStringLiteral("Text1"));
+    PlaceAt(m_nameBox, 240, 240, 1525, 285);
+    m_nameBox->setAccessibleName(QStringLiteral("Prénom cherché"));
+    m_nameBox->setToolTip(QStringLiteral("Prénom cherché (* et ? permis), puis Entrée"));
 
-    m_text2 = new QLineEdit(this);
-    m_text2->setObjectName(QStringLiteral("Text2"));
-    PlaceAt(m_text2, 2280, 240, 1525, 285);
-    m_text2->setAccessibleName(QStringLiteral("Date cherchée"));
-    m_text2->setToolTip(QStringLiteral("Date cherchée (9/7, 9 juil.), puis Entrée"));
+    m_dateBox = new QLineEdit(this);
+    m_dateBox->setObjectName(QStringLiteral("Text2"));
+    PlaceAt(m_dateBox, 2280, 240, 1525, 285);
+    m_dateBox->setAccessibleName(QStringLiteral("Date cherchée"));
+    m_dateBox->setToolTip(QStringLiteral("Date cherchée (9/7, 9 juil.), puis Entrée"));
 
     m_image43 = new ClickableLabel(this);
     m_image43->setObjectName(QStringLiteral("Image4_3"));
@@ -132,20 +132,20 @@ void Form4::createControls()
     PlaceAt(m_listView1, ListLeft, ListTopWithFields, ListWidth, 2010);
     connect(m_listView1, &QTreeView::clicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
-            m_text1->setText(m_found->text(index.row(), FeteListModel::ColumnName));
+            m_nameBox->setText(m_found->text(index.row(), FeteListModel::ColumnName));
     });
     connect(m_listView1->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { columnClick(column); });
 }
 
-void Form4::Display_fete_list(const QString& fete, int sex, int Jour, int Mois, int Annee)
+void FirstNamesWindow::ListFirstNames(const QString& fete, int sex, int Jour, int Mois, int Annee)
 {
     if (Annee > 0)
         m_feastYear = Annee;
     search(fete, sex, Jour, Mois, Annee);
 }
 
-int Form4::feastYear() const
+int FirstNamesWindow::feastYear() const
 {
     if (m_feastYear > 0)
         return m_feastYear;
@@ -153,18 +153,18 @@ int Form4::feastYear() const
     return IsWorkingYear(shown) ? shown : TheCalendar().context().today.year;
 }
 
-void Form4::search(const QString& fete, int sex, int Jour, int Mois, int Annee)
+void FirstNamesWindow::search(const QString& fete, int sex, int Jour, int Mois, int Annee)
 {
-    m_text1->setText(fete);
+    m_nameBox->setText(fete);
     setWindowTitle(fete);
     if (sex <= 0)
         showFilterPicture(0);
     if (Jour > 0) {
-        m_text2->setText(ShortFrenchDate(Jour, Mois));
+        m_dateBox->setText(ShortFrenchDate(Jour, Mois));
         const JulianDay jd = DayNumberOf(Jour, Mois, Annee) + DayNumberToJulian;
-        setWindowIcon(Image1(MoonPhaseOf(jd).eighth));
+        setWindowIcon(MoonIcon(MoonPhaseOf(jd).eighth));
     } else {
-        m_text2->clear();
+        m_dateBox->clear();
     }
 
     setCursor(Qt::WaitCursor);
@@ -194,7 +194,7 @@ void Form4::search(const QString& fete, int sex, int Jour, int Mois, int Annee)
     unsetCursor();
 }
 
-void Form4::reportFileFailure(FeteSearchStatus status, int badLine,
+void FirstNamesWindow::reportFileFailure(FeteSearchStatus status, int badLine,
                               const std::filesystem::path& tried)
 {
     hide();
@@ -209,20 +209,20 @@ void Form4::reportFileFailure(FeteSearchStatus status, int badLine,
                                      .arg(path)
                                : QStringLiteral("Fichier cherché : %1").arg(path));
     box.exec();
-    Windows().Show_Help(QStringLiteral("nopren"));
+    Windows().ShowHelp(QStringLiteral("nopren"));
 }
 
-void Form4::setSearchDate(const QString& date)
+void FirstNamesWindow::setSearchDate(const QString& date)
 {
-    m_text2->setText(date);
-    m_text1->clear();
+    m_dateBox->setText(date);
+    m_nameBox->clear();
 }
 
-void Form4::Toggle_Recherche(bool Rech)
+void FirstNamesWindow::Toggle_Recherche(bool Rech)
 {
-    const bool show = Rech || m_text1->isHidden();
-    m_text1->setVisible(show);
-    m_text2->setVisible(show);
+    const bool show = Rech || m_nameBox->isHidden();
+    m_nameBox->setVisible(show);
+    m_dateBox->setVisible(show);
     MoveTo(m_listView1, ListLeft, show ? ListTopWithFields : ListTopWithoutFields);
     if (!isMaximized()) {
         const double change = show ? FieldsHeight : -FieldsHeight;
@@ -231,30 +231,30 @@ void Form4::Toggle_Recherche(bool Rech)
     applyResizeRule();
 }
 
-double Form4::outerHeight() const
+double FirstNamesWindow::outerHeight() const
 {
     return HeightOf(this) + FrameHeight;
 }
 
-void Form4::applyResizeRule()
+void FirstNamesWindow::applyResizeRule()
 {
     if (isMinimized())
         return;
     const double outer = outerHeight();
     double listHeight = SmallListHeight;
     if (outer >= SmallWindowHeight)
-        listHeight = outer - (m_text1->isHidden() ? OuterLessListWithoutFields
+        listHeight = outer - (m_nameBox->isHidden() ? OuterLessListWithoutFields
                                                   : OuterLessListWithFields);
     PlaceAt(m_listView1, ListLeft, TopOf(m_listView1), ListWidth, listHeight);
 }
 
-void Form4::resizeEvent(QResizeEvent* event)
+void FirstNamesWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     applyResizeRule();
 }
 
-void Form4::mousePressEvent(QMouseEvent* event)
+void FirstNamesWindow::mousePressEvent(QMouseEvent* event)
 {
     m_pressedOnWindow = true;
     QWidget::mousePressEvent(event);
@@ -262,7 +262,7 @@ void Form4::mousePressEvent(QMouseEvent* event)
 
 // A click is a press and a release on the window's own ground: the release of a click on
 // the sex picture, which the picture leaves to its parent, is no click on the window.
-void Form4::mouseReleaseEvent(QMouseEvent* event)
+void FirstNamesWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = m_pressedOnWindow && rect().contains(event->position().toPoint());
     m_pressedOnWindow = false;
@@ -270,14 +270,14 @@ void Form4::mouseReleaseEvent(QMouseEvent* event)
         Toggle_Recherche(false);
 }
 
-void Form4::imageMouseDown(int button)
+void FirstNamesWindow::imageMouseDown(int button)
 {
     m_sexFilter = (m_sexFilter + (button == 1 ? 1 : 2)) % 3;
     showFilterPicture(m_sexFilter);
-    Display_fete_list(m_text1->text(), m_sexFilter, -1, -1, -1);
+    ListFirstNames(m_nameBox->text(), m_sexFilter, -1, -1, -1);
 }
 
-void Form4::showFilterPicture(int filter)
+void FirstNamesWindow::showFilterPicture(int filter)
 {
     static const std::array<QString, 3> names = {QStringLiteral("Sexe : tous"),
                                                  QStringLiteral("Sexe : hommes"),
@@ -286,65 +286,65 @@ void Form4::showFilterPicture(int filter)
     m_image43->setAccessibleName(names[std::size_t(filter)]);
 }
 
-void Form4::columnClick(int column)
+void FirstNamesWindow::columnClick(int column)
 {
     m_sortAscending = !m_sortAscending;
     const int key = column == FeteListModel::ColumnDate ? FeteListModel::ColumnSortKey : column;
     m_found->sort(key, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
-void Form4::searchTypedDate()
+void FirstNamesWindow::searchTypedDate()
 {
-    const std::optional<QDate> date = ReadTypedDate(m_text2->text(), TheCalendar().context().today.year);
+    const std::optional<QDate> date = ReadTypedDate(m_dateBox->text(), TheCalendar().context().today.year);
     if (!date) {
-        m_text2->setText(DateError);
+        m_dateBox->setText(DateError);
         return;
     }
     // The typed year gives the moon; the feasts stay those of the year looked at.
     search(QString(), m_sexFilter, date->day(), date->month(), date->year());
 }
 
-void Form4::keyPress(int& keyAscii)
+void FirstNamesWindow::keyPress(int& keyAscii)
 {
     // The window's own focus child, which is known even while another window is active.
     QWidget* focus = focusWidget();
-    if (focus == m_text2 && keyAscii != 0 && m_text2->text() == DateError)
-        m_text2->clear();
+    if (focus == m_dateBox && keyAscii != 0 && m_dateBox->text() == DateError)
+        m_dateBox->clear();
     if (keyAscii == KeyCodes::Enter) {
-        if (focus == m_text1)
-            Display_fete_list(m_text1->text(), m_sexFilter, -1, -1, -1);
-        else if (focus == m_text2)
+        if (focus == m_nameBox)
+            ListFirstNames(m_nameBox->text(), m_sexFilter, -1, -1, -1);
+        else if (focus == m_dateBox)
             searchTypedDate();
     }
     if (SharedKeyOf(keyAscii) == SharedKey::Quit)
         Windows().Quit();
 }
 
-void Form4::keyUp(int& keyCode)
+void FirstNamesWindow::keyUp(int& keyCode)
 {
     switch (SharedKeyOf(keyCode)) {
     case SharedKey::FirstNames: Toggle_Recherche(false); break;
-    case SharedKey::Help: Windows().Show_Help(QStringLiteral("pren")); break;
+    case SharedKey::Help: Windows().ShowHelp(QStringLiteral("pren")); break;
     default: break;
     }
 }
 
-void ConnectFirstNames(QObject* owner, LazyWindow<Form4>& names)
+void ConnectFirstNames(QObject* owner, LazyWindow<FirstNamesWindow>& names)
 {
     WindowHub& hub = Windows();
     hub.ShowFirstNames.connect(owner, [&names](const QIcon& icon) {
-        Form4& window = names.get();
+        FirstNamesWindow& window = names.get();
         window.followYearView();
         window.setWindowIcon(icon);
         window.showNormal();
     });
-    hub.Display_fete_list.connect(owner, [&names](const QString& fete, int sex, int jour, int mois, int annee) {
-        names.get().Display_fete_list(fete, sex, jour, mois, annee);
+    hub.ListFirstNames.connect(owner, [&names](const QString& fete, int sex, int jour, int mois, int annee) {
+        names.get().ListFirstNames(fete, sex, jour, mois, annee);
     });
     hub.FirstNamesWindow.connect(owner, [&names]() -> QWidget* { return names.ifMade(); });
     hub.FirstNamesVisible.connect(owner, [&names] { return names.isVisible(); });
     hub.ShowFirstNamesForDate.connect(owner, [&names](const QString& date) {
-        Form4& window = names.get();
+        FirstNamesWindow& window = names.get();
         window.showNormal();
         window.setSearchDate(date);
     });

@@ -21,11 +21,11 @@ class QTreeView;
 // hidden sort key "Date triée", a view over one model of the search's rows.
 //
 // Controls carry their names as object names ("Text1", "Text2", "Image4_3", "ListView1").
-class Form4 : public QWidget {
+class FirstNamesWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Form4(QWidget* parent = nullptr);
-    ~Form4() override;
+    explicit FirstNamesWindow(QWidget* parent = nullptr);
+    ~FirstNamesWindow() override;
 
     // Fills the list: by name when Jour is -1 (fete the pattern), by day and month when
     // Jour > 0 (Annee the year whose moon gives the window's icon). sex: 0 or less every
@@ -34,7 +34,7 @@ public:
     // The built-in feasts are those of Annee when it is above 0 (the day sheet's year),
     // and of every later search until the window is shown again through ShowFirstNames;
     // otherwise those of the year view's year.
-    void Display_fete_list(const QString& fete, int sex, int Jour, int Mois, int Annee);
+    void ListFirstNames(const QString& fete, int sex, int Jour, int Mois, int Annee);
     // Shows the two search fields when Rech is true or when they are hidden, else hides
     // them; the list moves up or down and the window shrinks or grows with them.
     void Toggle_Recherche(bool Rech);
@@ -78,8 +78,8 @@ private:
     bool m_sortAscending = true;  // flipped before each column click is applied
     bool m_pressedOnWindow = false;  // a mouse button went down on the window's ground
 
-    QLineEdit* m_text1 = nullptr;
-    QLineEdit* m_text2 = nullptr;
+    QLineEdit* m_nameBox = nullptr;
+    QLineEdit* m_dateBox = nullptr;
     ClickableLabel* m_image43 = nullptr;
     FeteListModel* m_found = nullptr;
     QTreeView* m_listView1 = nullptr;
@@ -87,4 +87,4 @@ private:
 
 // Puts the window's entry points into the window hub; the window, `names`, is made on
 // first use. The entries are owned by `owner`, which holds `names`.
-void ConnectFirstNames(QObject* owner, LazyWindow<Form4>& names);
+void ConnectFirstNames(QObject* owner, LazyWindow<FirstNamesWindow>& names);

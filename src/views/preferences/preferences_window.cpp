@@ -66,7 +66,7 @@ PreferencesWindow::PreferencesWindow(QWidget* parent)
         },
         [](int& keyCode, int) {
             if (SharedKeyOf(keyCode) == SharedKey::Help)
-                Windows().Show_Help(QStringLiteral("pref"));
+                Windows().ShowHelp(QStringLiteral("pref"));
         },
     });
 }

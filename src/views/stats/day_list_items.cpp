@@ -11,7 +11,7 @@ namespace {
 
 class DayListRows : public PaintedItems {
 public:
-    DayListRows(const Form6& window, const QTreeWidget& list) : m_window(window), m_list(list) {}
+    DayListRows(const DayListWindow& window, const QTreeWidget& list) : m_window(window), m_list(list) {}
 
     QString listName() const override { return m_list.accessibleName(); }
     int count() const override { return m_list.topLevelItemCount(); }
@@ -34,13 +34,13 @@ public:
     }
 
 private:
-    const Form6& m_window;
+    const DayListWindow& m_window;
     const QTreeWidget& m_list;
 };
 
 }  // namespace
 
-std::unique_ptr<PaintedItems> DayListItems(const Form6& window, const QTreeWidget& list)
+std::unique_ptr<PaintedItems> DayListItems(const DayListWindow& window, const QTreeWidget& list)
 {
     return std::make_unique<DayListRows>(window, list);
 }

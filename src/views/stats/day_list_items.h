@@ -2,11 +2,11 @@
 
 #include <memory>
 
-class Form6;
+class DayListWindow;
 class PaintedItems;
 class QTreeWidget;
 
 // The rows of the day list for screen readers: one item per listed day, in the shown
 // order, named with the day in full, in place of Qt's cells, which would also say the
 // hidden sort columns.
-std::unique_ptr<PaintedItems> DayListItems(const Form6& window, const QTreeWidget& list);
+std::unique_ptr<PaintedItems> DayListItems(const DayListWindow& window, const QTreeWidget& list);

@@ -42,8 +42,8 @@ constexpr std::array<double, DayListFieldCount> ColumnWidths = {
     250, 0, 0, 250, 650, 200, 700, 400, 1100, 300, 0, 0, 0};
 
 // Label1's width beside the moon glyph of a moon-phase list, and without it.
-constexpr double Label1NarrowWidth = 1100;
-constexpr double Label1WideWidth = 2775;
+constexpr double CategoryNarrowWidth = 1100;
+constexpr double CategoryWideWidth = 2775;
 // The list's height is the window's outer height less this.
 constexpr double ListHeightMargin = 1200;
 
@@ -66,7 +66,7 @@ int CellWidthFor(const QTreeWidget* view, const QString& text)
 
 }  // namespace
 
-Form6::Form6(QWidget* parent)
+DayListWindow::DayListWindow(QWidget* parent)
     : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Statistiques"));
@@ -84,7 +84,7 @@ Form6::Form6(QWidget* parent)
             if (HandleCloseKey(this, keyCode, shift, [this] { close(); }))
                 return;
             if (SharedKeyOf(keyCode) == SharedKey::TodayStrip) {
-                Windows().Toggle_Today();
+                Windows().ToggleTodayStrip();
                 keyCode = 0;
             }
         },
@@ -96,7 +96,7 @@ Form6::Form6(QWidget* parent)
     });
 }
 
-void Form6::createControls()
+void DayListWindow::createControls()
 {
     auto makeLabel = [this](const QString& name, double points, double left, double top,
                             double width, double height) {
@@ -108,37 +108,37 @@ void Form6::createControls()
         label->installEventFilter(this);
         return label;
     };
-    m_label1 = makeLabel(QStringLiteral("Label1"), 12, 240, 120, Label1WideWidth, 375);
-    m_label2 = makeLabel(QStringLiteral("Label2"), 9, 3010, 180, 3965, 255);
+    m_categoryLabel = makeLabel(QStringLiteral("Label1"), 12, 240, 120, CategoryWideWidth, 375);
+    m_statTitle = makeLabel(QStringLiteral("Label2"), 9, 3010, 180, 3965, 255);
 
-    m_lune6 = new SurfaceWidget(this);
-    m_lune6->setObjectName(QStringLiteral("Lune6"));
-    m_lune6->setBackColor(Background);
-    PlaceAt(m_lune6, 1080, 100, 350, 375);
-    m_lune6->surface().setFillColor(Background);
-    m_lune6->installEventFilter(this);
-    m_lune6->setAccessibleName(QStringLiteral("Phase de la lune"));
-    m_lune6->hide();
+    m_moon = new SurfaceWidget(this);
+    m_moon->setObjectName(QStringLiteral("Lune6"));
+    m_moon->setBackColor(Background);
+    PlaceAt(m_moon, 1080, 100, 350, 375);
+    m_moon->surface().setFillColor(Background);
+    m_moon->installEventFilter(this);
+    m_moon->setAccessibleName(QStringLiteral("Phase de la lune"));
+    m_moon->hide();
 
-    m_listView6 = new QTreeWidget(this);
-    m_listView6->setObjectName(QStringLiteral("ListView6"));
-    m_listView6->setAccessibleName(QStringLiteral("Liste des jours"));
-    ExposePaintedItems(m_listView6, DayListItems(*this, *m_listView6));
-    connect(m_listView6, &QTreeWidget::itemSelectionChanged, this,
-            [this] { AnnounceSelectionLater(m_listView6); });
-    m_listView6->setRootIsDecorated(false);
-    m_listView6->setUniformRowHeights(true);
-    m_listView6->setSortingEnabled(false);  // the window sorts its rows itself
-    m_listView6->setFont(ArialFont(8.25));
+    m_dayRows = new QTreeWidget(this);
+    m_dayRows->setObjectName(QStringLiteral("ListView6"));
+    m_dayRows->setAccessibleName(QStringLiteral("Liste des jours"));
+    ExposePaintedItems(m_dayRows, DayListItems(*this, *m_dayRows));
+    connect(m_dayRows, &QTreeWidget::itemSelectionChanged, this,
+            [this] { AnnounceSelectionLater(m_dayRows); });
+    m_dayRows->setRootIsDecorated(false);
+    m_dayRows->setUniformRowHeights(true);
+    m_dayRows->setSortingEnabled(false);  // the window sorts its rows itself
+    m_dayRows->setFont(ArialFont(8.25));
     QStringList titles;
     for (std::string_view title : DayListColumnTitles)
         titles << QString::fromUtf8(title.data(), qsizetype(title.size()));
-    m_listView6->setHeaderLabels(titles);
+    m_dayRows->setHeaderLabels(titles);
     for (int field = 0; field < DayListFieldCount; ++field) {
-        m_listView6->setColumnWidth(field, TwipsToPixels(ColumnWidths[field]));
-        m_listView6->setColumnHidden(field, ColumnWidths[field] == 0);
+        m_dayRows->setColumnWidth(field, TwipsToPixels(ColumnWidths[field]));
+        m_dayRows->setColumnHidden(field, ColumnWidths[field] == 0);
     }
-    QHeaderView* header = m_listView6->header();
+    QHeaderView* header = m_dayRows->header();
     header->setSectionsClickable(true);
     header->setStretchLastSection(false);
     // The strip right of the last column belongs to the header: the style paints it in
@@ -146,48 +146,48 @@ void Form6::createControls()
     QPalette headerPalette = header->palette();
     headerPalette.setColor(QPalette::Window, headerPalette.color(QPalette::Button));
     header->setPalette(headerPalette);
-    PlaceAt(m_listView6, 240, 600, 6495, 2655);
-    connect(m_listView6->header(), &QHeaderView::sectionClicked, this,
-            [this](int logicalIndex) { ListView6_ColumnClick(logicalIndex + 1); });
-    connect(m_listView6, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
-        ListView6_Click(m_listView6->indexOfTopLevelItem(item));
+    PlaceAt(m_dayRows, 240, 600, 6495, 2655);
+    connect(m_dayRows->header(), &QHeaderView::sectionClicked, this,
+            [this](int logicalIndex) { dayColumnClick(logicalIndex + 1); });
+    connect(m_dayRows, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
+        dayRowClick(m_dayRows->indexOfTopLevelItem(item));
     });
 
     // A panel without border: its caption stands alone, no line around or beside it.
-    m_frame1 = new QFrame(this);
-    m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_frame1->setFrameShape(QFrame::NoFrame);
-    PlaceAt(m_frame1, 240, 600, 6495, 2775);
-    m_frame1->installEventFilter(this);
-    m_frame1->setAccessibleName(QStringLiteral("Export"));
-    m_frame1->hide();
-    auto* frameCaption = new QLabel(QStringLiteral("Export"), m_frame1);
+    m_exportPanel = new QFrame(this);
+    m_exportPanel->setObjectName(QStringLiteral("Frame1"));
+    m_exportPanel->setFrameShape(QFrame::NoFrame);
+    PlaceAt(m_exportPanel, 240, 600, 6495, 2775);
+    m_exportPanel->installEventFilter(this);
+    m_exportPanel->setAccessibleName(QStringLiteral("Export"));
+    m_exportPanel->hide();
+    auto* frameCaption = new QLabel(QStringLiteral("Export"), m_exportPanel);
     frameCaption->setObjectName(QStringLiteral("Frame1Caption"));
     PlaceAt(frameCaption, 120, 0, 975, 255);
-    m_label3 = new QLabel(QStringLiteral("Export du calendrier sous forme de :"), m_frame1);
-    m_label3->setObjectName(QStringLiteral("Label3"));
-    m_label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_label3->setEnabled(false);
-    PlaceAt(m_label3, 980, 240, 3975, 375);
+    m_exportCaption = new QLabel(QStringLiteral("Export du calendrier sous forme de :"), m_exportPanel);
+    m_exportCaption->setObjectName(QStringLiteral("Label3"));
+    m_exportCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_exportCaption->setEnabled(false);
+    PlaceAt(m_exportCaption, 980, 240, 3975, 375);
 
     auto makeButton = [this](const QString& name, const QString& caption, double left,
                              double top, double width, double height) {
-        auto* button = new QPushButton(caption, m_frame1);
+        auto* button = new QPushButton(caption, m_exportPanel);
         button->setObjectName(name);
         PlaceAt(button, left, top, width, height);
         return button;
     };
-    m_command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("Jours"), 960, 840, 1215, 615);
-    m_command2 = makeButton(QStringLiteral("Command2"), QStringLiteral("Semaines"), 2640, 840, 1215, 615);
-    m_command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("Mois"), 4320, 840, 1215, 615);
-    m_command4 = makeButton(QStringLiteral("Command4"), QStringLiteral("Annuler"), 5040, 1920, 975, 375);
-    m_command4->setEnabled(false);
-    connect(m_command1, &QPushButton::clicked, this, [this] { Export_Dates(ExportDays); });
-    connect(m_command2, &QPushButton::clicked, this, [this] { Export_Dates(ExportWeeks); });
-    connect(m_command3, &QPushButton::clicked, this, [this] { Export_Dates(ExportMonths); });
+    m_exportDaysButton = makeButton(QStringLiteral("Command1"), QStringLiteral("Jours"), 960, 840, 1215, 615);
+    m_exportWeeksButton = makeButton(QStringLiteral("Command2"), QStringLiteral("Semaines"), 2640, 840, 1215, 615);
+    m_exportMonthsButton = makeButton(QStringLiteral("Command3"), QStringLiteral("Mois"), 4320, 840, 1215, 615);
+    m_cancelExportButton = makeButton(QStringLiteral("Command4"), QStringLiteral("Annuler"), 5040, 1920, 975, 375);
+    m_cancelExportButton->setEnabled(false);
+    connect(m_exportDaysButton, &QPushButton::clicked, this, [this] { Export_Dates(ExportDays); });
+    connect(m_exportWeeksButton, &QPushButton::clicked, this, [this] { Export_Dates(ExportWeeks); });
+    connect(m_exportMonthsButton, &QPushButton::clicked, this, [this] { Export_Dates(ExportMonths); });
 }
 
-void Form6::Display_Detail_Stat(const StatRequest& request, StatCategory category)
+void DayListWindow::Display_Detail_Stat(const StatRequest& request, StatCategory category)
 {
     {
         WindowStatEffects effects(m_progressWindow, DateOfDayNumber(SpanOf(request).first).year);
@@ -204,25 +204,25 @@ void Form6::Display_Detail_Stat(const StatRequest& request, StatCategory categor
     show();
 }
 
-void Form6::showCategoryGlyph(int idx)
+void DayListWindow::showCategoryGlyph(int idx)
 {
     if (idx >= SC_NewMoon && idx <= SC_LastQuarter) {
-        Surface& s = m_lune6->surface();
+        Surface& s = m_moon->surface();
         s.clear();
-        PlaceAt(m_label1, LeftOf(m_label1), TopOf(m_label1), Label1NarrowWidth, HeightOf(m_label1));
+        PlaceAt(m_categoryLabel, LeftOf(m_categoryLabel), TopOf(m_categoryLabel), CategoryNarrowWidth, HeightOf(m_categoryLabel));
         Moon_Glyph(s, 150, 150, 115, idx - SC_NewMoon + 1, 0, 0);
-        m_lune6->update();
-        m_lune6->show();
-        setWindowIcon(Image1(2 * (idx - SC_NewMoon)));
+        m_moon->update();
+        m_moon->show();
+        setWindowIcon(MoonIcon(2 * (idx - SC_NewMoon)));
         return;
     }
-    m_lune6->hide();
-    PlaceAt(m_label1, LeftOf(m_label1), TopOf(m_label1), Label1WideWidth, HeightOf(m_label1));
+    m_moon->hide();
+    PlaceAt(m_categoryLabel, LeftOf(m_categoryLabel), TopOf(m_categoryLabel), CategoryWideWidth, HeightOf(m_categoryLabel));
     if (const QWidget* main = Windows().mainWindow)
         setWindowIcon(main->windowIcon());
 }
 
-void Form6::showRows()
+void DayListWindow::showRows()
 {
     QList<QTreeWidgetItem*> items;
     items.reserve(qsizetype(m_rows.size()));
@@ -233,52 +233,52 @@ void Form6::showRows()
             texts << Text(field);
         items << new QTreeWidgetItem(texts);
     }
-    m_listView6->clear();
-    m_listView6->insertTopLevelItems(0, items);
+    m_dayRows->clear();
+    m_dayRows->insertTopLevelItems(0, items);
     // A column is as wide as its layout width, or as its widest text when that is wider,
     // so that no date or name is cut short in today's fonts. The rows measured are those
     // in view; "N°" is made wide enough for the longest list's last number, wherever the
     // list is scrolled.
-    const int numberWidth = CellWidthFor(m_listView6, QString::number(StatListLimit));
+    const int numberWidth = CellWidthFor(m_dayRows, QString::number(StatListLimit));
     for (int field = 0; field < DayListFieldCount; ++field) {
         if (ColumnWidths[field] == 0)
             continue;
-        m_listView6->resizeColumnToContents(field);
-        int width = std::max(m_listView6->columnWidth(field), TwipsToPixels(ColumnWidths[field]));
+        m_dayRows->resizeColumnToContents(field);
+        int width = std::max(m_dayRows->columnWidth(field), TwipsToPixels(ColumnWidths[field]));
         if (field == FieldNumber)
             width = std::max(width, numberWidth);
-        m_listView6->setColumnWidth(field, width);
+        m_dayRows->setColumnWidth(field, width);
     }
 }
 
-void Form6::setCategoryLabel(const QString& label)
+void DayListWindow::setCategoryLabel(const QString& label)
 {
-    m_label1->setText(label);
+    m_categoryLabel->setText(label);
     setWindowTitle(label);
 }
 
-void Form6::setStatTitle(const QString& title)
+void DayListWindow::setStatTitle(const QString& title)
 {
-    m_label2->setText(title);
+    m_statTitle->setText(title);
 }
 
-void Form6::Export_Stat()
+void DayListWindow::Export_Stat()
 {
-    showExportPanel(!m_frame1->isVisible());
+    showExportPanel(!m_exportPanel->isVisible());
 }
 
-void Form6::showExportPanel(bool shown)
+void DayListWindow::showExportPanel(bool shown)
 {
-    const bool listHadFocus = m_listView6->hasFocus();
-    m_frame1->setVisible(shown);
-    m_listView6->setVisible(!shown);
+    const bool listHadFocus = m_dayRows->hasFocus();
+    m_exportPanel->setVisible(shown);
+    m_dayRows->setVisible(!shown);
     // The hidden list hands the keyboard to the window, not to the panel's first button:
     // Space shows or hides the today strip until the user reaches a button.
     if (listHadFocus && shown)
         setFocus();
 }
 
-void Form6::Export_Dates(int ty)
+void DayListWindow::Export_Dates(int ty)
 {
     std::error_code error;
     const ExportResult result =
@@ -288,7 +288,7 @@ void Form6::Export_Dates(int ty)
     showExportPanel(false);
 }
 
-std::optional<DayNumber> Form6::dayOfRow(int row) const
+std::optional<DayNumber> DayListWindow::dayOfRow(int row) const
 {
     if (row < 0 || row >= int(m_rows.size()))
         return std::nullopt;
@@ -296,13 +296,13 @@ std::optional<DayNumber> Form6::dayOfRow(int row) const
     return DayNumberOf(r.day, r.month, r.year);
 }
 
-void Form6::ListView6_Click(int row)
+void DayListWindow::dayRowClick(int row)
 {
     if (const std::optional<DayNumber> day = dayOfRow(row))
         Change_Day(*day);
 }
 
-void Form6::ListView6_ColumnClick(int column)
+void DayListWindow::dayColumnClick(int column)
 {
     if (column < 1 || column > DayListFieldCount)
         return;
@@ -311,37 +311,37 @@ void Form6::ListView6_ColumnClick(int column)
     showRows();
 }
 
-bool Form6::eventFilter(QObject* watched, QEvent* event)
+bool DayListWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress &&
-        (watched == m_label1 || watched == m_label2 || watched == m_lune6 || watched == m_frame1)) {
+        (watched == m_categoryLabel || watched == m_statTitle || watched == m_moon || watched == m_exportPanel)) {
         Export_Stat();
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void Form6::mousePressEvent(QMouseEvent*)
+void DayListWindow::mousePressEvent(QMouseEvent*)
 {
     Export_Stat();
 }
 
-void Form6::resizeEvent(QResizeEvent* event)
+void DayListWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const double outerHeight = PixelsToTwips(frameGeometry().height());
     if (!isMinimized() && outerHeight > ListHeightMargin)
-        PlaceAt(m_listView6, LeftOf(m_listView6), TopOf(m_listView6), WidthOf(m_listView6),
+        PlaceAt(m_dayRows, LeftOf(m_dayRows), TopOf(m_dayRows), WidthOf(m_dayRows),
                 outerHeight - ListHeightMargin);
 }
 
-void Form6::keyUp(int& keyCode)
+void DayListWindow::keyUp(int& keyCode)
 {
-    const int current = m_listView6->indexOfTopLevelItem(m_listView6->currentItem());
-    const bool inList = m_listView6->isVisible() && focusWidget() == m_listView6;
+    const int current = m_dayRows->indexOfTopLevelItem(m_dayRows->currentItem());
+    const bool inList = m_dayRows->isVisible() && focusWidget() == m_dayRows;
     switch (SharedKeyOf(keyCode)) {
     case SharedKey::Statistics: hide(); return;
-    case SharedKey::Help: Windows().Show_Help(QStringLiteral("lis")); return;
+    case SharedKey::Help: Windows().ShowHelp(QStringLiteral("lis")); return;
     case SharedKey::FirstNames: Windows().OpenFirstNames(); return;
     default: break;
     }
@@ -351,11 +351,11 @@ void Form6::keyUp(int& keyCode)
         // The arrows have moved the list's current row on their way down; its day is
         // selected as a click would, but never unselected when the row stayed where it was.
         if (inList && dayOfRow(current) != Selection().day())
-            ListView6_Click(current);
+            dayRowClick(current);
         break;
     case KeyCodes::Enter:
         if (inList)
-            ListView6_Click(current);
+            dayRowClick(current);
         break;
     case KeyCodes::F11: Export_Stat(); break;
     default: break;

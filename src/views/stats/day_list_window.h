@@ -20,10 +20,10 @@ class SurfaceWidget;
 // with its thirteen fields (the sort keys in hidden columns), sortable by any column; a
 // click on a row goes to that day. In the same place, the export panel writes the list
 // by days, weeks or months for a spreadsheet. Made on first use, then shown and hidden.
-class Form6 : public QWidget {
+class DayListWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Form6(QWidget* parent = nullptr);
+    explicit DayListWindow(QWidget* parent = nullptr);
 
     // Lists the days of the category over the span of the request and shows the window,
     // with the moon glyph of a moon-phase category.
@@ -41,9 +41,9 @@ public:
     void Export_Dates(int ty);
 
     // A click on the list's row `row` (0 first, as shown): goes to its day.
-    void ListView6_Click(int row);
+    void dayRowClick(int row);
     // A click on the title of list column `column` (1..13): sorts the rows by it.
-    void ListView6_ColumnClick(int column);
+    void dayColumnClick(int column);
 
     // The rows in their shown order.
     const std::vector<DayListRow>& rows() const { return m_rows; }
@@ -64,16 +64,16 @@ private:
     // The day of the list's row `row` (0 first, as shown); none for a row that is not there.
     std::optional<DayNumber> dayOfRow(int row) const;
 
-    QLabel* m_label1 = nullptr;
-    QLabel* m_label2 = nullptr;
-    SurfaceWidget* m_lune6 = nullptr;
-    QTreeWidget* m_listView6 = nullptr;
-    QFrame* m_frame1 = nullptr;
-    QLabel* m_label3 = nullptr;
-    QPushButton* m_command1 = nullptr;
-    QPushButton* m_command2 = nullptr;
-    QPushButton* m_command3 = nullptr;
-    QPushButton* m_command4 = nullptr;
+    QLabel* m_categoryLabel = nullptr;
+    QLabel* m_statTitle = nullptr;
+    SurfaceWidget* m_moon = nullptr;
+    QTreeWidget* m_dayRows = nullptr;
+    QFrame* m_exportPanel = nullptr;
+    QLabel* m_exportCaption = nullptr;
+    QPushButton* m_exportDaysButton = nullptr;
+    QPushButton* m_exportWeeksButton = nullptr;
+    QPushButton* m_exportMonthsButton = nullptr;
+    QPushButton* m_cancelExportButton = nullptr;
 
     std::vector<DayListRow> m_rows;
     QPointer<QWidget> m_progressWindow;

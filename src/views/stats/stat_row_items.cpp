@@ -2,13 +2,13 @@
 
 #include "stats/spoken_rows.h"
 #include "ui/painted_items.h"
-#include "views/stats/stat_window.h"
+#include "views/stats/statistics_window.h"
 
 namespace {
 
 class StatRows : public PaintedItems {
 public:
-    explicit StatRows(const Form5& view) : m_view(view) {}
+    explicit StatRows(const StatisticsWindow& view) : m_view(view) {}
 
     QString listName() const override { return QStringLiteral("Statistiques"); }
     int count() const override { return m_view.rowCount(); }
@@ -29,12 +29,12 @@ public:
     }
 
 private:
-    const Form5& m_view;
+    const StatisticsWindow& m_view;
 };
 
 }  // namespace
 
-std::unique_ptr<PaintedItems> StatRowItems(const Form5& view)
+std::unique_ptr<PaintedItems> StatRowItems(const StatisticsWindow& view)
 {
     return std::make_unique<StatRows>(view);
 }

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-class Form5;
+class StatisticsWindow;
 class PaintedItems;
 
 // The drawn rows of the statistics window for screen readers, each named with its label
 // and its value; the row Up and Down select is the selected item.
-std::unique_ptr<PaintedItems> StatRowItems(const Form5& view);
+std::unique_ptr<PaintedItems> StatRowItems(const StatisticsWindow& view);

@@ -4,35 +4,35 @@
 
 StatisticsWindows::StatisticsWindows()
 {
-    m_statistics.onMade = [this](Form5& statistics) {
+    m_statistics.onMade = [this](StatisticsWindow& statistics) {
         linkToDayList(statistics);
-        if (Form6* list = m_dayList.ifMade())
+        if (DayListWindow* list = m_dayList.ifMade())
             list->setProgressWindow(&statistics);
     };
-    m_dayList.onMade = [this](Form6& list) {
-        if (Form5* statistics = m_statistics.ifMade())
+    m_dayList.onMade = [this](DayListWindow& list) {
+        if (StatisticsWindow* statistics = m_statistics.ifMade())
             list.setProgressWindow(statistics);
     };
 }
 
 // The day list follows what the statistics window shows.
-void StatisticsWindows::linkToDayList(Form5& statistics)
+void StatisticsWindows::linkToDayList(StatisticsWindow& statistics)
 {
-    QObject::connect(&statistics, &Form5::titleChanged, &statistics, [this](const QString& title) {
-        Form6& list = dayList();
+    QObject::connect(&statistics, &StatisticsWindow::titleChanged, &statistics, [this](const QString& title) {
+        DayListWindow& list = dayList();
         list.setWindowTitle(title);
         list.setStatTitle(title);
     });
-    QObject::connect(&statistics, &Form5::statisticsShown, &statistics,
+    QObject::connect(&statistics, &StatisticsWindow::statisticsShown, &statistics,
                      [this](const StatRequest& request, StatCategory category) {
-                         Form6& list = dayList();
+                         DayListWindow& list = dayList();
                          if (list.isVisible())
                              list.Display_Detail_Stat(request, category);
                      });
-    QObject::connect(&statistics, &Form5::categoryChosen, &statistics,
+    QObject::connect(&statistics, &StatisticsWindow::categoryChosen, &statistics,
                      [this](const QString& label, const QString& title, const StatRequest& request,
                             StatCategory category) {
-                         Form6& list = dayList();
+                         DayListWindow& list = dayList();
                          list.setCategoryLabel(label);
                          list.setStatTitle(title);
                          list.Display_Detail_Stat(request, category);
@@ -42,12 +42,12 @@ void StatisticsWindows::linkToDayList(Form5& statistics)
 void StatisticsWindows::connect(QObject* owner)
 {
     WindowHub& hub = Windows();
-    hub.Display_Stat.connect(owner, [this](const StatRequest& request) { statistics().Display_Stat(request); });
+    hub.ShowStatistics.connect(owner, [this](const StatRequest& request) { statistics().ShowStatistics(request); });
     hub.StatisticsVisible.connect(owner, [this] { return m_statistics.isVisible(); });
     hub.RedisplayStatistics.connect(owner, [this] {
         if (m_statistics.isVisible()) {
-            Form5& shown = statistics();
-            shown.Display_Stat(shown.statRequest());
+            StatisticsWindow& shown = statistics();
+            shown.ShowStatistics(shown.statRequest());
         }
     });
     hub.ListStatisticsRow.connect(owner, [this](int category) { statistics().listRow(category); });

@@ -2,7 +2,7 @@
 
 #include "ui/lazy_window.h"
 #include "views/stats/day_list_window.h"
-#include "views/stats/stat_window.h"
+#include "views/stats/statistics_window.h"
 
 class QObject;
 
@@ -13,9 +13,9 @@ class StatisticsWindows {
 public:
     StatisticsWindows();
 
-    Form5& statistics() { return m_statistics.get(); }
+    StatisticsWindow& statistics() { return m_statistics.get(); }
     bool statisticsExists() const { return m_statistics.exists(); }
-    Form6& dayList() { return m_dayList.get(); }
+    DayListWindow& dayList() { return m_dayList.get(); }
     bool dayListExists() const { return m_dayList.exists(); }
 
     // Puts the two windows' entry points in the window hub, owned by `owner`, which
@@ -23,8 +23,8 @@ public:
     void connect(QObject* owner);
 
 private:
-    void linkToDayList(Form5& statistics);
+    void linkToDayList(StatisticsWindow& statistics);
 
-    LazyWindow<Form5> m_statistics;
-    LazyWindow<Form6> m_dayList;
+    LazyWindow<StatisticsWindow> m_statistics;
+    LazyWindow<DayListWindow> m_dayList;
 };

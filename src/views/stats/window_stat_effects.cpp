@@ -31,7 +31,7 @@ void WindowStatEffects::setBusyPointer(bool busy)
 void WindowStatEffects::showProgress(int yearsDone, int)
 {
     if (m_statWindow)
-        m_statWindow->setWindowIcon(Image1((m_firstYear + yearsDone) % 8));
+        m_statWindow->setWindowIcon(MoonIcon((m_firstYear + yearsDone) % 8));
 }
 
 void WindowStatEffects::restoreStatIcon()

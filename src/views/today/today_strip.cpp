@@ -79,7 +79,7 @@ SurfaceWidget* MakeMoonBox(QWidget* parent, const QString& name, double left, do
 
 }  // namespace
 
-Form7::Form7(QWidget* parent)
+TodayStrip::TodayStrip(QWidget* parent)
     : SurfaceWidget(parent, Qt::Window)
 {
     // The strip opens by itself at the clock's first tick, and Space shows it from the
@@ -96,31 +96,31 @@ Form7::Form7(QWidget* parent)
     new KeyPreview(this, {
         [this](int& keyCode, int shift) {
             // Hidden as by Space, which stops the clock.
-            if (!HandleCloseKey(this, keyCode, shift, [this] { Toggle_Today(); }))
-                Form_KeyDown(keyCode);
+            if (!HandleCloseKey(this, keyCode, shift, [this] { ToggleTodayStrip(); }))
+                keyDown(keyCode);
         },
         [](int& keyAscii) {
             if (SharedKeyOf(keyAscii) == SharedKey::Quit)
                 Windows().Quit();
         },
-        [this](int& keyCode, int) { Form_KeyUp(keyCode); },
+        [this](int& keyCode, int) { keyUp(keyCode); },
     });
 }
 
-void ConnectTodayStrip(QObject* owner, LazyWindow<Form7>& strip)
+void ConnectTodayStrip(QObject* owner, LazyWindow<TodayStrip>& strip)
 {
     WindowHub& hub = Windows();
-    hub.Display_Today.connect(owner, [&strip] { strip.get().Display_Today(); });
-    hub.Display_Time.connect(owner, [&strip] {
-        if (Form7* window = strip.ifMade())
-            window->Display_Time();
+    hub.ShowToday.connect(owner, [&strip] { strip.get().ShowToday(); });
+    hub.ShowTime.connect(owner, [&strip] {
+        if (TodayStrip* window = strip.ifMade())
+            window->ShowTime();
     });
-    hub.Toggle_Today.connect(owner, [&strip] { strip.get().Toggle_Today(); });
+    hub.ToggleTodayStrip.connect(owner, [&strip] { strip.get().ToggleTodayStrip(); });
     hub.TodayStripVisible.connect(owner, [&strip] { return strip.isVisible(); });
     hub.TodayWindow.connect(owner, [&strip]() -> QWidget* { return &strip.get(); });
 }
 
-QLabel* Form7::addLabel(const QString& name, double left, double top, double width,
+QLabel* TodayStrip::addLabel(const QString& name, double left, double top, double width,
                         double height)
 {
     auto* label = new QLabel(this);
@@ -132,15 +132,15 @@ QLabel* Form7::addLabel(const QString& name, double left, double top, double wid
     return label;
 }
 
-void Form7::createControls()
+void TodayStrip::createControls()
 {
     // Made in the order in which they lie on each other, the moon boxes on top.
-    m_montre = new SurfaceWidget(this);
-    m_montre->setObjectName(QStringLiteral("Montre"));
-    m_montre->setAccessibleName(QStringLiteral("Horloge"));
-    PlaceAt(m_montre, 0, 240, 1100, 1100);
-    m_montre->setBackColor(StripColor);
-    Surface& clock = m_montre->surface();
+    m_clockFace = new SurfaceWidget(this);
+    m_clockFace->setObjectName(QStringLiteral("Montre"));
+    m_clockFace->setAccessibleName(QStringLiteral("Horloge"));
+    PlaceAt(m_clockFace, 0, 240, 1100, 1100);
+    m_clockFace->setBackColor(StripColor);
+    Surface& clock = m_clockFace->surface();
     clock.setScale(0, 0, MontreTwipsPerUnit, MontreTwipsPerUnit);
     clock.setForeColor(ClockColor);
     clock.setFontName(QStringLiteral("Arial"));
@@ -149,8 +149,8 @@ void Form7::createControls()
     // Smooth hands; the geometry stays the clock's own.
     clock.setAntialiased(true);
 
-    m_ikon7 = addLabel(QStringLiteral("Ikon7"), 1320, 240, 495, 495);
-    m_ikon7->setAccessibleName(QStringLiteral("Icône du jour"));
+    m_dayIcon = addLabel(QStringLiteral("Ikon7"), 1320, 240, 495, 495);
+    m_dayIcon->setAccessibleName(QStringLiteral("Icône du jour"));
 
     m_datum[0] = addLabel(QStringLiteral("Datum_0"), 1800, 240, 3015, 495);
     m_datum[0]->setFont(ArialFont(9.75, true));
@@ -174,27 +174,27 @@ void Form7::createControls()
     black.setColor(QPalette::Window, Qt::black);
     line1->setPalette(black);
 
-    m_lune7 = addLabel(QStringLiteral("Lune7_0"), 4800, 285, 600, 405);
-    m_lune7->setFont(ArialFont(8.25));
-    m_lunic7[0] = MakeMoonBox(this, QStringLiteral("Lunic7_0"), 4680, 240, 615, 495);
-    m_lunic7[1] = MakeMoonBox(this, QStringLiteral("Lunic7_1"), 4680, 960, 495, 375);
-    m_lunic7[0]->setAccessibleName(QStringLiteral("Phase de la lune aujourd'hui"));
-    m_lunic7[1]->setAccessibleName(QStringLiteral("Phase de la lune demain"));
+    m_nextPhaseCaption = addLabel(QStringLiteral("Lune7_0"), 4800, 285, 600, 405);
+    m_nextPhaseCaption->setFont(ArialFont(8.25));
+    m_moonPhases[0] = MakeMoonBox(this, QStringLiteral("Lunic7_0"), 4680, 240, 615, 495);
+    m_moonPhases[1] = MakeMoonBox(this, QStringLiteral("Lunic7_1"), 4680, 960, 495, 375);
+    m_moonPhases[0]->setAccessibleName(QStringLiteral("Phase de la lune aujourd'hui"));
+    m_moonPhases[1]->setAccessibleName(QStringLiteral("Phase de la lune demain"));
 }
 
-void Form7::Display_Today()
+void TodayStrip::ShowToday()
 {
     surface().clear();
     const DayNumber t = TheCalendar().today();
 
     // The strip shows first, one second after start-up: the icon store is unpacked here,
     // and later calls return at once.
-    Windows().Extract_Icons(ExtractUnpack);
-    LabelIconSlot icon(m_ikon7);
+    Windows().ExtractIcons(ExtractUnpack);
+    LabelIconSlot icon(m_dayIcon);
     DayInfo today;
     today.IconTarget = &icon;
     FillDayInfo(t, TheCalendar().context(), today);
-    setWindowIcon(Image1(today.PhaseEighth));
+    setWindowIcon(MoonIcon(today.PhaseEighth));
     const QString todayLine = DateLine(today);
     setWindowTitle(todayLine);
     ShowDay(m_datum[0], todayLine + u'\n' + QString::fromStdString(today.Label),
@@ -203,8 +203,8 @@ void Form7::Display_Today()
     const std::optional<PhaseDay> next =
         today.PhaseCode == 0 ? NextPhaseAfter(t) : std::optional<PhaseDay>();
 
-    m_ikon7->setToolTip(QString::fromStdString(today.IconTip));
-    m_lunic7[0]->setToolTip(QString::fromStdString(today.PhaseTime));
+    m_dayIcon->setToolTip(QString::fromStdString(today.IconTip));
+    m_moonPhases[0]->setToolTip(QString::fromStdString(today.PhaseTime));
     m_pont[0]->setVisible(today.IsBridge);
 
     // Tomorrow; on 31 December 5000 there is none and its line stays empty.
@@ -216,50 +216,50 @@ void Form7::Display_Today()
                 QStringLiteral("Demain : ") + DateLine(tomorrow) + u'\n' +
                     QString::fromStdString(tomorrow.Label),
                 tomorrow.Flags, tomorrow.Flags);
-        m_lunic7[1]->setToolTip(QString::fromStdString(tomorrow.PhaseTime));
+        m_moonPhases[1]->setToolTip(QString::fromStdString(tomorrow.PhaseTime));
         if (tomorrow.IsBridge)
             m_pont[1]->setPixmap(m_pont[0]->pixmap());
         m_pont[1]->setVisible(tomorrow.IsBridge);
         tomorrowCode = tomorrow.PhaseCode;
     } else {
         m_datum[1]->clear();
-        m_lunic7[1]->setToolTip(QString());
+        m_moonPhases[1]->setToolTip(QString());
         m_pont[1]->hide();
     }
 
     // Today's moon: the glyph of its phase, or the date of the next one. From 20 December
     // 5000 on no next phase is looked for and the caption stays empty.
     if (today.PhaseCode != 0) {
-        m_lunic7[0]->surface().clear();
-        Moon_Glyph(m_lunic7[0]->surface(), 200, 200, 160, today.PhaseCode, 0, 0);
-        m_lunic7[0]->update();
+        m_moonPhases[0]->surface().clear();
+        Moon_Glyph(m_moonPhases[0]->surface(), 200, 200, 160, today.PhaseCode, 0, 0);
+        m_moonPhases[0]->update();
     } else {
-        m_lune7->setText(next ? QString::fromStdString(NextPhaseCaption(*next)) : QString());
+        m_nextPhaseCaption->setText(next ? QString::fromStdString(NextPhaseCaption(*next)) : QString());
     }
-    m_lune7->setVisible(today.PhaseCode == 0);
-    m_lunic7[0]->setVisible(today.PhaseCode != 0);
+    m_nextPhaseCaption->setVisible(today.PhaseCode == 0);
+    m_moonPhases[0]->setVisible(today.PhaseCode != 0);
 
     if (tomorrowCode != 0) {
-        m_lunic7[1]->surface().clear();
-        Moon_Glyph(m_lunic7[1]->surface(), 100, 100, 80, tomorrowCode, 0, 0);
-        m_lunic7[1]->update();
+        m_moonPhases[1]->surface().clear();
+        Moon_Glyph(m_moonPhases[1]->surface(), 100, 100, 80, tomorrowCode, 0, 0);
+        m_moonPhases[1]->update();
     }
-    m_lunic7[1]->setVisible(tomorrowCode != 0);
+    m_moonPhases[1]->setVisible(tomorrowCode != 0);
 
     // On top of the other windows; the keyboard stays where it was (see the constructor).
     show();
     raise();
     update();
-    Display_Time();
+    ShowTime();
 }
 
-void Form7::Display_Time()
+void TodayStrip::ShowTime()
 {
-    DrawClock(m_montre->surface(), TheCalendar().clock().now(), Windows().ClockSync() != 0);
-    m_montre->update();
+    DrawClock(m_clockFace->surface(), TheCalendar().clock().now(), Windows().ClockSync() != 0);
+    m_clockFace->update();
 }
 
-void Form7::Toggle_Today()
+void TodayStrip::ToggleTodayStrip()
 {
     Windows().StopClock();
     if (isVisible()) {
@@ -267,20 +267,20 @@ void Form7::Toggle_Today()
         return;
     }
     Windows().RestartClock();
-    Display_Today();
+    ShowToday();
 }
 
-void Form7::Form_KeyDown(int keyCode)
+void TodayStrip::keyDown(int keyCode)
 {
     if (SharedKeyOf(keyCode) == SharedKey::TodayStrip)
-        Toggle_Today();
+        ToggleTodayStrip();
 }
 
 // The strip shows no year of its own: F6 gives the statistics of the year view's year.
-void Form7::Form_KeyUp(int keyCode)
+void TodayStrip::keyUp(int keyCode)
 {
     switch (SharedKeyOf(keyCode)) {
-    case SharedKey::Help: Windows().Show_Help(QStringLiteral("auj")); break;
+    case SharedKey::Help: Windows().ShowHelp(QStringLiteral("auj")); break;
     case SharedKey::FirstNames: Windows().OpenFirstNames(); break;
     case SharedKey::Statistics: Windows().OpenYearStatistics(); break;
     default: break;

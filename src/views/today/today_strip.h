@@ -13,44 +13,44 @@ class QLabel;
 // shown; Space shows and hides it from the windows that hand it their keys.
 //
 // Controls carry their names as object names ("Montre", "Datum_0", "Pont_1", "Lunic7_0").
-class Form7 : public SurfaceWidget {
+class TodayStrip : public SurfaceWidget {
     Q_OBJECT
 public:
-    explicit Form7(QWidget* parent = nullptr);
+    explicit TodayStrip(QWidget* parent = nullptr);
 
     // Fills the strip for the calendar's today, shows it and draws the clock.
-    void Display_Today();
+    void ShowToday();
     // Draws the clock for the current time; the seconds hand only while the timer ticks
     // every second (ClockSync not 0).
-    void Display_Time();
+    void ShowTime();
     // Hides the strip and stops the timer, or restarts the timer at one second and shows
     // the strip.
-    void Toggle_Today();
+    void ToggleTodayStrip();
     // The strip's key-down handler, which the windows without a Space of their own hand
     // their key-downs to: Space shows or hides the strip.
-    void Form_KeyDown(int keyCode);
+    void keyDown(int keyCode);
 
-    SurfaceWidget* Montre() const { return m_montre; }
-    QLabel* Ikon7() const { return m_ikon7; }
+    SurfaceWidget* clockFace() const { return m_clockFace; }
+    QLabel* dayIcon() const { return m_dayIcon; }
     QLabel* Datum(int i) const { return m_datum[std::size_t(i)]; }
     QLabel* Pont(int i) const { return m_pont[std::size_t(i)]; }
-    SurfaceWidget* Lunic7(int i) const { return m_lunic7[std::size_t(i)]; }
-    QLabel* Lune7() const { return m_lune7; }
+    SurfaceWidget* moonPhase(int i) const { return m_moonPhases[std::size_t(i)]; }
+    QLabel* nextPhaseCaption() const { return m_nextPhaseCaption; }
 
 private:
     void createControls();
     QLabel* addLabel(const QString& name, double left, double top, double width, double height);
-    void Form_KeyUp(int keyCode);
+    void keyUp(int keyCode);
 
-    SurfaceWidget* m_montre = nullptr;
-    QLabel* m_ikon7 = nullptr;
+    SurfaceWidget* m_clockFace = nullptr;
+    QLabel* m_dayIcon = nullptr;
     std::array<QLabel*, 2> m_datum{};
     std::array<QLabel*, 2> m_pont{};
-    std::array<SurfaceWidget*, 2> m_lunic7{};
-    QLabel* m_lune7 = nullptr;
+    std::array<SurfaceWidget*, 2> m_moonPhases{};
+    QLabel* m_nextPhaseCaption = nullptr;
 };
 
-// Puts the strip's entry points in the window hub: Display_Today, which makes `strip` on
-// first use, Display_Time, Toggle_Today and TodayStripVisible. The entries are owned by
+// Puts the strip's entry points in the window hub: ShowToday, which makes `strip` on
+// first use, ShowTime, ToggleTodayStrip and TodayStripVisible. The entries are owned by
 // `owner`, which holds `strip`.
-void ConnectTodayStrip(QObject* owner, LazyWindow<Form7>& strip);
+void ConnectTodayStrip(QObject* owner, LazyWindow<TodayStrip>& strip);

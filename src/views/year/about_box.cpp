@@ -32,7 +32,7 @@ QString CopyrightText(const QString& contact, const QString& webAddress)
     return lines.join(u'\n');
 }
 
-void Show_Copyright(int icon)
+void ShowAboutBox(int icon)
 {
     const QString text = CopyrightText(QString::fromUtf8(MakerContact), QString::fromUtf8(MakerWebAddress));
     if (ShowStyledMessageOr(text, icon, QStringLiteral("Préférences…")))

@@ -1,4 +1,4 @@
-// Start-up and the clock: the main window's load handler, its moon icon and Timer1, which
+// Start-up and the clock: the main window's load handler, its moon icon and its clock, which
 // keeps the views in step with the calendar's clock.
 
 #include "views/year/year_window.h"
@@ -19,7 +19,7 @@
 #include <QScreen>
 #include <QTimer>
 
-void Form1::Form_Load(const std::optional<CivilDate>& referenceDate)
+void YearWindow::startUp(const std::optional<CivilDate>& referenceDate)
 {
     MakeTempFolder();
 
@@ -51,46 +51,46 @@ void Form1::Form_Load(const std::optional<CivilDate>& referenceDate)
     RestartClock();
 }
 
-void Form1::SetWindowMoonIcon(JulianDay j)
+void YearWindow::SetWindowMoonIcon(JulianDay j)
 {
-    setWindowIcon(Image1(MoonPhaseOf(j).eighth));
+    setWindowIcon(MoonIcon(MoonPhaseOf(j).eighth));
 }
 
-void Form1::RestartClock()
+void YearWindow::RestartClock()
 {
     m_clockSync = -1;
-    m_timer1->start(1000);
+    m_clockTimer->start(1000);
 }
 
-void Form1::StopClock()
+void YearWindow::StopClock()
 {
-    m_timer1->stop();
+    m_clockTimer->stop();
     m_clockSync = -1;  // the next start counts its seconds afresh
 }
 
-void Form1::Timer1_Timer()
+void YearWindow::clockTick()
 {
     if (m_clockSync != 0) {
         if (m_clockSync == -1)
-            Windows().Display_Today();  // the today strip opens by itself at the first tick
+            Windows().ShowToday();  // the today strip opens by itself at the first tick
         m_clockSync = TheCalendar().clock().now().second;
         if (m_clockSync == 0)
-            m_timer1->setInterval(30000);
+            m_clockTimer->setInterval(30000);
     }
     if (Windows().TodayStripVisible())
-        Windows().Display_Time();
+        Windows().ShowTime();
     TheCalendar().followClock();  // todayChanged() once midnight passed
 }
 
-void Form1::showNewToday()
+void YearWindow::showNewToday()
 {
     if (Windows().TodayStripVisible())
-        Windows().Display_Today();
+        Windows().ShowToday();
 
     redrawDayViews();  // so that today's mark moves
 }
 
-void Form1::redrawDayViews()
+void YearWindow::redrawDayViews()
 {
     QWidget* active = QApplication::activeWindow();
     setShownYear(m_shownYear);  // the same year drawn again
@@ -102,10 +102,10 @@ void Form1::redrawDayViews()
         active->activateWindow();
 }
 
-void Form1::RedrawViews()
+void YearWindow::RedrawViews()
 {
     redrawDayViews();
     if (Windows().TodayStripVisible())
-        Windows().Display_Today();
+        Windows().ShowToday();
     Windows().RedisplayStatistics();
 }

@@ -14,7 +14,7 @@ namespace {
 
 class YearDays : public PaintedItems {
 public:
-    explicit YearDays(const Form1& view) : m_view(view) {}
+    explicit YearDays(const YearWindow& view) : m_view(view) {}
 
     QString listName() const override { return QStringLiteral("Jours"); }
     int count() const override { return int(m_view.shownLayout().cells.size()); }
@@ -39,12 +39,12 @@ public:
     }
 
 private:
-    const Form1& m_view;
+    const YearWindow& m_view;
 };
 
 }  // namespace
 
-std::unique_ptr<PaintedItems> YearDayItems(const Form1& view)
+std::unique_ptr<PaintedItems> YearDayItems(const YearWindow& view)
 {
     return std::make_unique<YearDays>(view);
 }

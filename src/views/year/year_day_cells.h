@@ -2,10 +2,10 @@
 
 #include <memory>
 
-class Form1;
+class YearWindow;
 class PaintedItems;
 
 // The year view's days for screen readers: the cells of the page's layout.
 
 // The days for screen readers, each named with its full date and what it is.
-std::unique_ptr<PaintedItems> YearDayItems(const Form1& view);
+std::unique_ptr<PaintedItems> YearDayItems(const YearWindow& view);

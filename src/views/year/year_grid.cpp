@@ -35,13 +35,13 @@ YearGridMetrics ScreenYearGridMetrics()
             g[GM_ColumnGap],  g[GM_WeekNumberPoints], g[GM_DisplayOptions]};
 }
 
-YearGridLayout Form1::pageLayout(int page, const YearGridMetrics& metrics) const
+YearGridLayout YearWindow::pageLayout(int page, const YearGridMetrics& metrics) const
 {
     const auto tables = TablesFor(m_shownYear, TheCalendar().context());
     return LayOutYearGrid(*tables, metrics, 1 + m_monthsPerPage * page, m_monthsPerPage, m_rowOffset);
 }
 
-void Form1::Draw_Year(int page, Surface& target, const YearGridMetrics& metrics)
+void YearWindow::Draw_Year(int page, Surface& target, const YearGridMetrics& metrics)
 {
     Surface& window = surface();
     const bool printer = target.isPrinter();
@@ -103,7 +103,7 @@ void Form1::Draw_Year(int page, Surface& target, const YearGridMetrics& metrics)
     }
 }
 
-void Form1::drawOutOfRange(Surface& target, const YearGridMetrics& metrics)
+void YearWindow::drawOutOfRange(Surface& target, const YearGridMetrics& metrics)
 {
     const bool printer = target.isPrinter();
     // On paper the text stands inside the frame that printing draws around each band,
@@ -128,13 +128,13 @@ void Form1::drawOutOfRange(Surface& target, const YearGridMetrics& metrics)
     }
 }
 
-void Form1::hideTitlesFrom(int first)
+void YearWindow::hideTitlesFrom(int first)
 {
-    for (int k = first < 0 ? 0 : first; k < 12 && m_affmois[std::size_t(k)]; ++k)
-        m_affmois[std::size_t(k)]->setVisible(false);
+    for (int k = first < 0 ? 0 : first; k < 12 && m_monthTitles[std::size_t(k)]; ++k)
+        m_monthTitles[std::size_t(k)]->setVisible(false);
 }
 
-void Form1::paintOver(Surface& shown) const
+void YearWindow::paintOver(Surface& shown) const
 {
     const YearGridDay* selected = CellShowing(m_shownLayout, Selection().day());
     if (!selected)

@@ -38,7 +38,7 @@ YearGridMetrics PrintedMetrics(YearGridMetrics screen, int band)
 
 }  // namespace
 
-void Form1::Print_Year()
+void YearWindow::PrintYear()
 {
     surface().clear();
     hide();
@@ -55,7 +55,7 @@ void Form1::Print_Year()
     PrintOutcome outcome;
     {
         // Shown again however the printing ends.
-        const std::unique_ptr<Form1, void (*)(Form1*)> shownAgain(this, [](Form1* w) { w->show(); });
+        const std::unique_ptr<YearWindow, void (*)(YearWindow*)> shownAgain(this, [](YearWindow* w) { w->show(); });
         outcome = PrintPage(
             QStringLiteral("Calendrier_%1.pdf").arg(m_shownYear), width, [&](Surface& printer) {
                 printer.setState(surface().state());

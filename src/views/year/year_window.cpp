@@ -80,7 +80,7 @@ bool IsYearBoxEditingKey(int keyAscii)
 
 }  // namespace
 
-Form1::Form1(QWidget* parent)
+YearWindow::YearWindow(QWidget* parent)
     : SurfaceWidget(parent)
 {
     setWindowTitle(QStringLiteral("Calendrier Perpétuel"));
@@ -93,11 +93,11 @@ Form1::Form1(QWidget* parent)
     setGeometry(TwipsRect(DesignLeft, DesignTop, DesignWidth, DesignHeight));
     createControls();
     registerInHub();
-    connect(&Selection(), &DaySelection::changed, this, &Form1::repaintSelection);
+    connect(&Selection(), &DaySelection::changed, this, &YearWindow::repaintSelection);
     ExposePaintedItems(this, YearDayItems(*this));
 }
 
-void Form1::repaintSelection(DayNumber before, DayNumber now)
+void YearWindow::repaintSelection(DayNumber before, DayNumber now)
 {
     for (const DayNumber day : {before, now}) {
         if (const YearGridDay* cell = CellShowing(m_shownLayout, day))
@@ -106,15 +106,15 @@ void Form1::repaintSelection(DayNumber before, DayNumber now)
     AnnounceSelectionLater(this);
 }
 
-void Form1::createControls()
+void YearWindow::createControls()
 {
     // First, so that in a one-column window the year box and its buttons lie over it.
-    m_image2 = new ClickableLabel(this);
-    PlaceFromTable(m_image2, "Image2");
-    m_image2->setPixmap(aboutPicture());
-    m_image2->setToolTip(QStringLiteral("Cliquez !"));
-    m_image2->setAccessibleName(QStringLiteral("À propos du calendrier"));
-    m_image2->onClick = [](int) { Windows().Show_Copyright(64); };
+    m_aboutPicture = new ClickableLabel(this);
+    PlaceFromTable(m_aboutPicture, "Image2");
+    m_aboutPicture->setPixmap(aboutPicture());
+    m_aboutPicture->setToolTip(QStringLiteral("Cliquez !"));
+    m_aboutPicture->setAccessibleName(QStringLiteral("À propos du calendrier"));
+    m_aboutPicture->onClick = [](int) { Windows().ShowAboutBox(64); };
 
     m_annee = new QLineEdit(this);
     PlaceFromTable(m_annee, "Annee");
@@ -152,26 +152,26 @@ void Form1::createControls()
     PlaceFromTable(m_scrollmois, "Scrollmois");
     connect(m_scrollmois, &QPushButton::clicked, this, [this] { Scrollmois_Click(); });
 
-    m_timer1 = new QTimer(this);
-    connect(m_timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    m_clockTimer = new QTimer(this);
+    connect(m_clockTimer, &QTimer::timeout, this, [this] { clockTick(); });
 
     m_keyPreview = new KeyPreview(
         this, KeyHandlers{
-                  [this](int& keyCode, int) { Form_KeyDown(keyCode); },
+                  [this](int& keyCode, int) { keyDown(keyCode); },
                   [this](int& keyAscii) {
                       Form_KeyPress(keyAscii);
                       if (focusWidget() == m_annee)
                           Annee_KeyPress(keyAscii);
                   },
                   [this](int& keyCode, int) {
-                      Form_KeyUp(keyCode);
+                      keyUp(keyCode);
                       if (focusWidget() == m_annee)
                           Annee_KeyUp(keyCode);
                   },
               });
 }
 
-void Form1::registerInHub()
+void YearWindow::registerInHub()
 {
     WindowHub& hub = Windows();
     hub.mainWindow = this;
@@ -183,20 +183,20 @@ void Form1::registerInHub()
     hub.RestartClock.connect(this, [this] { RestartClock(); });
     hub.StopClock.connect(this, [this] { StopClock(); });
     hub.ClockSync.connect(this, [this] { return int(m_clockSync); });
-    hub.Print_Year.connect(this, [this] { Print_Year(); });
-    hub.Show_Copyright.connect(this, [](int icon) { Show_Copyright(icon); });
+    hub.PrintYear.connect(this, [this] { PrintYear(); });
+    hub.ShowAboutBox.connect(this, [](int icon) { ShowAboutBox(icon); });
     connect(&TheCalendar(), &DesktopCalendar::regionChanged, this, [this] { RedrawViews(); });
     connect(&TheCalendar(), &DesktopCalendar::todayChanged, this, [this] { showNewToday(); });
 }
 
-QFont Form1::TitleFont()
+QFont YearWindow::TitleFont()
 {
     return ArialFont(9, true);
 }
 
-ClickableLabel* Form1::titleLabel(int c)
+ClickableLabel* YearWindow::titleLabel(int c)
 {
-    ClickableLabel*& title = m_affmois[std::size_t(c)];
+    ClickableLabel*& title = m_monthTitles[std::size_t(c)];
     if (!title) {
         title = new ClickableLabel(this);
         title->setAutoFillBackground(true);
@@ -207,7 +207,7 @@ ClickableLabel* Form1::titleLabel(int c)
         title->setAlignment(Qt::AlignCenter);
         title->setFont(TitleFont());
         title->setToolTip(QStringLiteral("Voir le mois détaillé."));
-        title->onClick = [this, c](int) { Affmois_Click(c); };
+        title->onClick = [this, c](int) { monthTitleClick(c); };
         // The scroll button stands on the right end of the last title and must stay
         // clickable over it.
         title->stackUnder(m_scrollmois);
@@ -217,7 +217,7 @@ ClickableLabel* Form1::titleLabel(int c)
 
 // The leading decimal number of what the user typed, as the year it names; 0 when there is
 // none.
-int Form1::typedYear() const
+int YearWindow::typedYear() const
 {
     const QString text = m_annee->text().trimmed();
     qsizetype end = 0;
@@ -232,7 +232,7 @@ int Form1::typedYear() const
     return ok ? value : 0;
 }
 
-void Form1::showYear(int year)
+void YearWindow::showYear(int year)
 {
     {
         const QSignalBlocker quiet(m_annee);
@@ -244,7 +244,7 @@ void Form1::showYear(int year)
 
 // The box widens beyond its design width when the program writes more digits than it
 // holds (the arrows past 9999, say), so that no digit is cut.
-void Form1::fitYearBox()
+void YearWindow::fitYearBox()
 {
     QStyleOptionFrame frame;
     frame.initFrom(m_annee);
@@ -262,13 +262,13 @@ void Form1::fitYearBox()
 
 // What the user typed stays as typed, its cursor and undo with it: only the year it names
 // is read.
-void Form1::Annee_Change()
+void YearWindow::Annee_Change()
 {
     fitYearBox();
     setShownYear(typedYear());
 }
 
-void Form1::setShownYear(int year)
+void YearWindow::setShownYear(int year)
 {
     m_shownYear = year;
     // The caption names the year whenever the engine computes it, and the region when it
@@ -282,7 +282,7 @@ void Form1::setShownYear(int year)
     Draw_Year(m_pageIndex);
 }
 
-void Form1::GoToToday()
+void YearWindow::GoToToday()
 {
     const CivilDate today = TheCalendar().context().today;
     const int m = today.month;
@@ -297,7 +297,7 @@ void Form1::GoToToday()
     }
 }
 
-void Form1::Page_Precedente_Click()
+void YearWindow::Page_Precedente_Click()
 {
     const int n = std::max(m_monthsPerPage, 1);
     m_anchorMonth = StepAnchorMonth(m_anchorMonth, -n);
@@ -310,7 +310,7 @@ void Form1::Page_Precedente_Click()
     }
 }
 
-void Form1::Page_Suivante_Click()
+void YearWindow::Page_Suivante_Click()
 {
     const int n = std::max(m_monthsPerPage, 1);
     m_anchorMonth = StepAnchorMonth(m_anchorMonth, n);
@@ -323,30 +323,30 @@ void Form1::Page_Suivante_Click()
     }
 }
 
-void Form1::Scrollmois_Click()
+void YearWindow::Scrollmois_Click()
 {
     m_rowOffset = m_rowOffset == 0 ? m_rowOffsetMax : 0;
     Draw_Year(m_pageIndex);
 }
 
-void Form1::Affmois_Click(int index)
+void YearWindow::monthTitleClick(int index)
 {
     Windows().ShowMonth(YearMonth{m_shownYear, m_pageIndex * m_monthsPerPage + index + 1});
 }
 
-void Form1::Toggle_Semaines()
+void YearWindow::Toggle_Semaines()
 {
     const int x = m_metrics.displayOptions;
     setDisplayOptions(x >= 2 ? 2 * x - 4 : 2 * x + 1);
 }
 
-void Form1::setDisplayOptions(int options)
+void YearWindow::setDisplayOptions(int options)
 {
     m_metrics.displayOptions = options;
     Draw_Year(m_pageIndex);
 }
 
-void Form1::mousePressEvent(QMouseEvent* event)
+void YearWindow::mousePressEvent(QMouseEvent* event)
 {
     // 1582 and 5001 are computed but not drawn: a click where their days would stand
     // selects nothing (Change_Day refuses them) and leaves the display options alone.
@@ -362,23 +362,23 @@ void Form1::mousePressEvent(QMouseEvent* event)
 // The second press of a double click is not a mouse-down of its own, as on the platform
 // the handlers were written for: a day double-clicked stays selected, and the display
 // options step once.
-void Form1::mouseDoubleClickEvent(QMouseEvent* event)
+void YearWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
 }
 
 // The selected day, or the reference day when none is selected: the day that Return
 // and F4 open.
-DayNumber Form1::dayToOpen() const
+DayNumber YearWindow::dayToOpen() const
 {
     const DayNumber selected = Selection().day();
     return selected > 0 ? selected : m_referenceDay;
 }
 
-void Form1::Form_KeyDown(int& keyCode)
+void YearWindow::keyDown(int& keyCode)
 {
     if (SharedKeyOf(keyCode) == SharedKey::TodayStrip) {
-        Windows().Toggle_Today();
+        Windows().ToggleTodayStrip();
         keyCode = 0;
     } else if (keyCode == KeyCodes::Enter) {
         // On its way down: the year box discards the character, and with it the key-up.
@@ -389,16 +389,16 @@ void Form1::Form_KeyDown(int& keyCode)
     }
 }
 
-void Form1::Form_KeyPress(int keyAscii)
+void YearWindow::Form_KeyPress(int keyAscii)
 {
     if (SharedKeyOf(keyAscii) == SharedKey::Quit)
         QuitProgram();
 }
 
-void Form1::Form_KeyUp(int keyCode)
+void YearWindow::keyUp(int keyCode)
 {
     switch (SharedKeyOf(keyCode)) {
-    case SharedKey::Help: Windows().Show_Help(QStringLiteral("an")); return;
+    case SharedKey::Help: Windows().ShowHelp(QStringLiteral("an")); return;
     case SharedKey::FirstNames: openFirstNames(); return;
     case SharedKey::MonthView: {
         const CivilDate day = DateOfDayNumber(dayToOpen());
@@ -408,7 +408,7 @@ void Form1::Form_KeyUp(int keyCode)
     }
     case SharedKey::Statistics: openYearStatistics(); return;
     case SharedKey::Preferences: Windows().ShowPreferences(); return;
-    case SharedKey::Print: Windows().Print_Year(); return;
+    case SharedKey::Print: Windows().PrintYear(); return;
     default: break;
     }
     if (keyCode == KeyCodes::PageUp)
@@ -417,22 +417,22 @@ void Form1::Form_KeyUp(int keyCode)
         Page_Precedente_Click();
 }
 
-void Form1::openFirstNames()
+void YearWindow::openFirstNames()
 {
     Windows().ShowFirstNames(windowIcon());
-    Windows().Display_fete_list(QString(), 0, -1, -1, -1);
+    Windows().ListFirstNames(QString(), 0, -1, -1, -1);
     // A names file that cannot be read has hidden the window again.
     if (Windows().FirstNamesVisible())
         BringToFront(Windows().FirstNamesWindow());
 }
 
-void Form1::openYearStatistics()
+void YearWindow::openYearStatistics()
 {
-    Windows().Display_Stat(StatYearRequest{m_shownYear});
+    Windows().ShowStatistics(StatYearRequest{m_shownYear});
     BringToFront(Windows().StatisticsWindow());
 }
 
-void Form1::Annee_KeyPress(int& keyAscii)
+void YearWindow::Annee_KeyPress(int& keyAscii)
 {
     if (keyAscii == KeyCodes::Escape) {
         QuitProgram();
@@ -445,7 +445,7 @@ void Form1::Annee_KeyPress(int& keyAscii)
     }
 }
 
-void Form1::Annee_KeyUp(int keyCode)
+void YearWindow::Annee_KeyUp(int keyCode)
 {
     if (keyCode == KeyCodes::Up)
         showYear(m_shownYear + 1);
@@ -453,7 +453,7 @@ void Form1::Annee_KeyUp(int keyCode)
         showYear(m_shownYear - 1);
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event)
+bool YearWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_annee && event->type() == QEvent::MouseButtonDblClick) {
         GoToToday();
@@ -462,20 +462,20 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     return SurfaceWidget::eventFilter(watched, event);
 }
 
-void Form1::resizeEvent(QResizeEvent* event)
+void YearWindow::resizeEvent(QResizeEvent* event)
 {
     SurfaceWidget::resizeEvent(event);
-    Form_Resize();
+    fitToSize();
 }
 
-void Form1::changeEvent(QEvent* event)
+void YearWindow::changeEvent(QEvent* event)
 {
     SurfaceWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
-        Form_Resize();
+        fitToSize();
 }
 
-void Form1::Form_Resize()
+void YearWindow::fitToSize()
 {
     if (m_inResize)
         return;
@@ -507,7 +507,7 @@ void Form1::Form_Resize()
            TopOf(m_scrollmois));
 }
 
-void Form1::placeYearBox()
+void YearWindow::placeYearBox()
 {
     const int n = std::max(m_monthsPerPage, 1);
     const double left = (n * m_metrics.columnWidth - m_metrics.columnGap - WidthOf(m_annee)) / 2 + m_metrics.columnLeft;
@@ -516,7 +516,7 @@ void Form1::placeYearBox()
     MoveTo(m_pageSuivante, left + WidthOf(m_annee), TopOf(m_pageSuivante));
 }
 
-void Form1::closeEvent(QCloseEvent* event)
+void YearWindow::closeEvent(QCloseEvent* event)
 {
     SurfaceWidget::closeEvent(event);
     QuitProgram();  // closing the main window ends the program, whatever else is open

@@ -21,14 +21,14 @@ YearGridMetrics ScreenYearGridMetrics();
 // year box, the page buttons, the scroll button, clicks and the keyboard. It opens the
 // first names and the year's statistics for the other windows (through the window hub,
 // ui/window_hub.h), and its timer keeps the calendar in step with the system date.
-class Form1 : public SurfaceWidget {
+class YearWindow : public SurfaceWidget {
     Q_OBJECT
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    explicit YearWindow(QWidget* parent = nullptr);
 
     // Start-up: the built-in tables, the temporary folder, the reference date (the
     // command line's date, or nothing for today), the year drawn, the moon icon, the timer.
-    void Form_Load(const std::optional<CivilDate>& referenceDate);
+    void startUp(const std::optional<CivilDate>& referenceDate);
 
     // --- The grid (year_grid.cpp) ---
     // Draws page `page` with the given measures on the window, or on a printer surface
@@ -40,7 +40,7 @@ public:
     // --- Printing (year_print.cpp) ---
     // F12: the shown page, or the whole year in two bands when the window is maximised,
     // on one sheet with its frames and the logo; then the window is shown again.
-    void Print_Year();
+    void PrintYear();
 
     // --- Input (year_window.cpp) ---
     // Steps the display options 2 -> 0 -> 1 -> 3 -> 2 and redraws.
@@ -49,9 +49,9 @@ public:
     int displayOptions() const { return m_metrics.displayOptions; }
     void setDisplayOptions(int options);
     // The window's key handlers, the program's central key dispatcher.
-    void Form_KeyDown(int& keyCode);
+    void keyDown(int& keyCode);
     void Form_KeyPress(int keyAscii);
-    void Form_KeyUp(int keyCode);
+    void keyUp(int keyCode);
     // The year box's key handlers: digits and Backspace typed, 32 goes to today, Esc
     // quits, the box's own editing keys (Ctrl+A, Ctrl+C, Ctrl+V...) reach it, anything
     // else discarded (keyAscii set to 0); arrows step the year.
@@ -68,7 +68,7 @@ public:
     // --- Start-up and clock (year_clock.cpp) ---
     // The window's icon: the moon picture of the eighth of the lunation at j.
     void SetWindowMoonIcon(JulianDay j);
-    void Timer1_Timer();
+    void clockTick();
     // After a preference changed: the year drawn again, and every open view.
     void RedrawViews();
     void RestartClock();
@@ -95,8 +95,8 @@ public:
     QPushButton* Page_Precedente() const { return m_pagePrecedente; }
     QPushButton* Page_Suivante() const { return m_pageSuivante; }
     // Title label c (0..11), or none when it has not been created.
-    ClickableLabel* Affmois(int c) const { return m_affmois[std::size_t(c)]; }
-    QTimer* Timer1() const { return m_timer1; }
+    ClickableLabel* monthTitle(int c) const { return m_monthTitles[std::size_t(c)]; }
+    QTimer* clockTimer() const { return m_clockTimer; }
 
 protected:
     // The selected day's bar, when the shown page holds the day.
@@ -119,7 +119,7 @@ private:
     void redrawDayViews();
     // The views follow the calendar's new today.
     void showNewToday();
-    void Form_Resize();
+    void fitToSize();
     void placeYearBox();
     void fitYearBox();
     // Page `page` of the shown year laid out with the given measures; without days outside
@@ -130,7 +130,7 @@ private:
     // F3 and F6, which the manual's links ask for too.
     void openFirstNames();
     void openYearStatistics();
-    void Affmois_Click(int index);
+    void monthTitleClick(int index);
     ClickableLabel* titleLabel(int c);
     void hideTitlesFrom(int first);
     // The text that stands for the grid of a year outside 1583..5000, on the window or
@@ -143,9 +143,9 @@ private:
     QPushButton* m_pagePrecedente = nullptr;
     QPushButton* m_pageSuivante = nullptr;
     QPushButton* m_scrollmois = nullptr;
-    ClickableLabel* m_image2 = nullptr;
-    std::array<ClickableLabel*, 12> m_affmois{};
-    QTimer* m_timer1 = nullptr;
+    ClickableLabel* m_aboutPicture = nullptr;
+    std::array<ClickableLabel*, 12> m_monthTitles{};
+    QTimer* m_clockTimer = nullptr;
     KeyPreview* m_keyPreview = nullptr;
 
     int m_monthsPerPage = 3;  // n; -1 while minimised

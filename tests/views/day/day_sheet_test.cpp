@@ -52,7 +52,7 @@ protected:
         // The reference date, which the year view keeps.
         Windows().ReferenceDay = [this] { return referenceDay; };
         Windows().SetReferenceDay = [this](DayNumber day) { referenceDay = day; };
-        Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.Select_Day3(dd); };
+        Windows().ShowOnDaySheet = [this](DayNumber dd) { sheet.showDay(dd); };
         StartIconService(qApp);  // the search for a day with an icon reads the unpacked store
     }
     ~DaySheetTest() override
@@ -98,7 +98,7 @@ protected:
     }
 
     DayNumber referenceDay = D(15, 4, 2001);
-    Form3 sheet;
+    DaySheet sheet;
 };
 
 TEST_F(DaySheetTest, Captions)
@@ -304,7 +304,7 @@ TEST_F(DaySheetTest, NameSearchOnceTheFirstNameWindowIsOpen)
     Windows().ShowFirstNamesForDate = [&](const QString& date) {
         calls.push_back("date " + date.toStdString());
     };
-    Windows().Display_fete_list = [&](const QString& f, int sex, int d, int m, int y) {
+    Windows().ListFirstNames = [&](const QString& f, int sex, int d, int m, int y) {
         calls.push_back("list [" + f.toStdString() + "] " + std::to_string(sex) + " "
                         + std::to_string(d) + "/" + std::to_string(m) + "/" + std::to_string(y));
     };
@@ -556,11 +556,11 @@ TEST_F(DaySheetTest, Keys)
 {
     std::vector<std::string> calls;
     const auto log = [&](std::string call) { calls.push_back(std::move(call)); };
-    Windows().Toggle_Today = [&] { log("Toggle_Today"); };
+    Windows().ToggleTodayStrip = [&] { log("ToggleTodayStrip"); };
     Windows().OpenFirstNames = [&] { log("OpenFirstNames"); };
     Windows().Quit = [&] { log("Quit"); };
-    Windows().Show_Help = [&](const QString& t) { log("Show_Help " + t.toStdString()); };
-    Windows().Display_Stat = [&](const StatRequest& r) { log("Display_Stat " + StatRequestText(r)); };
+    Windows().ShowHelp = [&](const QString& t) { log("ShowHelp " + t.toStdString()); };
+    Windows().ShowStatistics = [&](const StatRequest& r) { log("ShowStatistics " + StatRequestText(r)); };
 
     const struct {
         Qt::Key key;
@@ -571,11 +571,11 @@ TEST_F(DaySheetTest, Keys)
         {Qt::Key_Down, D(26, 4, 2001), {}},
         {Qt::Key_PageUp, D(24, 4, 2001), {}},
         {Qt::Key_Up, D(24, 4, 2001), {}},
-        {Qt::Key_Space, D(25, 4, 2001), {"Toggle_Today"}},
+        {Qt::Key_Space, D(25, 4, 2001), {"ToggleTodayStrip"}},
         {Qt::Key_F3, D(25, 4, 2001), {"OpenFirstNames"}},
-        {Qt::Key_F1, D(25, 4, 2001), {"Show_Help jour"}},
+        {Qt::Key_F1, D(25, 4, 2001), {"ShowHelp jour"}},
         {Qt::Key_F6, D(25, 4, 2001),
-         {"Display_Stat days " + std::to_string(D(15, 4, 2001)) + ".." + std::to_string(D(25, 4, 2001))}},
+         {"ShowStatistics days " + std::to_string(D(15, 4, 2001)) + ".." + std::to_string(D(25, 4, 2001))}},
         {Qt::Key_Escape, D(25, 4, 2001), {"Quit"}},
         {Qt::Key_Insert, D(25, 4, 2001), {}},
         {Qt::Key_Delete, D(25, 4, 2001), {}},
@@ -606,7 +606,7 @@ TEST_F(DaySheetTest, Keys)
     QTest::mouseClick(control("Cnt3"), Qt::RightButton);
     EXPECT_EQ(QApplication::focusWidget(), &sheet);
     QTest::keyClick(&sheet, Qt::Key_Space);
-    EXPECT_EQ(calls, std::vector<std::string>{"Toggle_Today"});
+    EXPECT_EQ(calls, std::vector<std::string>{"ToggleTodayStrip"});
 }
 
 TEST_F(DaySheetTest, BiorhythmCurvesAndReadout)
@@ -684,7 +684,7 @@ TEST(DaySheetHub, ChangeDayOpensTheSheet)
     Selection().clear();
     Windows().ReferenceDay = [] { return D(15, 4, 2001); };
     QObject owner;
-    LazyWindow<Form3> sheet;
+    LazyWindow<DaySheet> sheet;
     ConnectDaySheet(&owner, sheet);
     EXPECT_FALSE(Windows().DaySheetVisible());
     Change_Day(D(14, 7, 2001));

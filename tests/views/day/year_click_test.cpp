@@ -11,7 +11,7 @@ namespace {
 // The road of a click on a day of the year grid: Change_Day, then the day sheet.
 TEST_F(YearWindowTest, ClickOnADayOpensTheDaySheet)
 {
-    LazyWindow<Form3> sheet;
+    LazyWindow<DaySheet> sheet;
     ConnectDaySheet(w.get(), sheet);
     load(QStringLiteral("15/02/2001"));
     // Wednesday 14 February 2001: the second column (February), row 16.

@@ -68,24 +68,24 @@ namespace {
 struct HelpWindowTest : ::testing::Test {
     TestCalendar calendar{2026, 12, 12};
     QTemporaryDir tempBase;
-    std::unique_ptr<Form1> main;
+    std::unique_ptr<YearWindow> main;
     std::vector<std::string> calls;
     bool statisticsVisible = false;
     bool dayListVisible = false;
     bool exportPanelShown = false;
     // The case's own windows; the help's entries reach them while the year view lives.
-    LazyWindow<Form2> month;
-    LazyWindow<Form3> sheet;
-    LazyWindow<Form4> names;
-    LazyWindow<Form8> help;
+    LazyWindow<MonthWindow> month;
+    LazyWindow<DaySheet> sheet;
+    LazyWindow<FirstNamesWindow> names;
+    LazyWindow<HelpWindow> help;
 
-    Form8& HelpWindow() { return help.get(); }
+    HelpWindow& helpWindow() { return help.get(); }
     bool HelpWindowExists() const { return help.exists(); }
-    Form2& MonthWindow() { return month.get(); }
+    MonthWindow& monthWindow() { return month.get(); }
     bool MonthWindowExists() const { return month.exists(); }
-    Form3& DaySheet() { return sheet.get(); }
+    DaySheet& daySheet() { return sheet.get(); }
     bool DaySheetExists() const { return sheet.exists(); }
-    Form4& FirstNamesWindow() { return names.get(); }
+    FirstNamesWindow& firstNamesWindow() { return names.get(); }
     bool FirstNamesWindowExists() const { return names.exists(); }
 
     void SetUp() override
@@ -93,14 +93,14 @@ struct HelpWindowTest : ::testing::Test {
         ASSERT_TRUE(tempBase.isValid());
         qputenv("TEMP", tempBase.path().toUtf8());
         Selection().clear();
-        main = std::make_unique<Form1>();
+        main = std::make_unique<YearWindow>();
         ConnectMonthView(main.get(), month);
         ConnectDaySheet(main.get(), sheet);
         ConnectFirstNames(main.get(), names);
         ConnectHelp(main.get(), help);
         WindowHub& hub = Windows();
-        hub.Display_Stat = [this](const StatRequest& r) {
-            calls.push_back("Display_Stat " + StatRequestText(r));
+        hub.ShowStatistics = [this](const StatRequest& r) {
+            calls.push_back("ShowStatistics " + StatRequestText(r));
             statisticsVisible = true;
         };
         hub.StatisticsVisible = [this] { return statisticsVisible; };
@@ -110,7 +110,7 @@ struct HelpWindowTest : ::testing::Test {
         };
         hub.DayListVisible = [this] { return dayListVisible; };
         hub.ShowExportPanel = [this](bool shown) { exportPanelShown = shown; };
-        main->Form_Load(std::nullopt);
+        main->startUp(std::nullopt);
         // Quitting stays a fake: Esc must not end the test program.
         hub.Quit = [this] { calls.push_back("Quit"); };
         QApplication::processEvents();
@@ -135,7 +135,7 @@ struct HelpWindowTest : ::testing::Test {
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus && focus->window() == window ? focus : window, key);
     }
-    QTextBrowser* browser() { return HelpWindow().Wb(); }
+    QTextBrowser* browser() { return helpWindow().browser(); }
     QUrl shownPage() { return browser()->source(); }
     static QUrl manualPage(const QString& anchor)
     {
@@ -165,30 +165,30 @@ TEST_F(HelpWindowTest, F1InEachWindowOpensItsTopic)
         const char* anchor;
     } cases[] = {
         {"year view", main.get(), "tan"},
-        {"month view", &MonthWindow(), "tmois"},
-        {"day sheet", &DaySheet(), "tjour"},
+        {"month view", &monthWindow(), "tmois"},
+        {"day sheet", &daySheet(), "tjour"},
         {"help", nullptr, "thome"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
-        pressKey(c.widget ? c.widget : &HelpWindow(), Qt::Key_F1);
+        pressKey(c.widget ? c.widget : &helpWindow(), Qt::Key_F1);
         ASSERT_TRUE(HelpWindowExists());
-        EXPECT_TRUE(HelpWindow().isVisible());
+        EXPECT_TRUE(helpWindow().isVisible());
         EXPECT_EQ(shownPage(), manualPage(QString::fromLatin1(c.anchor)));
-        EXPECT_EQ(HelpWindow().windowTitle(), QStringLiteral("AIDE"));
+        EXPECT_EQ(helpWindow().windowTitle(), QStringLiteral("AIDE"));
     }
     EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(HelpWindowTest, TopicScrollsToItsAnchorAndTakesTheMainWindowsIcon)
 {
-    Form8::Show_Help(help, QStringLiteral("home"));
+    HelpWindow::ShowHelp(help, QStringLiteral("home"));
     const int top = browser()->verticalScrollBar()->value();  // the title's own margin
     EXPECT_LT(top, 20);
-    Form8::Show_Help(help, QStringLiteral("stat"));
+    HelpWindow::ShowHelp(help, QStringLiteral("stat"));
     EXPECT_EQ(shownPage().fragment(), QStringLiteral("tstat"));
     EXPECT_GT(browser()->verticalScrollBar()->value(), top + 1000);
-    EXPECT_EQ(HelpWindow().windowIcon().cacheKey(), main->windowIcon().cacheKey());
+    EXPECT_EQ(helpWindow().windowIcon().cacheKey(), main->windowIcon().cacheKey());
 }
 
 TEST_F(HelpWindowTest, AManualInTheWorkingFolderWins)
@@ -202,7 +202,7 @@ TEST_F(HelpWindowTest, AManualInTheWorkingFolderWins)
     file.close();
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(work.path()));
-    Form8::Show_Help(help, QStringLiteral("stat"));
+    HelpWindow::ShowHelp(help, QStringLiteral("stat"));
     QDir::setCurrent(before);
     EXPECT_EQ(QFileInfo(shownPage().toLocalFile()).canonicalFilePath(), QFileInfo(own).canonicalFilePath());
     EXPECT_EQ(shownPage().fragment(), QStringLiteral("tstat"));
@@ -210,29 +210,29 @@ TEST_F(HelpWindowTest, AManualInTheWorkingFolderWins)
 
 TEST_F(HelpWindowTest, StatisticsLinkOpensTheShownYearAndTheManualStays)
 {
-    Form8::Show_Help(help, QStringLiteral("stat"));
+    HelpWindow::ShowHelp(help, QStringLiteral("stat"));
     const QUrl page = shownPage();
     follow("bx_st.gif");
-    EXPECT_EQ(calls, std::vector<std::string>{"Display_Stat year 2026"});
+    EXPECT_EQ(calls, std::vector<std::string>{"ShowStatistics year 2026"});
     EXPECT_EQ(shownPage(), page);
 }
 
 TEST_F(HelpWindowTest, UnknownCommandsAndCommandFilesNotEndingWithGAreOnlyCancelled)
 {
-    Form8::Show_Help(help, QStringLiteral("tlis"));
+    HelpWindow::ShowHelp(help, QStringLiteral("tlis"));
     const QUrl page = shownPage();
     for (const char* link : {"bx_zz.gif", "bx_mo.htm", "bx_st.gif#x"}) {
         SCOPED_TRACE(link);
         follow(link);
         EXPECT_EQ(shownPage(), page);
         EXPECT_TRUE(calls.empty());
-        EXPECT_FALSE(MonthWindowExists() && MonthWindow().isVisible());
+        EXPECT_FALSE(MonthWindowExists() && monthWindow().isVisible());
     }
 }
 
 TEST_F(HelpWindowTest, OrdinaryAnchorsAndPagesAreFollowed)
 {
-    Form8::Show_Help(help, QStringLiteral("home"));
+    HelpWindow::ShowHelp(help, QStringLiteral("home"));
     follow("#tcomput");
     EXPECT_EQ(shownPage(), manualPage(QStringLiteral("tcomput")));
     follow("Manuel.htm#tlune");
@@ -243,16 +243,16 @@ TEST_F(HelpWindowTest, OrdinaryAnchorsAndPagesAreFollowed)
 
 TEST_F(HelpWindowTest, MonthAndDayCommandsOpenTheirWindows)
 {
-    Form8::Show_Help(help, QStringLiteral("home"));
+    HelpWindow::ShowHelp(help, QStringLiteral("home"));
     follow("bx_mo.gif");
     ASSERT_TRUE(MonthWindowExists());
-    EXPECT_TRUE(MonthWindow().isVisible());
-    EXPECT_GT(MonthWindow().monthYear(), 0);  // the remembered month, or January of the year
+    EXPECT_TRUE(monthWindow().isVisible());
+    EXPECT_GT(monthWindow().monthYear(), 0);  // the remembered month, or January of the year
 
     // No day shown yet: the reference day, today here.
     follow("bx_jo.gif");
     ASSERT_TRUE(DaySheetExists());
-    EXPECT_TRUE(DaySheet().isVisible());
+    EXPECT_TRUE(daySheet().isVisible());
     EXPECT_EQ(Windows().ShownDay(), DayNumberOf(12, 12, 2026));
     EXPECT_EQ(Selection().day(), DayNumberOf(12, 12, 2026));
 
@@ -265,20 +265,20 @@ TEST_F(HelpWindowTest, MonthAndDayCommandsOpenTheirWindows)
 
 TEST_F(HelpWindowTest, FirstNamesCommandOpensTheWindowAsF3Does)
 {
-    Form8::Show_Help(help, QStringLiteral("pren"));
+    HelpWindow::ShowHelp(help, QStringLiteral("pren"));
     const QUrl page = shownPage();
     follow("bx_pr.gif");
     ASSERT_TRUE(FirstNamesWindowExists());
-    EXPECT_TRUE(FirstNamesWindow().isVisible());
-    EXPECT_FALSE(FirstNamesWindow().isMinimized());
+    EXPECT_TRUE(firstNamesWindow().isVisible());
+    EXPECT_FALSE(firstNamesWindow().isMinimized());
     EXPECT_EQ(shownPage(), page);
 }
 
 TEST_F(HelpWindowTest, DayListAndExportPanelCommands)
 {
-    Form8::Show_Help(help, QStringLiteral("lis"));
+    HelpWindow::ShowHelp(help, QStringLiteral("lis"));
     follow("bx_ex.gif");
-    EXPECT_EQ(calls, (std::vector<std::string>{"Display_Stat year 2026", "ListStatisticsRow 0"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"ShowStatistics year 2026", "ListStatisticsRow 0"}));
     EXPECT_TRUE(exportPanelShown);
 
     // Twice in a row: the panel stays shown, the statistics and the list are not redone.
@@ -296,29 +296,29 @@ TEST_F(HelpWindowTest, DayListAndExportPanelCommands)
 TEST_F(HelpWindowTest, MissingManualGivesTheMessageAndLeavesTheWindowAsItWas)
 {
     SetManualFinder([] { return std::nullopt; });
-    Form8::Show_Help(help, QStringLiteral("an"));
-    EXPECT_FALSE(HelpWindowExists() && HelpWindow().isVisible());
+    HelpWindow::ShowHelp(help, QStringLiteral("an"));
+    EXPECT_FALSE(HelpWindowExists() && helpWindow().isVisible());
     ASSERT_EQ(messageBoxes().size(), 1u);
     EXPECT_EQ(messageBoxes()[0]->text(), QStringLiteral("Fichiers d'aide absents !"));
     EXPECT_EQ(messageBoxes()[0]->icon(), QMessageBox::Warning);
     delete messageBoxes()[0];
 
     SetManualFinder({});
-    Form8::Show_Help(help, QStringLiteral("stat"));
+    HelpWindow::ShowHelp(help, QStringLiteral("stat"));
     const QUrl page = shownPage();
     const int scrolled = browser()->verticalScrollBar()->value();
     SetManualFinder([] { return std::nullopt; });
-    Form8::Show_Help(help, QStringLiteral("auj"));
+    HelpWindow::ShowHelp(help, QStringLiteral("auj"));
     EXPECT_EQ(messageBoxes().size(), 1u);
-    EXPECT_TRUE(HelpWindow().isVisible());
+    EXPECT_TRUE(helpWindow().isVisible());
     EXPECT_EQ(shownPage(), page);
     EXPECT_EQ(browser()->verticalScrollBar()->value(), scrolled);
 }
 
 TEST_F(HelpWindowTest, BrowserFollowsTheWindowsOuterSize)
 {
-    Form8::Show_Help(help, QStringLiteral("home"));
-    Form8& w = HelpWindow();
+    HelpWindow::ShowHelp(help, QStringLiteral("home"));
+    HelpWindow& w = helpWindow();
     w.resize(TwipsToPixels(6000), TwipsToPixels(5000));
     QApplication::processEvents();
     const QRect outer = w.frameGeometry();
@@ -328,7 +328,7 @@ TEST_F(HelpWindowTest, BrowserFollowsTheWindowsOuterSize)
 
 TEST_F(HelpWindowTest, AltArrowsGoBackAndForwardThroughThePagesSeen)
 {
-    Form8::Show_Help(help, QStringLiteral("home"));
+    HelpWindow::ShowHelp(help, QStringLiteral("home"));
     browser()->clearHistory();  // the window is the program's one: other cases used it
     follow("#tcomput");
     follow("Manuel.htm#tlune");
@@ -342,10 +342,10 @@ TEST_F(HelpWindowTest, AltArrowsGoBackAndForwardThroughThePagesSeen)
         {Qt::Key_Right, "tlune"},  // nothing after the last
     };
     for (const auto& step : steps) {
-        HelpWindow().activateWindow();
-        QApplication::setActiveWindow(&HelpWindow());
+        helpWindow().activateWindow();
+        QApplication::setActiveWindow(&helpWindow());
         QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus && focus->window() == &HelpWindow() ? focus : &HelpWindow(), step.key,
+        QTest::keyClick(focus && focus->window() == &helpWindow() ? focus : &helpWindow(), step.key,
                         Qt::AltModifier);
         EXPECT_EQ(shownPage(), manualPage(QString::fromLatin1(step.anchor))) << step.anchor;
     }
@@ -354,8 +354,8 @@ TEST_F(HelpWindowTest, AltArrowsGoBackAndForwardThroughThePagesSeen)
 
 TEST_F(HelpWindowTest, EscapeIsHandedToTheMainWindow)
 {
-    Form8::Show_Help(help, QStringLiteral("home"));
-    pressKey(&HelpWindow(), Qt::Key_Escape);
+    HelpWindow::ShowHelp(help, QStringLiteral("home"));
+    pressKey(&helpWindow(), Qt::Key_Escape);
     EXPECT_EQ(calls, std::vector<std::string>{"Quit"});
 }
 
@@ -421,7 +421,7 @@ TEST_F(HelpWindowTest, LinksOutsideTheManualOrToNoPageAreRefusedInFrenchAndTheWi
 {
     OwnManual own;
     own.use();
-    Form8::Show_Help(help, QStringLiteral("home"));
+    HelpWindow::ShowHelp(help, QStringLiteral("home"));
     const int earlier = browser()->backwardHistoryCount();  // the window outlives each test
     follow("autre.htm");
     follow(QUrl::fromLocalFile(own.page()).toString().toUtf8().constData());  // a history to keep
@@ -484,17 +484,17 @@ TEST_F(HelpWindowTest, ThePagesSeenAreReadAgainBeforeTheHistoryShowsThem)
          "n'est pas un fichier ordinaire"},
     };
     const auto press = [this](Qt::Key key) {
-        HelpWindow().activateWindow();
-        QApplication::setActiveWindow(&HelpWindow());
+        helpWindow().activateWindow();
+        QApplication::setActiveWindow(&helpWindow());
         QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus && focus->window() == &HelpWindow() ? focus : &HelpWindow(), key,
+        QTest::keyClick(focus && focus->window() == &helpWindow() ? focus : &helpWindow(), key,
                         Qt::AltModifier);
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         OwnManual own;
         own.use();
-        Form8::Show_Help(help, QStringLiteral("home"));
+        HelpWindow::ShowHelp(help, QStringLiteral("home"));
         browser()->clearHistory();
         follow("autre.htm");
         if (c.fromFirstPage)
@@ -558,7 +558,7 @@ TEST_F(HelpWindowTest, LinksKeepTheManualsColourWhateverTheDesktopsPalette)
         own.write(QStringLiteral("Manuel.htm"),
                   (std::string("<html><head></head><body>") + c.page + "</body></html>").c_str());
         own.use();
-        Form8::Show_Help(help, QStringLiteral("home"));
+        HelpWindow::ShowHelp(help, QStringLiteral("home"));
         const QTextCursor found = browser()->document()->find(QString::fromUtf8(c.text));
         ASSERT_FALSE(found.isNull());
         EXPECT_EQ(found.charFormat().foreground().color().name().toStdString(),
@@ -568,7 +568,7 @@ TEST_F(HelpWindowTest, LinksKeepTheManualsColourWhateverTheDesktopsPalette)
 
 TEST_F(HelpWindowTest, OnlyWebAndMailAddressesGoToTheDesktop)
 {
-    Form8::Show_Help(help, QStringLiteral("home"));
+    HelpWindow::ShowHelp(help, QStringLiteral("home"));
     DesktopRecorder desktop;
     const ViewerPlace before(browser());
     for (const char* link : {"https://example.org/aide", "http://example.org/", "mailto:anne@example.org"})
@@ -582,7 +582,7 @@ TEST_F(HelpWindowTest, OnlyWebAndMailAddressesGoToTheDesktop)
 
 TEST_F(HelpWindowTest, CommandLinksFromOutsideTheManualRunNothing)
 {
-    Form8::Show_Help(help, QStringLiteral("home"));
+    HelpWindow::ShowHelp(help, QStringLiteral("home"));
     DesktopRecorder desktop;
     const ViewerPlace before(browser());
     for (const char* link : {"http://example.org/bx_st.gif", "https://example.org/Aide/bx_mo.gif",
@@ -592,8 +592,8 @@ TEST_F(HelpWindowTest, CommandLinksFromOutsideTheManualRunNothing)
         EXPECT_TRUE(ViewerPlace(browser()) == before);
     }
     EXPECT_TRUE(calls.empty());
-    EXPECT_FALSE(MonthWindowExists() && MonthWindow().isVisible());
-    EXPECT_FALSE(FirstNamesWindowExists() && FirstNamesWindow().isVisible());
+    EXPECT_FALSE(MonthWindowExists() && monthWindow().isVisible());
+    EXPECT_FALSE(FirstNamesWindowExists() && firstNamesWindow().isVisible());
     EXPECT_TRUE(desktop.opened.empty());
     EXPECT_TRUE(messageBoxes().empty());
 }
@@ -602,7 +602,7 @@ TEST_F(HelpWindowTest, APageShowsOnlyThePicturesOfTheManualsFolder)
 {
     OwnManual own;
     own.use();
-    Form8::Show_Help(help, QStringLiteral("home"));
+    HelpWindow::ShowHelp(help, QStringLiteral("home"));
     ASSERT_EQ(QFileInfo(shownPage().toLocalFile()).canonicalFilePath(), QFileInfo(own.page()).canonicalFilePath());
     QTextDocument* document = browser()->document();
     // The document keeps the bytes it was given, or the picture made of them.

@@ -25,8 +25,8 @@ struct MonthPrintTest : ::testing::Test {
     QString savedFolder = QDir::currentPath();
     // Each case its own month view, which the hub reaches while the case runs.
     QObject owner;
-    LazyWindow<Form2> monthView;
-    Form2& w = monthView.get();
+    LazyWindow<MonthWindow> monthView;
+    MonthWindow& w = monthView.get();
 
     void SetUp() override
     {

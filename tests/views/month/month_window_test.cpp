@@ -42,8 +42,8 @@ struct MonthWindowTest : ::testing::Test {
 
     // Each case its own month view, which the hub reaches while the case runs.
     QObject owner;
-    LazyWindow<Form2> monthView;
-    Form2& w = monthView.get();
+    LazyWindow<MonthWindow> monthView;
+    MonthWindow& w = monthView.get();
 
     QString text(const QString& name) const { return w.findChild<QLabel*>(name)->text(); }
     // What the window shows: its drawing and the selected day's cell.
@@ -500,16 +500,16 @@ struct HubRecorder {
     HubRecorder()
     {
         WindowHub& hub = Windows();
-        hub.Show_Help = [this](const QString& topic) { calls << "Show_Help " + topic; };
+        hub.ShowHelp = [this](const QString& topic) { calls << "ShowHelp " + topic; };
         hub.OpenFirstNames = [this] { calls << QStringLiteral("OpenFirstNames"); };
         hub.Quit = [this] { calls << QStringLiteral("Quit"); };
-        hub.Toggle_Today = [this] { calls << QStringLiteral("Toggle_Today"); };
-        hub.Display_Stat = [this](const StatRequest& r) {
-            calls << QString::fromStdString("Display_Stat " + StatRequestText(r));
+        hub.ToggleTodayStrip = [this] { calls << QStringLiteral("ToggleTodayStrip"); };
+        hub.ShowStatistics = [this](const StatRequest& r) {
+            calls << QString::fromStdString("ShowStatistics " + StatRequestText(r));
         };
         hub.DaySheetVisible = [] { return true; };
         hub.ShownDay = [] { return Day(3, 2, 2010); };
-        hub.ShowOnDaySheet = [this](DayNumber dd) { calls << QStringLiteral("Select_Day3 %1").arg(dd); };
+        hub.ShowOnDaySheet = [this](DayNumber dd) { calls << QStringLiteral("showDay %1").arg(dd); };
     }
     ~HubRecorder() { Windows() = saved; }
 };
@@ -523,12 +523,12 @@ TEST_F(MonthWindowTest, KeysHandedToTheOtherWindows)
         Qt::Key key;
         QStringList calls;
     } cases[] = {
-        {Qt::Key_F1, {"Show_Help mois"}},
+        {Qt::Key_F1, {"ShowHelp mois"}},
         {Qt::Key_F3, {"OpenFirstNames"}},
-        {Qt::Key_F6, {"Display_Stat month 2010-2"}},  // the statistics of the month
+        {Qt::Key_F6, {"ShowStatistics month 2010-2"}},  // the statistics of the month
         {Qt::Key_Escape, {"Quit"}},
-        {Qt::Key_Space, {"Toggle_Today"}},  // on its way down
-        {Qt::Key_F7, {"Select_Day3 734172"}},  // the day sheet follows the new mode
+        {Qt::Key_Space, {"ToggleTodayStrip"}},  // on its way down
+        {Qt::Key_F7, {"showDay 734172"}},  // the day sheet follows the new mode
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -549,14 +549,14 @@ TEST_F(MonthWindowTest, SpaceIsTheWindowsUntilAButtonHasTheFocus)
     ASSERT_EQ(QApplication::focusWidget(), &w);
     HubRecorder hub;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(hub.calls, QStringList{"Toggle_Today"});
+    EXPECT_EQ(hub.calls, QStringList{"ToggleTodayStrip"});
 
     QTest::keyClick(&w, Qt::Key_Tab);
     auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
     ASSERT_NE(button, nullptr);
     const QImage before = image();
     QTest::keyClick(button, Qt::Key_Space);
-    EXPECT_EQ(hub.calls, QStringList{"Toggle_Today"});  // the strip left alone
+    EXPECT_EQ(hub.calls, QStringList{"ToggleTodayStrip"});  // the strip left alone
     EXPECT_NE(image(), before);                          // the view moved
     w.hide();
 }

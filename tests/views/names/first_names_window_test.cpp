@@ -45,7 +45,7 @@ protected:
                 return std::nullopt;
             return m_folder / "prenoms.txt";
         });
-        Windows().Show_Help = [this](const QString& topic) { m_helpTopics.push_back(topic); };
+        Windows().ShowHelp = [this](const QString& topic) { m_helpTopics.push_back(topic); };
     }
     ~FirstNamesWindowTest() override
     {
@@ -114,7 +114,7 @@ protected:
     ScratchFolder m_folder{"first_names_window_test"};
     bool m_fileThere = true;
     std::vector<QString> m_helpTopics;
-    Form4 window;
+    FirstNamesWindow window;
 };
 
 TEST_F(FirstNamesWindowTest, TabGoesFromBoxToBoxAndIntoTheList)
@@ -218,7 +218,7 @@ TEST_F(FirstNamesWindowTest, SexFilterPictureCyclesAndSearchesAgain)
                                                        image43()->pixmap().toImage().format()));
     }
     // A search from another window with sex 0 shows "all" but keeps the filter.
-    window.Display_fete_list(QStringLiteral("mar*"), 0, -1, -1, -1);
+    window.ListFirstNames(QStringLiteral("mar*"), 0, -1, -1, -1);
     EXPECT_EQ(window.SexFilter(), 1);
     EXPECT_EQ(column(0).size(), 6u);
 }
@@ -251,7 +251,7 @@ TEST_F(FirstNamesWindowTest, DateSearchWithEnterAndItsErrorText)
 
     // The window's icon is the moon of the day searched.
     const int eighth = MoonPhaseOf(DayNumberOf(14, 7, 2001) + DayNumberToJulian).eighth;
-    EXPECT_EQ(window.windowIcon().pixmap(16).toImage(), Image1(eighth).pixmap(16).toImage());
+    EXPECT_EQ(window.windowIcon().pixmap(16).toImage(), MoonIcon(eighth).pixmap(16).toImage());
 
     typeInto(text2(), QStringLiteral("9 juillet"));
     EXPECT_EQ(column(0), (Names{"Amandine"}));
@@ -445,7 +445,7 @@ TEST_F(FirstNamesWindowTest, MissingFileMessageAtEachSearchThenTheHelp)
             icon = box->icon();
             box->accept();
         });
-        window.Display_fete_list(QStringLiteral("jean"), 0, -1, -1, -1);
+        window.ListFirstNames(QStringLiteral("jean"), 0, -1, -1, -1);
         EXPECT_EQ(text, "Fichier prenoms.txt absent.\nConsultez l'aide.");
         EXPECT_TRUE(informative.contains(QStringLiteral("prenoms.txt")));
         EXPECT_EQ(icon, QMessageBox::Warning);
@@ -455,7 +455,7 @@ TEST_F(FirstNamesWindowTest, MissingFileMessageAtEachSearchThenTheHelp)
         window.show();
     }
     m_fileThere = true;
-    window.Display_fete_list(QStringLiteral("jean"), 0, -1, -1, -1);
+    window.ListFirstNames(QStringLiteral("jean"), 0, -1, -1, -1);
     EXPECT_EQ(column(0), Names{"Jean"});
     EXPECT_EQ(m_helpTopics.size(), 2u);
 }
@@ -464,14 +464,14 @@ TEST_F(FirstNamesWindowTest, MissingFileMessageAtEachSearchThenTheHelp)
 TEST(FirstNamesHub, ShowsSearchesAndAnswersVisible)
 {
     QObject owner;
-    LazyWindow<Form4> names;
+    LazyWindow<FirstNamesWindow> names;
     ConnectFirstNames(&owner, names);
     EXPECT_FALSE(Windows().FirstNamesVisible());
     names.get().setNamesFileFinder([] { return FindDataFile("prenoms.txt"); });
-    Windows().ShowFirstNames(Image1(4));
+    Windows().ShowFirstNames(MoonIcon(4));
     EXPECT_TRUE(Windows().FirstNamesVisible());
     Windows().ShowFirstNamesForDate(QStringLiteral("9 juil."));
-    Windows().Display_fete_list(QString(), -1, 9, 7, 2001);
+    Windows().ListFirstNames(QString(), -1, 9, 7, 2001);
     const QTreeView* list = names.get().findChild<QTreeView*>("ListView1");
     ASSERT_NE(list, nullptr);
     ASSERT_GT(list->model()->rowCount(), 0);
@@ -503,34 +503,34 @@ TEST(FirstNamesHub, BuiltInFeastsFollowTheYearLookedAt)
 {
     TestCalendar calendar(2026, 12, 13);
     QObject owner;
-    LazyWindow<Form4> names;
+    LazyWindow<FirstNamesWindow> names;
     ConnectFirstNames(&owner, names);
     names.get().setNamesFileFinder([] { return FindDataFile("prenoms.txt"); });
     int shownYear = 1789;
     Windows().ShownYear = [&] { return shownYear; };
 
     TablesFor(2026, TheCalendar().context());  // the today strip
-    Windows().ShowFirstNames(Image1(4));  // F3 in the year view
-    Windows().Display_fete_list(QStringLiteral("PAQUES*"), 0, -1, -1, -1);
+    Windows().ShowFirstNames(MoonIcon(4));  // F3 in the year view
+    Windows().ListFirstNames(QStringLiteral("PAQUES*"), 0, -1, -1, -1);
     EXPECT_EQ(ListedNames(), std::vector<std::string>{"PÂQUES (1789)"});
     TablesFor(2028, TheCalendar().context());  // the statistics of 2028
-    Windows().Display_fete_list(QStringLiteral("EPIPHANIE*"), 0, -1, -1, -1);
+    Windows().ListFirstNames(QStringLiteral("EPIPHANIE*"), 0, -1, -1, -1);
     EXPECT_EQ(ListedNames(), std::vector<std::string>{"Épiphanie (1789)"});
     // No national day before 1880.
-    Windows().Display_fete_list(QStringLiteral("F. NATIONALE"), 0, -1, -1, -1);
+    Windows().ListFirstNames(QStringLiteral("F. NATIONALE"), 0, -1, -1, -1);
     EXPECT_TRUE(ListedNames().empty());
 
     // The day sheet of 14 July 1880 lists its day, then a name is looked for.
-    Windows().Display_fete_list(QString(), 0, 14, 7, 1880);
-    Windows().Display_fete_list(QStringLiteral("F. NATIONALE"), 0, -1, -1, -1);
+    Windows().ListFirstNames(QString(), 0, 14, 7, 1880);
+    Windows().ListFirstNames(QStringLiteral("F. NATIONALE"), 0, -1, -1, -1);
     EXPECT_EQ(ListedNames(), std::vector<std::string>{"F. NATIONALE"});
-    Windows().Display_fete_list(QStringLiteral("PAQUES*"), 0, -1, -1, -1);
+    Windows().ListFirstNames(QStringLiteral("PAQUES*"), 0, -1, -1, -1);
     EXPECT_EQ(ListedNames(), std::vector<std::string>{"PÂQUES (1880)"});
 
     // Shown again from the year view, now on 2002.
     shownYear = 2002;
-    Windows().ShowFirstNames(Image1(4));
-    Windows().Display_fete_list(QStringLiteral("PAQUES*"), 0, -1, -1, -1);
+    Windows().ShowFirstNames(MoonIcon(4));
+    Windows().ListFirstNames(QStringLiteral("PAQUES*"), 0, -1, -1, -1);
     EXPECT_EQ(ListedNames(), std::vector<std::string>{"PÂQUES (2002)"});
 
     names.get().hide();

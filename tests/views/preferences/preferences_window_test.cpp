@@ -140,7 +140,7 @@ TEST_F(PreferencesTest, TheAboutBoxNamesTheRegionAndOpensThePreferences)
                 button->click();
     });
     press.start(10);
-    Show_Copyright(64);
+    ShowAboutBox(64);
     EXPECT_TRUE(Preferences().isVisible());
     EXPECT_EQ(Preferences().regionBox()->currentText(), QStringLiteral("La Réunion"));
 }

@@ -1,5 +1,5 @@
 #include "views/stats/day_list_window.h"
-#include "views/stats/stat_window.h"
+#include "views/stats/statistics_window.h"
 #include "views/stats/stat_windows.h"
 
 #include "drawing/surface_widget.h"
@@ -55,8 +55,8 @@ struct StatWindowsTest : ::testing::Test {
     // Each case its own two windows, which the hub reaches while the case runs.
     QObject owner;
     StatisticsWindows windows;
-    Form5& w = windows.statistics();
-    Form6& list = windows.dayList();
+    StatisticsWindow& w = windows.statistics();
+    DayListWindow& list = windows.dayList();
     std::vector<Surface::PrintRecord> m_printed;
 
     std::vector<PrintedRow> rows()
@@ -82,7 +82,7 @@ struct StatWindowsTest : ::testing::Test {
     void display(const StatRequest& request)
     {
         m_printed.clear();
-        w.Display_Stat(request);
+        w.ShowStatistics(request);
     }
     // A click in the middle of row `row`, in the window's units.
     void clickRow(int row, int button = 1) { w.Form_MouseDown(button, 1000, 400 + 200 * row + 100); }
@@ -385,7 +385,7 @@ TEST_F(StatWindowsTest, ARowClickGoesToItsDay)
     Windows().ShowOnDaySheet = [&changed](DayNumber dd) { changed = dd; };
     display(StatYearRequest{2001});
     clickRow(SC_Bridges);
-    list.ListView6_Click(0);
+    list.dayRowClick(0);
     EXPECT_EQ(changed, DayNumberOf(30, 4, 2001));
     Windows().ShowOnDaySheet = nullptr;
 }
@@ -521,14 +521,14 @@ TEST_F(StatWindowsTest, TheExportPanelLeavesSpaceToTheTodayStrip)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
     listView()->setFocus();
     int toggles = 0;
-    Windows().Toggle_Today = [&toggles] { ++toggles; };
+    Windows().ToggleTodayStrip = [&toggles] { ++toggles; };
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
     ASSERT_TRUE(panel()->isVisible());
     EXPECT_EQ(qobject_cast<QPushButton*>(QApplication::focusWidget()), nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(toggles, 1);
     EXPECT_TRUE(panel()->isVisible());  // no export, which closes the panel
-    Windows().Toggle_Today = nullptr;
+    Windows().ToggleTodayStrip = nullptr;
     list.showExportPanel(false);
 }
 

@@ -44,8 +44,8 @@ struct TodayStripTest : ::testing::Test {
     int restarts = 0;
     // The case's own strip, which the hub reaches while the case runs.
     QObject owner;
-    LazyWindow<Form7> m_strip;
-    Form7& TodayStrip() { return m_strip.get(); }
+    LazyWindow<TodayStrip> m_strip;
+    TodayStrip& todayStrip() { return m_strip.get(); }
     bool TodayStripExists() const { return m_strip.exists(); }
 
     void SetUp() override
@@ -58,7 +58,7 @@ struct TodayStripTest : ::testing::Test {
     void TearDown() override
     {
         if (TodayStripExists())
-            TodayStrip().hide();
+            todayStrip().hide();
         Windows() = WindowHub{};
         DeleteTempFiles();
         Selection().clear();
@@ -77,15 +77,15 @@ struct TodayStripTest : ::testing::Test {
     {
         calendar.moveTo(LocalDateTime{y, m, d, h, n, s});
     }
-    Form7& showToday(int d, int m, int y, int h = 12, int n = 0, int s = 0)
+    TodayStrip& showToday(int d, int m, int y, int h = 12, int n = 0, int s = 0)
     {
         setToday(d, m, y, h, n, s);
-        Form7& strip = TodayStrip();
-        strip.Display_Today();
+        TodayStrip& strip = todayStrip();
+        strip.ShowToday();
         return strip;
     }
 
-    QColor clockAt(double x, double y) { return TodayStrip().Montre()->surface().pointColor(x, y); }
+    QColor clockAt(double x, double y) { return todayStrip().clockFace()->surface().pointColor(x, y); }
     // Ink of a hand: nearer to its dark blue than to the strip's pink.
     static bool isInk(const QColor& c)
     {
@@ -110,19 +110,19 @@ struct TodayStripTest : ::testing::Test {
 TEST_F(TodayStripTest, StripIsLaidOutAsDesigned)
 {
     fakeMainClock();
-    Form7& strip = showToday(2, 1, 2025);
+    TodayStrip& strip = showToday(2, 1, 2025);
     EXPECT_TRUE(strip.isVisible());
     EXPECT_EQ(strip.size(), TwipsRect(0, 0, 5490, 1530).size());
     EXPECT_EQ(strip.palette().color(QPalette::Window), StripColor);
-    EXPECT_EQ(strip.Montre()->geometry(), TwipsRect(0, 240, 1100, 1100));
-    EXPECT_EQ(strip.Ikon7()->geometry(), TwipsRect(1320, 240, 495, 495));
+    EXPECT_EQ(strip.clockFace()->geometry(), TwipsRect(0, 240, 1100, 1100));
+    EXPECT_EQ(strip.dayIcon()->geometry(), TwipsRect(1320, 240, 495, 495));
     EXPECT_EQ(strip.Datum(0)->geometry(), TwipsRect(1800, 240, 3015, 495));
     EXPECT_EQ(strip.Datum(1)->geometry(), TwipsRect(1800, 960, 3015, 430));
     EXPECT_EQ(strip.Pont(0)->geometry(), TwipsRect(1920, 480, 270, 270));
     EXPECT_EQ(strip.Pont(1)->geometry(), TwipsRect(1920, 1080, 270, 270));
-    EXPECT_EQ(strip.Lunic7(0)->geometry(), TwipsRect(4680, 240, 615, 495));
-    EXPECT_EQ(strip.Lunic7(1)->geometry(), TwipsRect(4680, 960, 495, 375));
-    EXPECT_EQ(strip.Lune7()->geometry(), TwipsRect(4800, 285, 600, 405));
+    EXPECT_EQ(strip.moonPhase(0)->geometry(), TwipsRect(4680, 240, 615, 495));
+    EXPECT_EQ(strip.moonPhase(1)->geometry(), TwipsRect(4680, 960, 495, 375));
+    EXPECT_EQ(strip.nextPhaseCaption()->geometry(), TwipsRect(4800, 285, 600, 405));
     EXPECT_EQ(strip.findChild<QWidget*>(QStringLiteral("Line1"))->geometry(),
               QRect(TwipsToPixels(2200), TwipsToPixels(840),
                     TwipsToPixels(4400) - TwipsToPixels(2200), 1));
@@ -135,12 +135,12 @@ TEST_F(TodayStripTest, StripIsLaidOutAsDesigned)
     EXPECT_EQ(tomorrow.family(), QStringLiteral("Arial Narrow"));
     EXPECT_DOUBLE_EQ(tomorrow.pointSizeF(), 8.25);
     EXPECT_FALSE(tomorrow.bold());
-    EXPECT_DOUBLE_EQ(strip.Lune7()->font().pointSizeF(), 8.25);
+    EXPECT_DOUBLE_EQ(strip.nextPhaseCaption()->font().pointSizeF(), 8.25);
     EXPECT_TRUE(strip.Datum(0)->alignment() & Qt::AlignHCenter);
     // The clock's marks are printed in its bold Arial, at 16 points.
-    EXPECT_EQ(strip.Montre()->surface().fontName(), QStringLiteral("Arial"));
-    EXPECT_TRUE(strip.Montre()->surface().fontBold());
-    EXPECT_DOUBLE_EQ(strip.Montre()->surface().fontSize(), 16);
+    EXPECT_EQ(strip.clockFace()->surface().fontName(), QStringLiteral("Arial"));
+    EXPECT_TRUE(strip.clockFace()->surface().fontBold());
+    EXPECT_DOUBLE_EQ(strip.clockFace()->surface().fontSize(), 16);
 }
 
 TEST_F(TodayStripTest, ShowsTodayAndTomorrow)
@@ -170,7 +170,7 @@ TEST_F(TodayStripTest, ShowsTodayAndTomorrow)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
-        Form7& strip = showToday(c.d, c.m, c.y);
+        TodayStrip& strip = showToday(c.d, c.m, c.y);
         EXPECT_EQ(strip.windowTitle(), c.title);
         EXPECT_EQ(strip.Datum(0)->text(), c.today);
         EXPECT_EQ(strip.Datum(1)->text(), c.tomorrow);
@@ -197,7 +197,7 @@ TEST_F(TodayStripTest, MoonShowsTheGlyphOfAPhaseOrTheDateOfTheNext)
         const char* rule;
         int d, m, y;
         bool glyphToday;
-        QString next;      // Lune7(0) when there is no glyph
+        QString next;      // nextPhaseCaption() when there is no glyph
         QColor todayCentre;
         bool glyphTomorrow;
         QColor tomorrowCentre;
@@ -212,20 +212,20 @@ TEST_F(TodayStripTest, MoonShowsTheGlyphOfAPhaseOrTheDateOfTheNext)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
-        Form7& strip = showToday(c.d, c.m, c.y);
+        TodayStrip& strip = showToday(c.d, c.m, c.y);
         DayInfo today;
         FillDayInfo(DayNumberOf(c.d, c.m, c.y), TheCalendar().context(), today);
-        EXPECT_EQ(strip.Lunic7(0)->isVisible(), c.glyphToday);
-        EXPECT_EQ(strip.Lune7()->isVisible(), !c.glyphToday);
-        EXPECT_EQ(strip.Lunic7(0)->toolTip(), QString::fromStdString(today.PhaseTime));
+        EXPECT_EQ(strip.moonPhase(0)->isVisible(), c.glyphToday);
+        EXPECT_EQ(strip.nextPhaseCaption()->isVisible(), !c.glyphToday);
+        EXPECT_EQ(strip.moonPhase(0)->toolTip(), QString::fromStdString(today.PhaseTime));
         if (c.glyphToday) {
-            EXPECT_EQ(strip.Lunic7(0)->surface().pointColor(200, 200), c.todayCentre);
+            EXPECT_EQ(strip.moonPhase(0)->surface().pointColor(200, 200), c.todayCentre);
         } else {
-            EXPECT_EQ(strip.Lune7()->text(), c.next);
+            EXPECT_EQ(strip.nextPhaseCaption()->text(), c.next);
         }
-        EXPECT_EQ(strip.Lunic7(1)->isVisible(), c.glyphTomorrow);
+        EXPECT_EQ(strip.moonPhase(1)->isVisible(), c.glyphTomorrow);
         if (c.glyphTomorrow) {
-            EXPECT_EQ(strip.Lunic7(1)->surface().pointColor(100, 100), c.tomorrowCentre);
+            EXPECT_EQ(strip.moonPhase(1)->surface().pointColor(100, 100), c.tomorrowCentre);
         }
     }
 }
@@ -234,11 +234,11 @@ TEST_F(TodayStripTest, LastDayOfTheRangeHasNoTomorrow)
 {
     fakeMainClock();
     showToday(29, 5, 2025);  // a bridge tomorrow, a moon tomorrow: all must go
-    Form7& strip = showToday(31, 12, 5000);
+    TodayStrip& strip = showToday(31, 12, 5000);
     EXPECT_EQ(strip.windowTitle(), QStringLiteral("Mercredi 31 Décembre"));
     EXPECT_EQ(strip.Datum(1)->text(), QString());
     EXPECT_FALSE(strip.Pont(1)->isVisible());
-    EXPECT_FALSE(strip.Lunic7(1)->isVisible());
+    EXPECT_FALSE(strip.moonPhase(1)->isVisible());
 }
 
 TEST_F(TodayStripTest, ClockHandsAndDialMarks)
@@ -263,10 +263,10 @@ TEST_F(TodayStripTest, ClockHandsAndDialMarks)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
         std::vector<Surface::PrintRecord> printed;
-        TodayStrip().Montre()->surface().setPrintTrace(
+        todayStrip().clockFace()->surface().setPrintTrace(
             [&](const Surface::PrintRecord& r) { printed.push_back(r); });
         showToday(12, 12, 2026, c.h, c.n);
-        TodayStrip().Montre()->surface().setPrintTrace({});
+        todayStrip().clockFace()->surface().setPrintTrace({});
 
         ASSERT_EQ(printed.size(), 13u);  // twelve marks and the centre
         for (const auto& r : printed)
@@ -315,12 +315,12 @@ TEST_F(TodayStripTest, SecondsHandOnlyWhileTheTimerTicksEverySecond)
         bool seconds;
     } cases[] = {{-1, true}, {17, true}, {59, true}, {0, false}};
     setToday(12, 12, 2026, 12, 0, 45);  // the seconds hand points left, to (210, 550)
-    Form7& strip = TodayStrip();
-    strip.Display_Today();
+    TodayStrip& strip = todayStrip();
+    strip.ShowToday();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.clockSync);
         clockSync = c.clockSync;
-        strip.Display_Time();
+        strip.ShowTime();
         EXPECT_EQ(secondsHandAt45(), c.seconds);
     }
 }
@@ -332,8 +332,8 @@ TEST_F(TodayStripTest, KeysOfTheStrip)
     Windows().Quit = [&] { calls.push_back(QStringLiteral("quit")); };
     Windows().OpenFirstNames = [&] { calls.push_back(QStringLiteral("first names")); };
     Windows().OpenYearStatistics = [&] { calls.push_back(QStringLiteral("year statistics")); };
-    Windows().Show_Help = [&](const QString& topic) { calls.push_back("help " + topic); };
-    Form7& strip = showToday(12, 12, 2026);
+    Windows().ShowHelp = [&](const QString& topic) { calls.push_back("help " + topic); };
+    TodayStrip& strip = showToday(12, 12, 2026);
     QApplication::setActiveWindow(&strip);
 
     QTest::keyClick(&strip, Qt::Key_F1);
@@ -353,21 +353,21 @@ TEST_F(TodayStripTest, KeysOfTheStrip)
     EXPECT_TRUE(calls.empty());
 
     // The other windows' Space shows it again, the clock restarted.
-    Windows().Toggle_Today();
+    Windows().ToggleTodayStrip();
     EXPECT_TRUE(strip.isVisible());
     EXPECT_EQ(restarts, 1);
 }
 
 // With the real main window and its timer.
 struct TodayStripWithMainWindowTest : TodayStripTest {
-    std::unique_ptr<Form1> main;
+    std::unique_ptr<YearWindow> main;
 
     void SetUp() override
     {
         TodayStripTest::SetUp();
         calendar.clock.set(LocalDateTime{2026, 12, 12, 23, 59, 50});
-        main = std::make_unique<Form1>();
-        main->Form_Load(std::nullopt);
+        main = std::make_unique<YearWindow>();
+        main->startUp(std::nullopt);
         QApplication::processEvents();
     }
     void TearDown() override
@@ -386,10 +386,10 @@ struct TodayStripWithMainWindowTest : TodayStripTest {
 TEST_F(TodayStripWithMainWindowTest, FirstTickOpensTheStrip)
 {
     EXPECT_FALSE(Windows().TodayStripVisible());
-    main->Timer1_Timer();
+    main->clockTick();
     ASSERT_TRUE(TodayStripExists());
-    EXPECT_TRUE(TodayStrip().isVisible());
-    EXPECT_EQ(TodayStrip().windowTitle(), QStringLiteral("Samedi 12 Décembre"));
+    EXPECT_TRUE(todayStrip().isVisible());
+    EXPECT_EQ(todayStrip().windowTitle(), QStringLiteral("Samedi 12 Décembre"));
     // Ticking every second: the seconds hand points to ten o'clock.
     const ClockPoint seconds = HandEndsAt(23, 59, 50).second;
     EXPECT_TRUE(inkNear(550 + 0.75 * (seconds.x - 550), 550 + 0.75 * (seconds.y - 550)));
@@ -398,50 +398,50 @@ TEST_F(TodayStripWithMainWindowTest, FirstTickOpensTheStrip)
 TEST_F(TodayStripWithMainWindowTest, SpaceTwiceHidesThenShowsAndTheSecondsHandReturns)
 {
     calendar.clock.set({2026, 12, 12, 12, 0, 45});
-    main->Timer1_Timer();  // opens the strip, ClockSync 45
+    main->clockTick();  // opens the strip, ClockSync 45
     calendar.clock.set({2026, 12, 12, 12, 0, 0});
-    main->Timer1_Timer();  // on the minute: every 30 s from now on, no seconds hand
+    main->clockTick();  // on the minute: every 30 s from now on, no seconds hand
     ASSERT_EQ(main->ClockSync(), 0);
     calendar.clock.set({2026, 12, 12, 12, 0, 45});
-    main->Timer1_Timer();
+    main->clockTick();
     EXPECT_FALSE(secondsHandAt45());
 
     pressSpaceInMainWindow();
-    EXPECT_FALSE(TodayStrip().isVisible());
-    EXPECT_FALSE(main->Timer1()->isActive());
+    EXPECT_FALSE(todayStrip().isVisible());
+    EXPECT_FALSE(main->clockTimer()->isActive());
     EXPECT_EQ(main->ClockSync(), -1);
 
     pressSpaceInMainWindow();
-    EXPECT_TRUE(TodayStrip().isVisible());
-    EXPECT_TRUE(main->Timer1()->isActive());
-    EXPECT_EQ(main->Timer1()->interval(), 1000);
+    EXPECT_TRUE(todayStrip().isVisible());
+    EXPECT_TRUE(main->clockTimer()->isActive());
+    EXPECT_EQ(main->clockTimer()->interval(), 1000);
     EXPECT_TRUE(secondsHandAt45());
-    main->Timer1_Timer();  // seconds 45: still ticking every second
+    main->clockTick();  // seconds 45: still ticking every second
     EXPECT_TRUE(secondsHandAt45());
 }
 
 TEST_F(TodayStripWithMainWindowTest, ADayChangedWhileHiddenShowsAtTheFirstTickAfter)
 {
-    main->Timer1_Timer();
-    EXPECT_EQ(TodayStrip().windowTitle(), QStringLiteral("Samedi 12 Décembre"));
+    main->clockTick();
+    EXPECT_EQ(todayStrip().windowTitle(), QStringLiteral("Samedi 12 Décembre"));
     pressSpaceInMainWindow();
-    ASSERT_FALSE(TodayStrip().isVisible());
+    ASSERT_FALSE(todayStrip().isVisible());
 
     calendar.clock.set(LocalDateTime{2026, 12, 13, 0, 0, 20});  // midnight passes while it is hidden
     pressSpaceInMainWindow();
-    EXPECT_EQ(TodayStrip().windowTitle(), QStringLiteral("Samedi 12 Décembre"));
-    main->Timer1_Timer();
+    EXPECT_EQ(todayStrip().windowTitle(), QStringLiteral("Samedi 12 Décembre"));
+    main->clockTick();
     EXPECT_EQ(TheCalendar().today(), DayNumberOf(13, 12, 2026));
-    EXPECT_EQ(TodayStrip().windowTitle(), QStringLiteral("Dimanche 13 Décembre"));
-    EXPECT_EQ(TodayStrip().Datum(1)->text(), QStringLiteral("Demain : Lundi 14 Décembre\nOdile"));
+    EXPECT_EQ(todayStrip().windowTitle(), QStringLiteral("Dimanche 13 Décembre"));
+    EXPECT_EQ(todayStrip().Datum(1)->text(), QStringLiteral("Demain : Lundi 14 Décembre\nOdile"));
 }
 
 TEST_F(TodayStripWithMainWindowTest, MidnightWhileShownMovesTheStripOn)
 {
-    main->Timer1_Timer();
+    main->clockTick();
     calendar.clock.set(LocalDateTime{2026, 12, 13, 0, 0, 5});
-    main->Timer1_Timer();
-    EXPECT_EQ(TodayStrip().windowTitle(), QStringLiteral("Dimanche 13 Décembre"));
+    main->clockTick();
+    EXPECT_EQ(todayStrip().windowTitle(), QStringLiteral("Dimanche 13 Décembre"));
 }
 
 }  // namespace

@@ -93,10 +93,10 @@ TEST_F(YearWindowTest, PageOf2001PutsTextColourAndFontInTheRightRows)
     EXPECT_EQ(pixelAt(52 + 1980 - 20, 4500), Paper);  // the gap between two columns
 
     // The titles name the months in capitals.
-    EXPECT_EQ(w->Affmois(0)->text(), QStringLiteral("JANVIER"));
-    EXPECT_EQ(w->Affmois(1)->text(), QStringLiteral("FÉVRIER"));
-    EXPECT_EQ(w->Affmois(2)->text(), QStringLiteral("MARS"));
-    EXPECT_EQ(w->Affmois(1)->geometry(), TwipsRect(2032, 630, 1960, 210));
+    EXPECT_EQ(w->monthTitle(0)->text(), QStringLiteral("JANVIER"));
+    EXPECT_EQ(w->monthTitle(1)->text(), QStringLiteral("FÉVRIER"));
+    EXPECT_EQ(w->monthTitle(2)->text(), QStringLiteral("MARS"));
+    EXPECT_EQ(w->monthTitle(1)->geometry(), TwipsRect(2032, 630, 1960, 210));
 }
 
 TEST_F(YearWindowTest, LongLabelsTakeTheNarrowFont)
@@ -241,14 +241,14 @@ TEST_F(YearWindowTest, YearsOutsideTheRangeShowTheirText)
         EXPECT_DOUBLE_EQ(printed[0].y, printed[1].y);  // one line with three columns
         EXPECT_GT(printed[0].y, 0);
         for (int c = 0; c < 3; ++c)
-            EXPECT_FALSE(w->Affmois(c)->isVisible());
+            EXPECT_FALSE(w->monthTitle(c)->isVisible());
     }
     w->Annee()->setText(QStringLiteral("1583"));
-    EXPECT_TRUE(w->Affmois(0)->isVisible());
+    EXPECT_TRUE(w->monthTitle(0)->isVisible());
 }
 
 // Draws a page of the window on a PDF printer in the test's folder; the texts it printed.
-std::vector<Surface::PrintRecord> printPage(Form1& w, int page, const QString& file)
+std::vector<Surface::PrintRecord> printPage(YearWindow& w, int page, const QString& file)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -287,7 +287,7 @@ TEST_F(YearWindowTest, PrinterPageCarriesTitlesYearAndBoldRestDays)
     // Rest days bold, other days regular; the window's titles stay visible.
     EXPECT_TRUE(find(QStringLiteral("J. DE L'AN")).font.bold());
     EXPECT_FALSE(find(QStringLiteral("Ella")).font.bold());
-    EXPECT_TRUE(w->Affmois(1)->isVisible());
+    EXPECT_TRUE(w->monthTitle(1)->isVisible());
     // The days went to the paper, not to the window; the window kept its frame.
     EXPECT_TRUE(printed.empty());
     EXPECT_GT(QFileInfo(pdf).size(), 1000);

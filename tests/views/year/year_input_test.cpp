@@ -204,8 +204,8 @@ TEST_F(YearWindowTest, WidthDecidesTheColumnsAndIsSnapped)
     EXPECT_EQ(visibleTitles(*w).front(), QStringLiteral("JUIN"));
     w->Page_Suivante()->click();
     EXPECT_EQ(visibleTitles(*w), (std::vector<QString>{"NOVEMBRE", "DÉCEMBRE"}));
-    EXPECT_FALSE(w->Affmois(2)->isVisible());
-    EXPECT_FALSE(w->Affmois(4)->isVisible());
+    EXPECT_FALSE(w->monthTitle(2)->isVisible());
+    EXPECT_FALSE(w->monthTitle(4)->isVisible());
     // The anchor followed the pages: a resize shows the page of November.
     EXPECT_EQ(w->AnchorMonth(), 11);
 
@@ -225,12 +225,12 @@ TEST_F(YearWindowTest, PagesRunIntoTheNextAndPreviousYear)
 {
     load(QStringLiteral("15/11/2001"));
     ASSERT_EQ(w->PageIndex(), 3);
-    w->Form_KeyUp(KeyCodes::PageUp);  // forward in time
+    w->keyUp(KeyCodes::PageUp);  // forward in time
     EXPECT_EQ(w->ShownYear(), 2002);
     EXPECT_EQ(w->PageIndex(), 0);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("2002"));
-    w->Form_KeyUp(KeyCodes::PageDown);
-    w->Form_KeyUp(KeyCodes::PageDown);
+    w->keyUp(KeyCodes::PageDown);
+    w->keyUp(KeyCodes::PageDown);
     EXPECT_EQ(w->ShownYear(), 2001);
     EXPECT_EQ(w->PageIndex(), 2);
 }
@@ -259,7 +259,7 @@ TEST_F(YearWindowTest, AnchorStaysAMonthOnWidePagesAndResizes)
         resizeTo(SnappedWidthFor(c.columns, 52, 1980, 40), 8205);
         ASSERT_EQ(w->MonthsPerPage(), c.columns);
         for (int step = 0; step < 5; ++step) {
-            w->Form_KeyUp(KeyCodes::PageDown);
+            w->keyUp(KeyCodes::PageDown);
             EXPECT_GE(w->AnchorMonth(), 1);
             EXPECT_LE(w->AnchorMonth(), 12);
         }
@@ -514,28 +514,28 @@ TEST_F(YearWindowTest, TitlesAndKeysReachTheOtherWindows)
     QString help;
     std::string stats;
     Windows().ShowMonth = [&](std::optional<YearMonth> m) { months.emplace_back(m ? m->year : -1, m ? m->month - 1 : -1); };
-    Windows().Show_Help = [&](const QString& topic) { help = topic; };
-    Windows().Display_Stat = [&](const StatRequest& r) { stats = StatRequestText(r); };
-    QTest::mouseClick(w->Affmois(2), Qt::LeftButton);
+    Windows().ShowHelp = [&](const QString& topic) { help = topic; };
+    Windows().ShowStatistics = [&](const StatRequest& r) { stats = StatRequestText(r); };
+    QTest::mouseClick(w->monthTitle(2), Qt::LeftButton);
     EXPECT_EQ(months, (std::vector<std::pair<int, int>>{{2001, 2}}));
-    w->Form_KeyUp(KeyCodes::F1);
+    w->keyUp(KeyCodes::F1);
     EXPECT_EQ(help, QStringLiteral("an"));
-    w->Form_KeyUp(KeyCodes::F6);
+    w->keyUp(KeyCodes::F6);
     EXPECT_EQ(stats, "year 2001");
 
     std::vector<QString> calls;
     Windows().ShowFirstNames = [&](const QIcon& icon) {
         calls.push_back(icon.isNull() ? QStringLiteral("names without icon") : QStringLiteral("names"));
     };
-    Windows().Display_fete_list = [&](const QString& fete, int sex, int jour, int mois, int annee) {
+    Windows().ListFirstNames = [&](const QString& fete, int sex, int jour, int mois, int annee) {
         calls.push_back(QStringLiteral("list '%1' %2 %3 %4 %5").arg(fete).arg(sex).arg(jour).arg(mois).arg(annee));
     };
-    Windows().Print_Year = [&] { calls.push_back(QStringLiteral("print")); };
-    Windows().Toggle_Today = [&] { calls.push_back(QStringLiteral("today")); };
-    w->Form_KeyUp(KeyCodes::F3);
-    w->Form_KeyUp(KeyCodes::F12);
+    Windows().PrintYear = [&] { calls.push_back(QStringLiteral("print")); };
+    Windows().ToggleTodayStrip = [&] { calls.push_back(QStringLiteral("today")); };
+    w->keyUp(KeyCodes::F3);
+    w->keyUp(KeyCodes::F12);
     int space = KeyCodes::Space;
-    w->Form_KeyDown(space);
+    w->keyDown(space);
     EXPECT_EQ(space, 0);  // the key-down is cancelled
     EXPECT_EQ(calls, (std::vector<QString>{"names", "list '' 0 -1 -1 -1", "print", "today"}));
 

@@ -45,7 +45,7 @@ struct YearPrintTest : YearWindowTest {
     }
 };
 
-void ExpectScreenMetrics(const Form1& w)
+void ExpectScreenMetrics(const YearWindow& w)
 {
     EXPECT_EQ(w.gridMetrics(), ScreenYearGridMetrics());
 }
@@ -60,7 +60,7 @@ TEST_F(YearPrintTest, ThreeColumnsPrintTheShownPageWithPrintedMetrics)
     bool hiddenWhilePrinting = false;
     paper.whenOpened = [&] { hiddenWhilePrinting = !w->isVisible(); };
     MessageCatcher messages;
-    w->Print_Year();
+    w->PrintYear();
     EXPECT_TRUE(hiddenWhilePrinting);
 
     // Columns 1848 wide from x = 70, rows 175 high from y = 630: the 1st of each month on
@@ -107,8 +107,8 @@ TEST_F(YearPrintTest, ThreeColumnsPrintTheShownPageWithPrintedMetrics)
     ExpectScreenMetrics(*w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->PageIndex(), 1);
-    EXPECT_EQ(w->Affmois(0)->text(), QStringLiteral("AVRIL"));
-    EXPECT_NEAR(LeftOf(w->Affmois(1)), 52 + 1980, PixelsToTwips(1));  // a whole pixel
+    EXPECT_EQ(w->monthTitle(0)->text(), QStringLiteral("AVRIL"));
+    EXPECT_NEAR(LeftOf(w->monthTitle(1)), 52 + 1980, PixelsToTwips(1));  // a whole pixel
     EXPECT_FALSE(printedAt(630 + 200, 52 + 190 + 300, 52 + 190 + 300).empty());
 }
 
@@ -120,16 +120,16 @@ TEST_F(YearPrintTest, PrintingLeavesTheWindowsTitlesAndMeasuresAlone)
     w->setDisplayOptions(SHOW_WEEKS | SHOW_FRAMES);
     std::vector<QRect> titles;
     for (int c = 0; c < 3; ++c)
-        titles.push_back(w->Affmois(c)->geometry());
+        titles.push_back(w->monthTitle(c)->geometry());
     const YearGridMetrics screen = w->gridMetrics();
     PrintRecorder paper;
     bool titlesMoved = false;
     paper.whenPrinting = [&](const Surface::PrintRecord&) {
         for (int c = 0; c < 3; ++c)
-            titlesMoved = titlesMoved || w->Affmois(c)->geometry() != titles[std::size_t(c)];
+            titlesMoved = titlesMoved || w->monthTitle(c)->geometry() != titles[std::size_t(c)];
     };
     MessageCatcher messages;
-    w->Print_Year();
+    w->PrintYear();
 
     ASSERT_EQ(paper.textsOf(QStringLiteral("JANVIER")).size(), 1u);
     EXPECT_FALSE(titlesMoved);
@@ -145,7 +145,7 @@ TEST_F(YearPrintTest, MaximisedPrintsTheYearInTwoBandsOnOneSheet)
     ASSERT_TRUE(w->isMaximized());
     PrintRecorder paper;
     MessageCatcher messages;
-    w->Print_Year();
+    w->PrintYear();
 
     EXPECT_EQ(paper.surfaces, 1);  // one sheet
     // January to June above, July to December 41 rows of 175 twips lower.
@@ -177,7 +177,7 @@ TEST_F(YearPrintTest, MaximisedPrintsTheYearInTwoBandsOnOneSheet)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->MonthsPerPage(), 6);
     EXPECT_EQ(w->PageIndex(), 0);
-    EXPECT_EQ(w->Affmois(5)->text(), QStringLiteral("JUIN"));
+    EXPECT_EQ(w->monthTitle(5)->text(), QStringLiteral("JUIN"));
     EXPECT_EQ(messages.texts.size(), 1);
 }
 
@@ -202,7 +202,7 @@ TEST_F(YearPrintTest, AYearOutsideTheRangePrintsTheOutOfRangeTextInTheFrame)
         w->Annee()->setText(QString::fromUtf8(c.box));
         PrintRecorder paper;
         MessageCatcher messages;
-        w->Print_Year();
+        w->PrintYear();
 
         // Three columns: both pieces on the fifth line, from the columns' left edge.
         ASSERT_EQ(paper.texts.size(), 2u);
@@ -241,7 +241,7 @@ TEST_F(YearPrintTest, MaximisedPrintsTheOutOfRangeTextInEachBandsFrame)
     w->Annee()->setText(QStringLiteral("264"));
     PrintRecorder paper;
     MessageCatcher messages;
-    w->Print_Year();
+    w->PrintYear();
 
     const auto frame = frames(paper);
     ASSERT_EQ(frame.size(), 2u);
@@ -264,7 +264,7 @@ TEST_F(YearPrintTest, AOneColumnWindowPrintsTheOutOfRangeTextOnTwoLines)
     w->Annee()->setText(QStringLiteral("264"));
     PrintRecorder paper;
     MessageCatcher messages;
-    w->Print_Year();
+    w->PrintYear();
 
     ASSERT_EQ(paper.texts.size(), 2u);
     EXPECT_EQ(paper.texts[0].text, QStringLiteral("Calendrier grégorien "));
@@ -282,7 +282,7 @@ TEST_F(YearPrintTest, AFileThatCannotBeWrittenIsToldAndTheWindowComesBack)
     ASSERT_TRUE(QDir(tempBase.path()).mkdir(QStringLiteral("Calendrier_2001.pdf")));
     PrintRecorder paper;
     MessageCatcher messages;
-    w->Print_Year();
+    w->PrintYear();
 
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_EQ(messages.texts[0], QStringLiteral("Impression impossible.\nImpossible de créer le fichier « %1 » : "
@@ -292,7 +292,7 @@ TEST_F(YearPrintTest, AFileThatCannotBeWrittenIsToldAndTheWindowComesBack)
     EXPECT_TRUE(paper.texts.empty());
     EXPECT_TRUE(w->isVisible());
     ExpectScreenMetrics(*w);
-    EXPECT_EQ(w->Affmois(0)->text(), QStringLiteral("JANVIER"));
+    EXPECT_EQ(w->monthTitle(0)->text(), QStringLiteral("JANVIER"));
 }
 
 // A named pipe of the PDF's name once hid the window for good, waiting in open(); a link
@@ -327,7 +327,7 @@ TEST_F(YearPrintTest, NoPdfThroughAPipeOrALinkAndTheWindowComesBack)
         c.make();
         PrintRecorder paper;
         MessageCatcher messages;
-        w->Form_KeyUp(KeyCodes::F12);
+        w->keyUp(KeyCodes::F12);
 
         ASSERT_EQ(messages.texts.size(), 1);
         EXPECT_EQ(messages.texts[0], QStringLiteral("Impression impossible.\nImpossible de créer le fichier « %1 » : "
@@ -343,12 +343,12 @@ TEST_F(YearPrintTest, F12PrintsThroughTheWindowHub)
     load(QStringLiteral("15/01/2001"));
     PrintRecorder paper;
     MessageCatcher messages;
-    w->Form_KeyUp(KeyCodes::F12);
+    w->keyUp(KeyCodes::F12);
     EXPECT_EQ(paper.surfaces, 1);
     EXPECT_TRUE(QFileInfo::exists(inFolder(QStringLiteral("Calendrier_2001.pdf"))));
 }
 
-TEST_F(YearPrintTest, Image2OpensTheAboutBox)
+TEST_F(YearPrintTest, AboutPictureOpensTheAboutBox)
 {
     load(QStringLiteral("15/01/2001"));
     MessageCatcher messages;

@@ -25,8 +25,8 @@ TEST_F(YearWindowTest, StartsOnTodaysYearAndMonth)
     EXPECT_EQ(w->PageIndex(), 3);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("2026"));
     EXPECT_FALSE(w->windowIcon().isNull());
-    EXPECT_TRUE(w->Timer1()->isActive());
-    EXPECT_EQ(w->Timer1()->interval(), 1000);
+    EXPECT_TRUE(w->clockTimer()->isActive());
+    EXPECT_EQ(w->clockTimer()->interval(), 1000);
     EXPECT_EQ(w->ClockSync(), -1);
     EXPECT_TRUE(QDir(QString::fromStdString(TempFolder())).exists());
 }
@@ -75,20 +75,20 @@ TEST_F(YearWindowTest, ClockTicksEverySecondUntilTheMinuteThenEveryThirty)
     int clockShown = 0;
     std::vector<std::pair<int, int>> months;
     std::vector<DayNumber> sheets;
-    Windows().Display_Today = [&] { ++todayShown; };
-    Windows().Display_Time = [&] { ++clockShown; };
+    Windows().ShowToday = [&] { ++todayShown; };
+    Windows().ShowTime = [&] { ++clockShown; };
     Windows().TodayStripVisible = [] { return true; };
     load();
 
-    w->Timer1_Timer();  // the first tick opens the today strip
+    w->clockTick();  // the first tick opens the today strip
     EXPECT_EQ(todayShown, 1);
     EXPECT_EQ(w->ClockSync(), 17);
-    EXPECT_EQ(w->Timer1()->interval(), 1000);
+    EXPECT_EQ(w->clockTimer()->interval(), 1000);
     second = 0;
     setClock();
-    w->Timer1_Timer();
+    w->clockTick();
     EXPECT_EQ(w->ClockSync(), 0);
-    EXPECT_EQ(w->Timer1()->interval(), 30000);
+    EXPECT_EQ(w->clockTimer()->interval(), 30000);
     EXPECT_EQ(todayShown, 1);
     EXPECT_EQ(clockShown, 2);
 
@@ -102,7 +102,7 @@ TEST_F(YearWindowTest, ClockTicksEverySecondUntilTheMinuteThenEveryThirty)
     second = 30;
     setClock();
     printed.clear();
-    w->Timer1_Timer();
+    w->clockTick();
     EXPECT_EQ(TheCalendar().today(), DayNumberOf(13, 12, 2026));
     EXPECT_EQ(todayShown, 2);
     EXPECT_EQ(w->ShownYear(), 2026);
@@ -115,10 +115,10 @@ TEST_F(YearWindowTest, ClockTicksEverySecondUntilTheMinuteThenEveryThirty)
     EXPECT_EQ(row[1].color, Magenta);
 
     w->StopClock();
-    EXPECT_FALSE(w->Timer1()->isActive());
+    EXPECT_FALSE(w->clockTimer()->isActive());
     w->RestartClock();
     EXPECT_EQ(w->ClockSync(), -1);
-    EXPECT_EQ(w->Timer1()->interval(), 1000);
+    EXPECT_EQ(w->clockTimer()->interval(), 1000);
 }
 
 TEST_F(YearWindowTest, ClosingTheWindowRemovesTheTemporaryFolder)

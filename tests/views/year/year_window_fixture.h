@@ -22,12 +22,12 @@
 #include <vector>
 
 // The texts of the month titles the window shows, left to right.
-inline std::vector<QString> visibleTitles(const Form1& w)
+inline std::vector<QString> visibleTitles(const YearWindow& w)
 {
     std::vector<QString> titles;
-    for (int c = 0; c < 12 && w.Affmois(c); ++c)
-        if (w.Affmois(c)->isVisible())
-            titles.push_back(w.Affmois(c)->text());
+    for (int c = 0; c < 12 && w.monthTitle(c); ++c)
+        if (w.monthTitle(c)->isVisible())
+            titles.push_back(w.monthTitle(c)->text());
     return titles;
 }
 
@@ -36,7 +36,7 @@ inline std::vector<QString> visibleTitles(const Form1& w)
 struct YearWindowTest : ::testing::Test {
     TestCalendar calendar{2026, 12, 12};
     QTemporaryDir tempBase;
-    std::unique_ptr<Form1> w;
+    std::unique_ptr<YearWindow> w;
     std::vector<Surface::PrintRecord> printed;
 
     void SetUp() override
@@ -44,7 +44,7 @@ struct YearWindowTest : ::testing::Test {
         ASSERT_TRUE(tempBase.isValid());
         qputenv("TEMP", tempBase.path().toUtf8());
         Selection().clear();
-        w = std::make_unique<Form1>();
+        w = std::make_unique<YearWindow>();
         w->surface().setPrintTrace([this](const Surface::PrintRecord& r) { printed.push_back(r); });
     }
     void TearDown() override
@@ -64,7 +64,7 @@ struct YearWindowTest : ::testing::Test {
     // Starts the window as the program does, with a command-line argument.
     void load(const QString& argument = QString())
     {
-        w->Form_Load(ReferenceDateArgument(argument));
+        w->startUp(ReferenceDateArgument(argument));
         QApplication::processEvents();
     }
     // Draws the shown page again with a fresh record of the texts.

@@ -1,4 +1,4 @@
-#include "views/stats/stat_window.h"
+#include "views/stats/statistics_window.h"
 
 #include "drawing/fonts.h"
 #include "drawing/moon_glyph.h"
@@ -77,7 +77,7 @@ QString DayText(DayNumber n)
 
 }  // namespace
 
-Form5::Form5(QWidget* parent)
+StatisticsWindow::StatisticsWindow(QWidget* parent)
     : SurfaceWidget(parent)
 {
     setWindowTitle(QStringLiteral("Statistiques"));
@@ -102,7 +102,7 @@ Form5::Form5(QWidget* parent)
     ExposePaintedItems(this, StatRowItems(*this));
 }
 
-void Form5::Display_Stat(const StatRequest& request)
+void StatisticsWindow::ShowStatistics(const StatRequest& request)
 {
     show();
     m_request = request;
@@ -130,7 +130,7 @@ void Form5::Display_Stat(const StatRequest& request)
     emit statisticsShown(m_request, m_category);
 }
 
-void Form5::drawTitle(const StatSpan& span)
+void StatisticsWindow::drawTitle(const StatSpan& span)
 {
     Surface& s = surface();
     if (std::holds_alternative<StatDaysRequest>(m_request)) {
@@ -161,7 +161,7 @@ void Form5::drawTitle(const StatSpan& span)
     s.print(m_title);
 }
 
-void Form5::drawRows()
+void StatisticsWindow::drawRows()
 {
     Surface& s = surface();
     double y = GridMetrics()[GM_StatFirstRowTop];
@@ -190,7 +190,7 @@ void Form5::drawRows()
 
 // Why the rows' values are empty, in lines that fit the window (none for an accepted
 // span); a word is not parted from the punctuation after it.
-QStringList Form5::refusalLines(const std::string& why) const
+QStringList StatisticsWindow::refusalLines(const std::string& why) const
 {
     if (why.empty())
         return {};
@@ -211,12 +211,12 @@ QStringList Form5::refusalLines(const std::string& why) const
     return lines << line;
 }
 
-double Form5::refusalTop() const
+double StatisticsWindow::refusalTop() const
 {
     return GridMetrics()[GM_StatFirstRowTop] + (LastRowOf(m_request) + 1) * GridMetrics()[GM_StatRowHeight];
 }
 
-void Form5::fitHeightTo(qsizetype refusalLineCount)
+void StatisticsWindow::fitHeightTo(qsizetype refusalLineCount)
 {
     if (refusalLineCount == 0) {
         if (m_heightBeforeRefusal > 0)
@@ -234,7 +234,7 @@ void Form5::fitHeightTo(qsizetype refusalLineCount)
     resize(width(), needed);
 }
 
-void Form5::drawRefusal(const QStringList& lines)
+void StatisticsWindow::drawRefusal(const QStringList& lines)
 {
     Surface& s = surface();
     double y = refusalTop();
@@ -245,7 +245,7 @@ void Form5::drawRefusal(const QStringList& lines)
     }
 }
 
-void Form5::Form_MouseDown(int button, double, double y)
+void StatisticsWindow::Form_MouseDown(int button, double, double y)
 {
     if (y >= GridMetrics()[GM_StatFirstRowTop]) {
         listRow(rowAt(y));
@@ -254,7 +254,7 @@ void Form5::Form_MouseDown(int button, double, double y)
     stepTitle(button == 1 ? 1 : -1, y);
 }
 
-int Form5::rowAt(double y) const
+int StatisticsWindow::rowAt(double y) const
 {
     const double firstRowTop = GridMetrics()[GM_StatFirstRowTop];
     if (y < firstRowTop)
@@ -263,7 +263,7 @@ int Form5::rowAt(double y) const
     return row <= LastRowOf(m_request) ? row : -1;
 }
 
-void Form5::listRow(int category)
+void StatisticsWindow::listRow(int category)
 {
     if (category < 0 || category > LastRowOf(m_request))
         return;
@@ -276,15 +276,15 @@ void Form5::listRow(int category)
 // working range or reverse the period are ignored, and so are those that make it too
 // long, unless it was longer still: from a period too long, each step that shortens it
 // is taken, so that the user can walk back to one that is counted.
-void Form5::stepTitle(int step, double y)
+void StatisticsWindow::stepTitle(int step, double y)
 {
     if (const auto* year = std::get_if<StatYearRequest>(&m_request)) {
         if (IsWorkingYear(year->year + step))
-            Display_Stat(StatYearRequest{year->year + step});
+            ShowStatistics(StatYearRequest{year->year + step});
     } else if (const auto* month = std::get_if<StatMonthRequest>(&m_request)) {
         const YearMonth next = MonthsAfter(month->year, month->month, step);
         if (IsWorkingYear(next.year))
-            Display_Stat(StatMonthRequest{next.year, next.month});
+            ShowStatistics(StatMonthRequest{next.year, next.month});
     } else {
         const StatDaysRequest shown = std::get<StatDaysRequest>(m_request);
         DayNumber first = shown.first;
@@ -296,11 +296,11 @@ void Form5::stepTitle(int step, double y)
         const bool shortened = IsInWorkingRange(first) && IsInWorkingRange(last) &&
                                last >= first && last - first < shown.last - shown.first;
         if (StatSpanRefusal(first, last).empty() || shortened)
-            Display_Stat(StatDaysRequest{first, last});
+            ShowStatistics(StatDaysRequest{first, last});
     }
 }
 
-void Form5::mousePressEvent(QMouseEvent* event)
+void StatisticsWindow::mousePressEvent(QMouseEvent* event)
 {
     const double x = PixelsToTwips(event->position().x());
     const double y = PixelsToTwips(event->position().y()) / TwipsPerUnitY;
@@ -311,12 +311,12 @@ void Form5::mousePressEvent(QMouseEvent* event)
         BringToFront(Windows().DayListWindow());
 }
 
-void Form5::mouseDoubleClickEvent(QMouseEvent* event)
+void StatisticsWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
 }
 
-void Form5::paintEvent(QPaintEvent* event)
+void StatisticsWindow::paintEvent(QPaintEvent* event)
 {
     SurfaceWidget::paintEvent(event);
     if (m_selectedRow < 0)
@@ -328,19 +328,19 @@ void Form5::paintEvent(QPaintEvent* event)
     p.drawRect(QRect(1, row.top() + 1, width() - 2, row.height() - 1));
 }
 
-void Form5::selectRow(int row)
+void StatisticsWindow::selectRow(int row)
 {
     m_selectedRow = std::clamp(row, 0, LastRowOf(m_request));
     update();
     AnnounceSelectionLater(this);
 }
 
-int Form5::rowCount() const
+int StatisticsWindow::rowCount() const
 {
     return LastRowOf(m_request) + 1;
 }
 
-QRect Form5::rowRect(int row) const
+QRect StatisticsWindow::rowRect(int row) const
 {
     const double top = GridMetrics()[GM_StatFirstRowTop] + row * GridMetrics()[GM_StatRowHeight];
     const int y1 = TwipsToPixels(top * TwipsPerUnitY);
@@ -348,7 +348,7 @@ QRect Form5::rowRect(int row) const
     return QRect(0, y1, width(), y2 - y1);
 }
 
-void Form5::keyDown(int& keyCode, int shift)
+void StatisticsWindow::keyDown(int& keyCode, int shift)
 {
     if (HandleCloseKey(this, keyCode, shift, [this] { close(); }))
         return;
@@ -358,18 +358,18 @@ void Form5::keyDown(int& keyCode, int shift)
     else if (keyCode == KeyCodes::Up)
         selectRow(m_selectedRow < 0 ? LastRowOf(m_request) : m_selectedRow - 1);
     if (SharedKeyOf(keyCode) == SharedKey::TodayStrip) {
-        Windows().Toggle_Today();
+        Windows().ToggleTodayStrip();
         keyCode = 0;
     }
 }
 
-void Form5::keyUp(int& keyCode)
+void StatisticsWindow::keyUp(int& keyCode)
 {
     // Page Up and Page Down act as a click just above the rows.
     const double titleBottom = GridMetrics()[GM_StatFirstRowTop] - 1;
     switch (SharedKeyOf(keyCode)) {
     case SharedKey::Statistics: hide(); return;
-    case SharedKey::Help: Windows().Show_Help(QStringLiteral("stat")); return;
+    case SharedKey::Help: Windows().ShowHelp(QStringLiteral("stat")); return;
     case SharedKey::FirstNames: Windows().OpenFirstNames(); return;
     default: break;
     }

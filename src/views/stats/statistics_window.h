@@ -15,14 +15,14 @@
 // row lists its days in the day list; a click on the title, or Page Up and Page Down,
 // steps the year, the month or a day of the period. Made on first use, then shown and
 // hidden.
-class Form5 : public SurfaceWidget {
+class StatisticsWindow : public SurfaceWidget {
     Q_OBJECT
 public:
-    explicit Form5(QWidget* parent = nullptr);
+    explicit StatisticsWindow(QWidget* parent = nullptr);
 
     // Shows the window and draws the statistics of a year, a month or a period (its days
     // in order). Refreshes an open day list.
-    void Display_Stat(const StatRequest& request);
+    void ShowStatistics(const StatRequest& request);
 
     // A mouse button down at (x, y) in the window's units (button 1 left, 2 right, 4
     // middle): a row opens its day list, the title area steps the statistics.
