@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The two set-up commands of the README (run, test) and a few helpers.
 BUILD_DIR      ?= build
 SANITIZE_DIR   ?= build-sanitize

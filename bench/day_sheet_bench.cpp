@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The day sheet showing 5000 days one after another, as when a difference is typed again
 // and again: the time per day, and the resident memory the process gains over the run
 // (aim: flat, a few hundred kB at most, whatever the number of days). Offscreen unless

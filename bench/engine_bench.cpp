@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The engine's speed: one year (aim under 150 µs), every year of the working range in one
 // run (aim under 0.5 s), a year asked for again, the moon of each day of a year, the
 // description of one day, and a year of sunrises and sunsets at one place (aim under 1 ms).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The first-name window over a names file of ten megabytes, on the offscreen platform:
 // the first search, which reads the file; listing every name ("*"); sorting that list by
 // name in French order. Each must leave the window answering within a second.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main of the windows' benchmarks: the application they need, on the offscreen
 // platform unless QT_QPA_PLATFORM names another (xcb, to measure on a real display), and
 // the calendar the windows show, on the system clock as in the program.

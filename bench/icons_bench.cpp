@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The icon store: unpacking the shipped store into a temporary folder, as the program
 // does about one second after start-up, and reading its records alone.
 

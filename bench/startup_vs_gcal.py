@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up cost of calendrier-cli beside Debian's gcal, measured side by side.
 
 Scripts start calendrier-cli once per request, so what counts is the whole process: the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statistics window counting and drawing a 40001-day period (aim: under 30 ms), and
 // the day list filled with 5000 rows (aim: under 50 ms), on the offscreen platform.
 

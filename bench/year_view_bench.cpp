@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The year view: drawing a three-column page on the window's image (aim: under 20 ms) and
 // start-up to the first drawn page (aim: under 300 ms), on the offscreen platform.
 

@@ -22,7 +22,7 @@ comment_for()
 {
     case $1 in
     *.cpp | *.h | *.inc | *.h.in) echo "//" ;;
-    *.py | *.sh | *.cmake | */CMakeLists.txt | CMakeLists.txt | Makefile | .gitignore | \
+    *.py | *.sh | *.cmake | *.supp | */CMakeLists.txt | CMakeLists.txt | Makefile | .gitignore | \
         .ci/run | packaging/bash-completion/*) echo "#" ;;
     *.1) echo '.\"' ;;
     esac

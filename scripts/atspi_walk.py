@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Walks the year view as a screen reader sees it, through AT-SPI.
 
 Starts the calendar on the reference date 15/04/2001 (the page of April to June), finds

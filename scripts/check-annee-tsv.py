@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks `calendrier-cli annee --tsv` against a second, separate reckoning of the calendar
 rules: dates, day numbers and week days from Python's datetime, week numbers from its ISO
 calendar, Easter from dateutil (when installed; it agrees with the calendar's computus up

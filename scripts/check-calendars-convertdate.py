@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Holds the calendar's Julian day numbers, Julian calendar dates and Republican dates
 against python3-convertdate's: the Republican date and day name of every day from
 22 September 1792 to 31 December 1805, and the Julian day number and Julian calendar

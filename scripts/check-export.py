@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the export files of `calendrier-cli liste ... --export` against a second,
 separate writing of the export rules: for random categories, periods, sort columns and
 the three kinds, the rows the command lists are laid out here by days, weeks or months

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compares the moon phases and season starts of `calendrier-cli ics` with PyEphem's (a
 separate ephemeris, in universal time): for each year, each timed event is matched with
 PyEphem's event of the same kind nearest to it, and the differences in seconds are

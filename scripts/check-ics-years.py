@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads `calendrier-cli ics YEAR` back with python3-icalendar (a parser of its own) for
 each year given, with every kind of event: every event has a unique UID, a DTSTAMP and
 a DTSTART; a whole-day event lies on the day its UID names, in YEAR, and ends the next

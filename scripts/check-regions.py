@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the holidays each region adds to the mainland's against python3-holidays (a
 list kept apart from this program) over a span of years: the days named by the "R" lines
 of `calendrier-cli annee --tsv --region R` must be those python3-holidays gives the region

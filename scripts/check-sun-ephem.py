@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compares the sunrises and sunsets of `calendrier-cli soleil` with PyEphem's (a separate
 ephemeris), read on the same clocks: the place's legal time from Python's own time-zone
 reader (zoneinfo), or before it the place's local mean time (its longitude in hours).

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the scripts/fuzz-*-libfuzzer.sh, which source it from the top of the tree.
 # build_fuzzer HARNESS TARGET ARCHIVE...: builds the CMake target in build-fuzz/ with clang
 # and the fuzzer's coverage, AddressSanitizer and UndefinedBehaviorSanitizer, then links

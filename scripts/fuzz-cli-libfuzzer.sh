@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Coverage-guided fuzzing of calendrier-cli's commands (tests/fuzz/cli_fuzzer.cpp) with
 # clang's libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer.
 # Usage: scripts/fuzz-cli-libfuzzer.sh [seconds]   (default 120; needs clang and its

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Throws random and edge-case argument vectors at calendrier-cli (build it with
 -fsanitize=address,undefined: `make test-sanitize`) and checks that it never crashes:
 exit status 0, 1 or 2, no sanitizer report, and on status 2 an empty standard output

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Coverage-guided fuzzing of the icon store's reader and unpacking
 # (tests/fuzz/icon_store_fuzzer.cpp) with clang's libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer. Usage: scripts/fuzz-icons-libfuzzer.sh [seconds]

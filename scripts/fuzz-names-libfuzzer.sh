@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Coverage-guided fuzzing of the names file reader and the first-name search
 # (tests/fuzz/names_file_fuzzer.cpp) with clang's libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing: those the program needs to be built and
 # to run, and with --tests those of the tests, the benchmarks and the package checks too.
 #

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds data/tirvicon.dat, the icon store the program ships, from its loose sources in
 # data/icones/ (key.gif and key.txt) with the program's own Build_Icon_Store.
 # With --dessins, first draws the sources again from data/icones/dessins.tsv with the

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the printed logo: "CALENDRIER PERPÉTUEL" set vertically, reading upwards.
 
 The lettering is the project's own 5 x 7 pixel alphabet below; the logo is the

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian package on a fresh Debian 12 with apt-get, uses it, removes it and
 # checks that nothing of it stays. The fresh system is a folder made by debootstrap
 # (minbase) and entered with chroot, so this needs root, debootstrap and the network to

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build tree into a temporary folder (DESTDIR) and uses it as a person would:
 # the installed files are there, calendrier-cli started from another folder finds the
 # installed data (a user's own copy in the working folder winning), the desktop entry

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // calendrier-images-aide FOLDER: draws the pictures of the manual into FOLDER, from the
 // program's own windows on the offscreen platform, so that the manual shows the windows
 // as they are. The calendar is taken on Thursday 12 April 2001: the year view shows

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Makes SIGINT, SIGTERM and SIGHUP (Ctrl+C in a terminal, the end of a session) end the

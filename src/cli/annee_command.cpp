@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // calendrier-cli annee AAAA [AAAA2] [--tsv] [--aujourdhui AAAA-MM-JJ]: the computed year,
 // as a French summary or as the tab-separated lines that scripts read.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // calendrier-cli bio NAISSANCE DATE [--aujourdhui AAAA-MM-JJ]: the three biorhythm cycles on DATE counted from the
 // birth date, in percent as the day sheet's read-out gives them, and their mean.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // calendrier-cli decale REF TEXTE [--mode jours|amj|semaines] [--aujourdhui AAAA-MM-JJ]: the day that a difference
 // typed in the day sheet's box names from the reference date REF.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // calendrier-cli ecart REF DATE [--aujourdhui AAAA-MM-JJ]: the difference from REF to DATE in the three forms of the
 // day sheet's difference box.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // calendrier-cli icones [--fichier CHEMIN]: the records of the icon store, one a line:
 // key, picture size in bytes, tool tip. The store is the one the program would unpack
 // (working folder, then the installed data folder) unless a file is given.

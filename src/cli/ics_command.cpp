@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // calendrier-cli ics PERIODE [--quoi TYPES] [--sortie FICHIER]: the period's holidays,
 // feasts, bridge days, moon phases and seasons as an iCalendar file for other calendars.
 

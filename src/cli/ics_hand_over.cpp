@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // calendrier-cli's "ics" entry. The command itself is in calendrier-ics: the iCalendar
 // writer loads libical and ICU, which would otherwise slow the start-up of every other
 // command. This process is replaced by calendrier-ics with the same arguments, so the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // calendrier-ics: the "ics" command of calendrier-cli, which hands it over to this
 // program with the same arguments ("calendrier-ics ics PERIODE ..."). The iCalendar
 // writer and what it loads stay out of every other command's start-up.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // calendrier-cli jour [DATE] [--aujourdhui AAAA-MM-JJ] [--region R] [--lieu L]: one day as
 // the day sheet shows it, today without a date.
 

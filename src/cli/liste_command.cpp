@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // calendrier-cli liste CATEGORIE PERIODE [--tri COLONNE] [--desc] [--export jours|semaines|mois]:
 // the day list of one statistics category, and its export files.
 

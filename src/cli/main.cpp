@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // calendrier-cli: the calendar in a terminal. "calendrier-cli COMMANDE ARGUMENTS...";
 // each command lives in its own file and has one line in the table below.
 

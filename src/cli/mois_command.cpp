@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // calendrier-cli mois [AAAA-MM | AAAA] [--semaines] [--couleur QUAND] [--aujourdhui
 // AAAA-MM-JJ] [--region R]: a month as a grid of weeks with its particular days, or a
 // year's twelve months three across.

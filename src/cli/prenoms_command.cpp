@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // calendrier-cli prenoms MOTIF | --date JJ/MM [--sexe M|F] [--annee AAAA] [--fichier
 // CHEMIN]: the rows of the first-name window's list, in its order.
 

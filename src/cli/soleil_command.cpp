@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // calendrier-cli soleil [AAAA-MM | AAAA] [--lieu L] [--region R] [--aujourdhui AAAA-MM-JJ]:
 // a month's or a year's sunrises, sunsets and day lengths at a place, this month without
 // an argument.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The day sheet laid out: its controls' places and the texts, colour and marks of the day

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "engine/utf8.h"
 
 std::size_t Utf8SequenceAt(std::string_view text, char32_t& codePoint)

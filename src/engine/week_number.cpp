@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "engine/week_number.h"
 
 int WeekNumberOf(const YearTables& year, int dayOfYear)

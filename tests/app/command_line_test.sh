@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "calendrier" as a command: its options are answered before the display is opened, and
 # without a display it ends with a French message instead of Qt's abort.
 # Usage: command_line_test.sh PROGRAM

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the tests that drive the real program's windows: a private Xvfb display
 # (DISPLAY is exported) and the search for the program's windows with xdotool. Without a
 # window manager, "xdotool windowfocus" gives a window the keyboard.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop program under a file-size limit (ulimit -f) too small for one of its icons:
 # the icon that cannot be unpacked is not shown, the program runs on, and its private
 # temporary folder is removed when it ends. Usage: file_size_limit_test.sh PROGRAM

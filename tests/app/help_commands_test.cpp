@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The manual's command links with every window of the program: each link opens its
 // window in the state it names, through the same entries as the keys of the year view.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The days, rows and lists that the windows paint, as screen readers find them.
 
 #include "all_windows_fixture.h"

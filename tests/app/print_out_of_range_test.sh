@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 # F12 in the real program on a year the calendar does not show (year box "264", "0",
 # empty, "9999", "10000"), with no printer installed: the PDF in the working folder holds what
 # the window shows, the out-of-range text, and a box tells where it went. Runs on a

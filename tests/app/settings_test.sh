@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop program's settings file (calendrier-perpetuel/calendrier.conf under
 # $XDG_CONFIG_HOME, or ~/.config): a named pipe there is not read, so the program starts
 # and ends on SIGTERM; a region chosen in Préférences that cannot be saved (read-only

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One program per session, with the real program on a display of its own with a window
 # manager, on the session bus that the test run gives it (dbus-run-session):
 # - a second launch with a date shows the first program's year view in front, on that

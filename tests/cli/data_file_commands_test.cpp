@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The commands that read a data file given with --fichier refuse what is not a regular
 // file, at once: a named pipe would make them wait for a writer for good, /dev/zero would
 // be read as an endless file.

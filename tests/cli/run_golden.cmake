@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs calendrier-cli with ARGS (a list) and compares its standard output with EXPECTED.
 # The run must succeed and write nothing on standard error.
 execute_process(COMMAND ${CLI} ${ARGS}

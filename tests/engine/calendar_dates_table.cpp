@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes, for every step-th day from first to last (AAAA-MM-JJ), a line of tab-separated
 // fields: the Gregorian date, the Julian day number, the Julian calendar's date, and for
 // days of the Republican calendar its year, month, day and the day's name. Read by

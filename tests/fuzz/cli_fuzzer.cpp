@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer harness over calendrier-cli's commands: the first byte picks the command,
 // the rest is split at NUL bytes into its arguments. Whatever the arguments, a command
 // returns 0, 1 or 2, and on 2 (refused input) writes nothing on its output and a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer harness over the icon store reader and its unpacking: any bytes, read as
 // "tirvicon.dat", give records that lie inside the bytes with plain keys, and unpacking
 // them writes only "tirv_" files inside the temporary folder. Built and run by

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer harness over the names file and the first-name search: the input up to its
 // first NUL byte is the name pattern, the rest the bytes of "prenoms.txt". Whatever the
 // bytes, the reader ends (at most one call per line), every record it gives holds a date

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's GIF reader, which shows the icons, accepts pictures as the icon store leaves them:
 // the trailer byte replaced (by the next record's first byte, or 0) and followed by the
 // tool tip and its length.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The icons on the windows: the day sheet's four corners, its search for the next day with
 // an icon and its maintenance keys, the month view's cells in illustration mode 1 and the
 // today strip, with the store shipped in data/.

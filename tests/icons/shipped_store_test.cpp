@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The icon store shipped in data/: built from its sources by BuildIconStore, with a
 // picture and a tool tip for every feast of the built-in tables and for many saints.
 

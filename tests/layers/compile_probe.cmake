@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Compiles PROBE with the include folders INCLUDES (a list) and checks the outcome:
 # EXPECTED FOUND, it compiles; REFUSED, the compiler stops because HEADER is not found.
 foreach(folder ${INCLUDES})

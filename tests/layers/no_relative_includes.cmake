@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails when a source file under one of ROOTS includes a quoted path that climbs out of its
 # folder ("../"), which would reach past the layer fence.
 foreach(root ${ROOTS})

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The bash completion of calendrier-cli in a real interactive bash on a pseudo-terminal:
 each command line is typed, completed with one Tab and run; calendrier-cli is replaced by
 a function that prints its arguments, so the test sees the words the command would get.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The bash completion and the manual page follow calendrier-cli: every command that
 # `calendrier-cli --help` lists, and every option of its synopsis, is completed and
 # documented; and a few command lines complete as a user expects.

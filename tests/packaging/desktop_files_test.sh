@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What desktops and software centres read of the program, as it is in packaging/: the
 # desktop entry passes desktop-file-validate without a remark, the AppStream metainfo
 # passes appstreamcli, both are named after the application id and name each other and

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The programs that are shipped carry Debian's hardening, as lintian looks for it: a
 # position-independent executable, relocations read-only and bound at start (RELRO and
 # BIND_NOW), the stack protector, and the checked (_FORTIFY_SOURCE) forms of the C

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages as man shows them: no word cut at a line's end at any width (groff's
 # hyphenation rules are English ones), and calendrier(1) gives every function key that
 # the about box lists.

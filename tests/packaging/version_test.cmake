@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Both programs give the version CMake gives the project (the one the Debian package
 # carries): "calendrier-cli 0.1", "calendrier 0.1". The desktop program answers before it
 # opens any window: here it has no display to open one on.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every window looks the same whatever the desktop's palette and font: a dark theme or a
 // large system font set before the window is made changes none of its pixels, and every
 // list title fits its column.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Builds the icon store from its loose sources with the program's own Build_Icon_Store:
 // every name of the built-in list whose key.gif is in SOURCES becomes a record, its tool
 // tip the first line of key.txt. Usage: build_icon_store SOURCES STORE

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the icon store's source pictures: for each line "key<TAB>emoji<TAB>tool tip" of
 // the list given (data/icones/dessins.tsv), key.gif (32 x 32, the emoji of the Noto Color
 // Emoji font, transparent around it) and key.txt (the tool tip in Windows-1252), in the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing of the month view: titles, week numbers, week-day names and the six rows
 // of day cells, on the window's persistent image or on the printer; and the highlight.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Printing the month view: the view as it stands, with the logo right of the grid.
 
 #include "views/month/month_window.h"

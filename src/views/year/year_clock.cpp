@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up and the clock: the main window's load handler, its moon icon and its clock, which
 // keeps the views in step with the calendar's clock.
 

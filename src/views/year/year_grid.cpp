@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The year grid: a page of month columns, one row per day, an empty row after each Sunday.
 
 #include "views/year/year_window.h"

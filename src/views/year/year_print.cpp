@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Printing the year view: the page shown, or the whole year in two bands of six months
 // when the window is maximised, on one sheet.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's controls and input: the year box, the page and scroll buttons, the
 // month titles, clicks on the grid, resizing and the central key dispatcher.
 

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a real X server and window manager, driven by the keyboard alone:
 # the today strip, which opens by itself at the clock's first tick, leaves the keyboard
 # with the year view, so that F4 pressed once the strip is up opens the month view.
