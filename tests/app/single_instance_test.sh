@@ -10,6 +10,7 @@
 #   launch starts as a program of its own.
 # Usage: dbus-run-session -- single_instance_test.sh <calendrier>
 set -uo pipefail
+source "$(dirname "$0")/display_session.sh"
 
 program=$(realpath "$1")
 work=$(mktemp -d)
@@ -25,27 +26,16 @@ cleanup() {
 trap cleanup EXIT
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || { echo "pas de bus de session : lancer sous dbus-run-session"; exit 1; }
 
-# Runs a command until it succeeds; a minute without success is a hang, not slowness.
-waitFor() {
-    for _ in $(seq 600); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    echo "jamais vu : $*" >&2
-    return 1
-}
 fail() {
     echo "ÉCHEC : $*" >&2
     exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-waitFor test -s "$work/display" || exit 1
-export DISPLAY=":$(cat "$work/display")"
-openbox --startup "touch $work/wm-ready" >/dev/null 2>&1 &
-pids+=($!)
-waitFor test -e "$work/wm-ready" || exit 1
+# A display of its own, whichever number is free, with a window manager.
+start_display "$work" || exit 1
+pids+=("$XVFB_PID")
+start_window_manager "$work" || exit 1
+pids+=("$WM_PID")
 
 mkdir "$work/temp" "$work/config"
 # launch [ENV=VALUE...] -- [ARGUMENTS...]: the program on that display, with settings of
@@ -76,7 +66,7 @@ desktopsAre() {
 settle() {
     local desktops=$(($(xdotool get_num_desktops) + 1))
     xdotool set_num_desktops "$desktops"
-    waitFor desktopsAre "$desktops"
+    wait_for desktopsAre "$desktops"
 }
 activeIs() {
     [ "$(xdotool getactivewindow getwindowpid 2>/dev/null)" = "$1" ] &&
@@ -96,7 +86,7 @@ yearWindowOf() {
 # The first program: its year view and, at the clock's first tick, its today strip.
 launch -- 15/04/2001
 first=$launched
-waitFor windowsOfAre "$first" 2 || fail "le premier programme n'a pas ouvert ses deux fenêtres"
+wait_for windowsOfAre "$first" 2 || fail "le premier programme n'a pas ouvert ses deux fenêtres"
 windows=$(shownWindows)
 xdotool windowminimize "$(yearWindowOf "$first" 2001)"
 settle
@@ -113,7 +103,7 @@ second_launch() {
     [ $status -eq 0 ] || fail "calendrier $* : code $status au lieu de 0"
     kill -0 "$first" || fail "calendrier $* : le premier programme s'est arrêté"
     settle
-    waitFor activeIs "$first" "$year" ||
+    wait_for activeIs "$first" "$year" ||
         fail "calendrier $* : la fenêtre active est « $(xdotool getactivewindow getwindowname) »"
     [ "$(shownWindows)" = "$windows" ] || fail "calendrier $* : les fenêtres montrées ont changé"
 }

@@ -6,6 +6,7 @@
 # with the year view, so that F4 pressed once the strip is up opens the month view.
 # Usage: start_up_keyboard_test.sh <calendrier>
 set -euo pipefail
+source "$(dirname "$0")/../../app/display_session.sh"
 
 program=$(realpath "$1")
 for tool in Xvfb openbox xdotool; do
@@ -35,26 +36,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Runs a command until it succeeds; a minute without success is a hang, not slowness.
-waitFor() {
-    for _ in $(seq 600); do
-        if "$@"; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    echo "jamais vu : $*" >&2
-    return 1
-}
 
-# A display of its own, whichever number is free.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-waitFor test -s "$work/display"
-export DISPLAY=":$(cat "$work/display")"
-openbox --startup "touch $work/wm-ready" >/dev/null 2>&1 &
-pids+=($!)
-waitFor test -e "$work/wm-ready"
+# A display of its own, whichever number is free, with a window manager.
+start_display "$work" || exit 1
+pids+=("$XVFB_PID")
+start_window_manager "$work" || exit 1
+pids+=("$WM_PID")
 
 # The program on that display, whatever platform the other tests ask Qt for, in a folder
 # of its own with settings of its own (the mainland).
@@ -79,7 +66,7 @@ settle() {
     local desktops
     desktops=$(($(xdotool get_num_desktops) + 1))
     xdotool set_num_desktops "$desktops"
-    waitFor desktopsAre "$desktops"
+    wait_for desktopsAre "$desktops"
 }
 expectActive() {
     settle
@@ -92,18 +79,18 @@ expectActive() {
 }
 
 # The year view (its caption the year), then the strip at the clock's first tick.
-waitFor windowsShownAre 2
+wait_for windowsShownAre 2
 expectActive 2001 "la bande du jour ouverte seule"
 
 # The keys reach the year view: F4 opens the month, which takes the keyboard.
 xdotool key F4
-waitFor windowsShownAre 3
+wait_for windowsShownAre 3
 expectActive Avril "F4 dans la vue de l'année"
 
 # Space hides the strip and shows it again; the month view keeps the keyboard.
 xdotool key space
-waitFor windowsShownAre 2
+wait_for windowsShownAre 2
 xdotool key space
-waitFor windowsShownAre 3
+wait_for windowsShownAre 3
 expectActive Avril "la bande du jour montrée par Espace"
 echo "la bande du jour s'ouvre sans prendre le clavier ; F4 ouvre Avril"
