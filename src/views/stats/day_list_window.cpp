@@ -20,6 +20,7 @@
 #include "ui/painted_items.h"
 #include "ui/window_focus.h"
 #include "ui/shared_keys.h"
+#include "ui/sort_keys.h"
 #include "ui/window_hub.h"
 #include "views/stats/day_list_items.h"
 #include "views/stats/window_stat_effects.h"
@@ -88,6 +89,10 @@ DayListWindow::DayListWindow(QWidget* parent)
                 return;
             if (SharedKeyOf(keyCode) == SharedKey::TodayStrip) {
                 Windows().ToggleTodayStrip();
+                keyCode = 0;
+            }
+            if (const int column = ColumnOfSortKey(*m_dayRows, keyCode, shift); column >= 0 && m_dayRows->isVisible()) {
+                dayColumnClick(column + 1);
                 keyCode = 0;
             }
         },

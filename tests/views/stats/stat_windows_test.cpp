@@ -535,6 +535,48 @@ TEST_F(StatWindowsTest, TheExportPanelLeavesSpaceToTheTodayStrip)
     list.showExportPanel(false);
 }
 
+// The export panel by the keyboard: F11 opens it, Tab reaches its buttons in the order
+// they stand, and Space or Return presses the one that has the focus, as a click does.
+TEST_F(StatWindowsTest, TheExportButtonsArePressedFromTheKeyboard)
+{
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    display(StatYearRequest{2001});
+    clickRow(SC_Bridges);
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    bool todayStripToggled = false;
+    Windows().ToggleTodayStrip = [&todayStripToggled] { todayStripToggled = true; };
+    const struct {
+        const char* caption;
+        int tabs;  // from the panel just opened
+        Qt::Key key;
+        const char* file;
+    } cases[] = {
+        {"Jours", 1, Qt::Key_Space, "Export_Jours.txt"},
+        {"Semaines", 2, Qt::Key_Return, "Export_Semaines.txt"},
+        {"Mois", 3, Qt::Key_Enter, "Export_Mois.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        listView()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+        ASSERT_TRUE(panel()->isVisible());
+        for (int i = 0; i < c.tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QString::fromLatin1(c.caption));
+        QTest::keyClick(button, c.key);
+        EXPECT_TRUE(QFile::exists(folder.filePath(QString::fromLatin1(c.file))));
+        EXPECT_FALSE(panel()->isVisible());  // the export shows the list again
+    }
+    EXPECT_FALSE(todayStripToggled);
+    Windows().ToggleTodayStrip = nullptr;
+    QDir::setCurrent(previous);
+}
+
 // The list's colour, behind its labels and the export panel.
 const QRgb DayListBackground = qRgb(228, 254, 241);
 
