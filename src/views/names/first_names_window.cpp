@@ -22,6 +22,7 @@
 #include "views/names/sex_filter_pictures.h"
 #include "views/names/typed_date.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -305,6 +306,8 @@ void FirstNamesWindow::showFilterPicture(int filter)
                                                  QStringLiteral("Sexe : femmes")};
     m_image43->setPixmap(FilterPixmap(filter));
     m_image43->setAccessibleName(names[std::size_t(filter)]);
+    QAccessibleEvent changed(m_image43, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void FirstNamesWindow::columnClick(int column)
