@@ -501,6 +501,41 @@ TEST_F(StatWindowsTest, ColumnClicksSortDescendingThenAscending)
     EXPECT_EQ(months(), ascending);
 }
 
+// Ctrl+1 to Ctrl+8 sort the day list by its eight shown columns as clicks on their titles
+// do: Ctrl+5, "Mois", by the month number, descending first; there is no ninth.
+TEST_F(StatWindowsTest, CtrlAndAColumnsNumberSortsTheDayList)
+{
+    display(StatYearRequest{2001});
+    clickRow(SC_Bridges);
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    listView()->setFocus();
+    auto months = [this] {
+        QStringList texts;
+        for (int i = 0; i < listView()->topLevelItemCount(); ++i)
+            texts << listView()->topLevelItem(i)->text(FieldSortedMonth);
+        return texts;
+    };
+    const QStringList ascending = months();
+    QStringList descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    ASSERT_NE(ascending, descending);
+    const struct {
+        const char* rule;
+        Qt::Key key;
+        const QStringList& expected;
+    } cases[] = {
+        {"Ctrl+5 the months, descending", Qt::Key_5, descending},
+        {"Ctrl+5 again, ascending", Qt::Key_5, ascending},
+        {"Ctrl+9: no ninth column, no sort", Qt::Key_9, ascending},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        QTest::keyClick(QApplication::focusWidget(), c.key, Qt::ControlModifier);
+        EXPECT_EQ(months(), c.expected);
+    }
+}
+
 TEST_F(StatWindowsTest, ThePanelTakesTheListsPlace)
 {
     display(StatYearRequest{2001});
