@@ -23,6 +23,7 @@
 #include "ui/sort_keys.h"
 #include "ui/window_hub.h"
 #include "views/stats/day_list_items.h"
+#include "views/stats/export_panel.h"
 #include "views/stats/window_stat_effects.h"
 
 #include <QFrame>
@@ -162,9 +163,8 @@ void DayListWindow::createControls()
     });
 
     // A panel without border: its caption stands alone, no line around or beside it.
-    m_exportPanel = new QFrame(this);
+    m_exportPanel = new ExportPanel(this);
     m_exportPanel->setObjectName(QStringLiteral("Frame1"));
-    m_exportPanel->setFrameShape(QFrame::NoFrame);
     PlaceAt(m_exportPanel, 240, 600, 6495, 2775);
     m_exportPanel->installEventFilter(this);
     m_exportPanel->setAccessibleName(QStringLiteral("Export"));
@@ -278,12 +278,16 @@ void DayListWindow::Export_Stat()
 void DayListWindow::showExportPanel(bool shown)
 {
     const bool listHadFocus = m_dayRows->hasFocus();
+    const bool panelHadFocus = m_exportPanel->isAncestorOf(focusWidget()) || m_exportPanel->hasFocus();
     m_exportPanel->setVisible(shown);
     m_dayRows->setVisible(!shown);
-    // The hidden list hands the keyboard to the window, not to the panel's first button:
-    // Space shows or hides the today strip until the user reaches a button.
+    // The hidden list hands the keyboard to the panel, not to its first button: Space shows
+    // or hides the today strip until the user reaches a button. Back from the panel, the
+    // list takes it again.
     if (listHadFocus && shown)
-        setFocus();
+        m_exportPanel->setFocus();
+    if (panelHadFocus && !shown)
+        m_dayRows->setFocus();
 }
 
 void DayListWindow::Export_Dates(int ty)

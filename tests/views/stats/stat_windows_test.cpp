@@ -615,6 +615,54 @@ TEST_F(StatWindowsTest, TheExportButtonsArePressedFromTheKeyboard)
 // The list's colour, behind its labels and the export panel.
 const QRgb DayListBackground = qRgb(228, 254, 241);
 
+// Both windows show where the keyboard is from its first key: the statistics their
+// title in a dotted frame until a row is chosen (Page Up and Page Down step it), the export
+// panel opened from the keyboard itself in a dotted frame; back from the panel, the list
+// takes the keyboard again.
+TEST_F(StatWindowsTest, TheKeyboardsPlaceIsSeenFromTheFirstKey)
+{
+    display(StatYearRequest{2001});
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const QColor text(0, 0, 128);
+    const int titleBottom = TwipsToPixels(400 * 0.9587264);
+    auto framedTitle = [&] {
+        const QImage shown = w.grab().toImage();
+        for (int y = 2; y < titleBottom - 3; ++y)
+            if (shown.pixelColor(1, y) == text)
+                return true;
+        return false;
+    };
+    EXPECT_EQ(w.selectedRow(), -1);
+    EXPECT_TRUE(framedTitle());
+    QTest::keyClick(&w, Qt::Key_Down);
+    EXPECT_EQ(w.selectedRow(), 0);
+    EXPECT_FALSE(framedTitle());  // the frame is on the row now
+
+    QTest::keyClick(&w, Qt::Key_Return);
+    ASSERT_TRUE(list.isVisible());
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    listView()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    ASSERT_TRUE(panel()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), panel());
+    const QImage open = panel()->grab().toImage();
+    bool framed = false;
+    for (int y = 0; y < open.height(); ++y)
+        framed = framed || open.pixel(0, y) != DayListBackground;
+    EXPECT_TRUE(framed);
+
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QDir::setCurrent(previous);
+    EXPECT_TRUE(listView()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), listView());
+}
+
 TEST_F(StatWindowsTest, TheNumberColumnHoldsTheLargestNumberWhole)
 {
     display(StatDaysRequest{DayNumberOf(1, 1, 2001), DayNumberOf(31, 12, 2020)});
