@@ -4,6 +4,7 @@
 #include "ui/change_day.h"
 
 #include "ui/day_selection.h"
+#include "ui/keep_keyboard.h"
 #include "ui/window_hub.h"
 
 void Change_Day(DayNumber dd)
@@ -18,6 +19,8 @@ void ShowAndSelectDay(DayNumber dd)
 {
     if (!IsInWorkingRange(dd))
         return;
+    // The day sheet opens beside the window the day was chosen in, which keeps the keyboard.
+    KeepKeyboard keep;
     Windows().ShowOnDaySheet(dd);
     Selection().select(dd);
 }

@@ -4,6 +4,7 @@
 #include "ui/key_preview.h"
 
 #include "ui/key_codes.h"
+#include "ui/shared_keys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,12 +40,14 @@ std::map<KeyIdentity, KeyDown>& KeysDown()
     return keys;
 }
 
-// Space and Return belong to a button that has the focus, which they press as anywhere
-// else on the desktop: the window sees neither their way down nor their way up.
-bool IsButtonKey(const QKeyEvent& key, const QWidget* focus)
+// The focused button, when the key presses it (ui/shared_keys.h): the window sees neither
+// the key's way down nor its way up.
+QAbstractButton* PressedButton(const QKeyEvent& key, QWidget* focus)
 {
-    const int code = KeyCodeOf(key);
-    return (code == KeyCodes::Space || code == KeyCodes::Enter) && qobject_cast<const QAbstractButton*>(focus);
+    auto* button = qobject_cast<QAbstractButton*>(focus);
+    if (SharedKeyOf(KeyCodeOf(key), ShiftOf(key.modifiers()), button != nullptr) != SharedKey::PressButton)
+        return nullptr;
+    return button;
 }
 
 }  // namespace
@@ -68,13 +71,20 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
         return false;
     // A key unused by the focused control travels on to its parents; the window saw it
     // already when it reached the control.
-    const QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = QApplication::focusWidget();
     if (widget != focus && !(focus == nullptr && widget == widget->window()))
         return false;
 
     auto* key = static_cast<QKeyEvent*>(event);
-    if (IsButtonKey(*key, focus))
-        return false;
+    if (QAbstractButton* button = PressedButton(*key, focus)) {
+        // A button presses itself on Space; on Return only in a dialog, and these windows
+        // are none.
+        if (KeyCodeOf(*key) != KeyCodes::Enter)
+            return false;
+        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
+            button->click();
+        return true;
+    }
     const KeyIdentity identity = IdentityOf(*key);
     const auto down = KeysDown().find(identity);
     const bool downHere = down != KeysDown().end() && down->second.window == m_window;

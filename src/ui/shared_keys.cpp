@@ -5,8 +5,10 @@
 
 #include "ui/key_codes.h"
 
-SharedKey SharedKeyOf(int keyCode, int shift)
+SharedKey SharedKeyOf(int keyCode, int shift, bool onButton)
 {
+    if (onButton && (keyCode == KeyCodes::Space || keyCode == KeyCodes::Enter))
+        return SharedKey::PressButton;
     if (IsCloseKey(keyCode, shift))
         return SharedKey::CloseWindow;
     switch (keyCode) {

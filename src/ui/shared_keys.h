@@ -17,11 +17,14 @@ enum class SharedKey {
     TodayStrip,    // Space: shows or hides the today strip
     Quit,          // Esc: ends the program
     CloseWindow,   // Ctrl+W: closes a secondary window
+    PressButton,   // Space or Return on a button that has the focus: presses it
 };
 
 // The shared meaning of key code `keyCode` (ui/key_codes.h) with shift state `shift`;
 // None for a key that each window handles on its own. Only Ctrl+W needs its modifier:
-// the others mean the same whatever the shift state.
+// the others mean the same whatever the shift state. On a focused button (`onButton`),
+// Space and Return press it, as everywhere on the desktop: Space is the today strip's
+// only while no button has the focus, and Return each window's own.
 // The windows quit on Esc's character (key-press handlers): its character code, 27, is
 // its key code, so the same table answers Quit for it.
-SharedKey SharedKeyOf(int keyCode, int shift = 0);
+SharedKey SharedKeyOf(int keyCode, int shift = 0, bool onButton = false);

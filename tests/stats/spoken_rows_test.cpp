@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 namespace {
 
 // A small fixture of counts: 100 days, 3 bridges (3 % stands out), 1 Friday the 13th
@@ -45,6 +49,37 @@ TEST(SpokenStatRow, LabelValueAndMark)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
         EXPECT_EQ(SpokenStatRow(c.result, c.category), c.spoken);
+    }
+}
+
+// A listed feast is named once, though the grid's saint cell repeats it in capitals; a
+// saint of another name is still said.
+TEST(SpokenDayListRow, NamesAFeastOnce)
+{
+    const struct {
+        const char* rule;
+        int day, month;
+        const char* once;    // said exactly once, whatever its capitals
+        const char* spoken;  // part of what is said
+    } cases[] = {
+        {"All Saints", 1, 11, "toussaint", "n° 1, jeudi 1er novembre 2001, Toussaint"},
+        {"the Assumption", 15, 8, "assomption", "n° 1, mercredi 15 août 2001, Assomption"},
+        {"a saint beside a feast", 14, 7, "fête nationale", ", Camille"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        DayListRow row;
+        row.number = 1;
+        row.day = c.day;
+        row.month = c.month;
+        row.year = 2001;
+        const std::string spoken = SpokenDayListRow(row, CalendarContext{});
+        std::string lower = spoken;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
+        const std::size_t first = lower.find(c.once);
+        ASSERT_NE(first, std::string::npos) << spoken;
+        EXPECT_EQ(lower.find(c.once, first + 1), std::string::npos) << spoken;
+        EXPECT_NE(spoken.find(c.spoken), std::string::npos) << spoken;
     }
 }
 

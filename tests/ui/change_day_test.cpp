@@ -8,6 +8,8 @@
 #include "ui/window_hub.h"
 
 #include <QObject>
+#include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -116,3 +118,27 @@ TEST(WindowHub, CallsToAbsentWindowsDoNothing)
 }
 
 }  // namespace
+
+// The day sheet that a chosen day opens is shown without the keyboard, which the window the
+// day was chosen in keeps; opened later on purpose, the same window takes it as usual.
+TEST_F(ChangeDayTest, TheSheetOpensWithoutTakingTheKeyboard)
+{
+    constexpr char WithoutKeyboard[] = "_q_showWithoutActivating";
+    QWidget chooser;
+    chooser.show();
+    QWidget sheet;
+    bool shownWithoutKeyboard = false;
+    Windows().ShowOnDaySheet = [&](DayNumber) {
+        sheet.show();
+        shownWithoutKeyboard = sheet.windowHandle()->property(WithoutKeyboard).toBool();
+    };
+    Change_Day(730000);
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_TRUE(shownWithoutKeyboard);
+    EXPECT_FALSE(sheet.windowHandle()->property(WithoutKeyboard).toBool());
+    EXPECT_FALSE(chooser.windowHandle()->property(WithoutKeyboard).toBool());
+
+    sheet.hide();
+    sheet.show();
+    EXPECT_FALSE(sheet.windowHandle()->property(WithoutKeyboard).toBool());
+}

@@ -107,19 +107,32 @@ TEST(KeyPreview, AFocusedButtonGetsSpaceAndReturn)
     button->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), button);
 
-    QTest::keyClick(button, Qt::Key_Space);
-    EXPECT_EQ(clicks, 1);
-    QTest::keyClick(button, Qt::Key_Return);
+    // Each key pressed and released is one click.
+    const struct {
+        const char* rule;
+        Qt::Key key;
+    } presses[] = {
+        {"Space", Qt::Key_Space},
+        {"Return, which a button outside a dialog ignores on its own", Qt::Key_Return},
+        {"the keypad's Enter", Qt::Key_Enter},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.rule);
+        clicks = 0;
+        QTest::keyClick(button, press.key);
+        EXPECT_EQ(clicks, 1);
+    }
     EXPECT_TRUE(a.log.empty());
     QTest::keyClick(button, Qt::Key_F1);
     EXPECT_EQ(a.log, (Log{"down 112", "up 112"}));
 
-    // Back in the text box, Space is the window's again.
+    // Back in the text box, Space is the window's again, and presses nothing.
     a.box->setFocus();
     a.log.clear();
+    clicks = 0;
     QTest::keyClick(a.box, Qt::Key_Space);
     EXPECT_EQ(a.log, (Log{"down 32", "press 32"}));
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 0);
 }
 
 // The focus moves to another window between a key's down and up: the key-up acts in

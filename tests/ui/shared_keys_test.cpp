@@ -39,4 +39,28 @@ TEST(SharedKeys, EachSharedKeyHasOneMeaning)
     }
 }
 
+// On a focused button Space and Return press it; the other keys mean what they mean
+// anywhere else.
+TEST(SharedKeys, SpaceAndReturnPressAFocusedButton)
+{
+    const struct {
+        const char* rule;
+        int keyCode;
+        int shift;
+        SharedKey meaning;
+    } cases[] = {
+        {"Space presses, the today strip stays", KeyCodes::Space, 0, SharedKey::PressButton},
+        {"Shift+Space presses too", KeyCodes::Space, ShiftStates::Shift, SharedKey::PressButton},
+        {"Return presses", KeyCodes::Enter, 0, SharedKey::PressButton},
+        {"F6 is still the statistics", KeyCodes::F6, 0, SharedKey::Statistics},
+        {"Esc still quits", KeyCodes::Escape, 0, SharedKey::Quit},
+        {"Ctrl+W still closes", KeyCodes::W, ShiftStates::Ctrl, SharedKey::CloseWindow},
+        {"a letter is nothing shared", KeyCodes::W, 0, SharedKey::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        EXPECT_EQ(SharedKeyOf(c.keyCode, c.shift, true), c.meaning);
+    }
+}
+
 }  // namespace

@@ -8,21 +8,24 @@
 #include "engine/data_files.h"
 #include "engine/day_numbers.h"
 #include "engine/moon.h"
-#include "ui/clickable_label.h"
 #include "ui/desktop_calendar.h"
 #include "ui/fixed_look.h"
 #include "ui/key_codes.h"
 #include "ui/key_preview.h"
 #include "ui/lazy_window.h"
 #include "ui/shared_keys.h"
+#include "ui/sort_keys.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
 #include "views/names/fete_list_model.h"
+#include "views/names/sex_filter_control.h"
 #include "views/names/sex_filter_pictures.h"
 #include "views/names/typed_date.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -65,6 +68,17 @@ QPixmap FilterPixmap(int filter)
     return QPixmap::fromImage(SexFilterPicture(filter, PicturePixels));
 }
 
+// The results as the list shows them: the sort key, which only orders the dates, is no
+// column of the view, so that a screen reader reads none of it.
+class ShownResults : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : FeteListModel::ColumnSortKey;
+    }
+};
+
 }  // namespace
 
 FirstNamesWindow::FirstNamesWindow(QWidget* parent)
@@ -82,7 +96,7 @@ FirstNamesWindow::FirstNamesWindow(QWidget* parent)
     applyResizeRule();
 
     new KeyPreview(this, {
-        [this](int& code, int shift) { HandleCloseKey(this, code, shift, [this] { close(); }); },
+        [this](int& code, int shift) { keyDown(code, shift); },
         [this](int& ascii) { keyPress(ascii); },
         [this](int& code, int) { keyUp(code); },
     });
@@ -109,7 +123,7 @@ void FirstNamesWindow::createControls()
     m_dateBox->setAccessibleName(QStringLiteral("Date cherchée"));
     m_dateBox->setToolTip(QStringLiteral("Date cherchée (9/7, 9 juil.), puis Entrée"));
 
-    m_image43 = new ClickableLabel(this);
+    m_image43 = new SexFilterControl(this);
     m_image43->setObjectName(QStringLiteral("Image4_3"));
     PlaceAt(m_image43, 1920, 255, 240, 240);
     showFilterPicture(0);
@@ -122,12 +136,13 @@ void FirstNamesWindow::createControls()
     m_listView1->setAccessibleName(QStringLiteral("Prénoms trouvés"));
     m_listView1->setRootIsDecorated(false);
     m_listView1->setUniformRowHeights(true);
-    m_listView1->setModel(m_found);
+    auto* shown = new ShownResults(this);
+    shown->setSourceModel(m_found);
+    m_listView1->setModel(shown);
     m_listView1->header()->setMinimumSectionSize(0);  // "Sexe" is narrower than the style's least
     m_listView1->setColumnWidth(FeteListModel::ColumnName, TwipsToPixels(1200));
     m_listView1->setColumnWidth(FeteListModel::ColumnSex, TwipsToPixels(300));
     m_listView1->setColumnWidth(FeteListModel::ColumnDate, TwipsToPixels(1200));
-    m_listView1->setColumnHidden(FeteListModel::ColumnSortKey, true);
     // "Sexe" does not fit in its 300 twips.
     WidenColumnsToTitles(m_listView1);
     m_listView1->header()->setSectionsClickable(true);
@@ -135,8 +150,12 @@ void FirstNamesWindow::createControls()
     PlaceAt(m_listView1, ListLeft, ListTopWithFields, ListWidth, 2010);
     connect(m_listView1, &QTreeView::clicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
-            m_nameBox->setText(m_found->text(index.row(), FeteListModel::ColumnName));
+            copyNameOfRow(index.row());
     });
+    // Tab goes through the controls as they stand: the name, its filter, the date, the list.
+    setTabOrder(m_nameBox, m_image43);
+    setTabOrder(m_image43, m_dateBox);
+    setTabOrder(m_dateBox, m_listView1);
     connect(m_listView1->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { columnClick(column); });
 }
@@ -287,6 +306,8 @@ void FirstNamesWindow::showFilterPicture(int filter)
                                                  QStringLiteral("Sexe : femmes")};
     m_image43->setPixmap(FilterPixmap(filter));
     m_image43->setAccessibleName(names[std::size_t(filter)]);
+    QAccessibleEvent changed(m_image43, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void FirstNamesWindow::columnClick(int column)
@@ -294,6 +315,11 @@ void FirstNamesWindow::columnClick(int column)
     m_sortAscending = !m_sortAscending;
     const int key = column == FeteListModel::ColumnDate ? FeteListModel::ColumnSortKey : column;
     m_found->sort(key, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void FirstNamesWindow::copyNameOfRow(int row)
+{
+    m_nameBox->setText(m_found->text(row, FeteListModel::ColumnName));
 }
 
 void FirstNamesWindow::searchTypedDate()
@@ -307,6 +333,16 @@ void FirstNamesWindow::searchTypedDate()
     search(QString(), m_sexFilter, date->day(), date->month(), date->year());
 }
 
+void FirstNamesWindow::keyDown(int& keyCode, int shift)
+{
+    if (HandleCloseKey(this, keyCode, shift, [this] { close(); }))
+        return;
+    if (const int column = ColumnOfSortKey(*m_listView1, keyCode, shift); column >= 0) {
+        columnClick(column);
+        keyCode = 0;
+    }
+}
+
 void FirstNamesWindow::keyPress(int& keyAscii)
 {
     // The window's own focus child, which is known even while another window is active.
@@ -318,6 +354,8 @@ void FirstNamesWindow::keyPress(int& keyAscii)
             ListFirstNames(m_nameBox->text(), m_sexFilter, -1, -1, -1);
         else if (focus == m_dateBox)
             searchTypedDate();
+        else if (focus == m_listView1 && m_listView1->currentIndex().isValid())
+            copyNameOfRow(m_listView1->currentIndex().row());
     }
     if (SharedKeyOf(keyAscii) == SharedKey::Quit)
         Windows().Quit();

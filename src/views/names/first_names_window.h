@@ -12,8 +12,8 @@
 #include <functional>
 #include <optional>
 
-class ClickableLabel;
 class FeteListModel;
+class SexFilterControl;
 class QLineEdit;
 class QTreeView;
 
@@ -21,7 +21,8 @@ class QTreeView;
 // patterns, case and accents ignored) or the names fêted on a day (Text2), among the
 // feasts of the year the user looks at and the names file "prenoms.txt", optionally of one sex
 // (the picture Image4(3)). The results fill ListView1: name, sex code, date and the
-// hidden sort key "Date triée", a view over one model of the search's rows.
+// hidden sort key "Date triée", a view over one model of the search's rows that shows (and
+// tells screen readers) the first three.
 //
 // Controls carry their names as object names ("Text1", "Text2", "Image4_3", "ListView1").
 class FirstNamesWindow : public QWidget {
@@ -62,6 +63,7 @@ private:
     void createControls();
     void search(const QString& fete, int sex, int Jour, int Mois, int Annee);
     int feastYear() const;
+    void keyDown(int& keyCode, int shift);
     void keyPress(int& keyAscii);
     void keyUp(int& keyCode);
     void searchTypedDate();
@@ -69,6 +71,8 @@ private:
     // The picture of sex filter 0..2 in Image4(3), and the name a screen reader says.
     void showFilterPicture(int filter);
     void columnClick(int column);
+    // A click on a result, or Return on it: its name goes into the name box.
+    void copyNameOfRow(int row);
     void applyResizeRule();
     void reportFileFailure(FeteSearchStatus status, int badLine,
                            const std::filesystem::path& tried);
@@ -83,7 +87,7 @@ private:
 
     QLineEdit* m_nameBox = nullptr;
     QLineEdit* m_dateBox = nullptr;
-    ClickableLabel* m_image43 = nullptr;
+    SexFilterControl* m_image43 = nullptr;
     FeteListModel* m_found = nullptr;
     QTreeView* m_listView1 = nullptr;
 };

@@ -20,8 +20,10 @@
 #include "ui/painted_items.h"
 #include "ui/window_focus.h"
 #include "ui/shared_keys.h"
+#include "ui/sort_keys.h"
 #include "ui/window_hub.h"
 #include "views/stats/day_list_items.h"
+#include "views/stats/export_panel.h"
 #include "views/stats/window_stat_effects.h"
 
 #include <QFrame>
@@ -88,6 +90,10 @@ DayListWindow::DayListWindow(QWidget* parent)
                 return;
             if (SharedKeyOf(keyCode) == SharedKey::TodayStrip) {
                 Windows().ToggleTodayStrip();
+                keyCode = 0;
+            }
+            if (const int column = ColumnOfSortKey(*m_dayRows, keyCode, shift); column >= 0 && m_dayRows->isVisible()) {
+                dayColumnClick(column + 1);
                 keyCode = 0;
             }
         },
@@ -157,9 +163,8 @@ void DayListWindow::createControls()
     });
 
     // A panel without border: its caption stands alone, no line around or beside it.
-    m_exportPanel = new QFrame(this);
+    m_exportPanel = new ExportPanel(this);
     m_exportPanel->setObjectName(QStringLiteral("Frame1"));
-    m_exportPanel->setFrameShape(QFrame::NoFrame);
     PlaceAt(m_exportPanel, 240, 600, 6495, 2775);
     m_exportPanel->installEventFilter(this);
     m_exportPanel->setAccessibleName(QStringLiteral("Export"));
@@ -273,12 +278,16 @@ void DayListWindow::Export_Stat()
 void DayListWindow::showExportPanel(bool shown)
 {
     const bool listHadFocus = m_dayRows->hasFocus();
+    const bool panelHadFocus = m_exportPanel->isAncestorOf(focusWidget()) || m_exportPanel->hasFocus();
     m_exportPanel->setVisible(shown);
     m_dayRows->setVisible(!shown);
-    // The hidden list hands the keyboard to the window, not to the panel's first button:
-    // Space shows or hides the today strip until the user reaches a button.
+    // The hidden list hands the keyboard to the panel, not to its first button: Space shows
+    // or hides the today strip until the user reaches a button. Back from the panel, the
+    // list takes it again.
     if (listHadFocus && shown)
-        setFocus();
+        m_exportPanel->setFocus();
+    if (panelHadFocus && !shown)
+        m_dayRows->setFocus();
 }
 
 void DayListWindow::Export_Dates(int ty)

@@ -319,16 +319,31 @@ void StatisticsWindow::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
+// The keyboard's place, seen from its first key: the selected row in a frame; before any
+// row is chosen, the title, which Page Up and Page Down step, in a dotted frame while the
+// window has the keyboard (Down goes on to the first row).
 void StatisticsWindow::paintEvent(QPaintEvent* event)
 {
     SurfaceWidget::paintEvent(event);
-    if (m_selectedRow < 0)
+    if (m_selectedRow < 0 && !isActiveWindow())
         return;
-    const QRect row = rowRect(m_selectedRow);
     QPainter p(this);
-    p.setPen(QPen(TextColor, 2));
     p.setBrush(Qt::NoBrush);
+    if (m_selectedRow < 0) {
+        p.setPen(QPen(TextColor, 1, Qt::DotLine));
+        p.drawRect(QRect(1, 1, width() - 3, rowRect(0).top() - 3));
+        return;
+    }
+    const QRect row = rowRect(m_selectedRow);
+    p.setPen(QPen(TextColor, 2));
     p.drawRect(QRect(1, row.top() + 1, width() - 2, row.height() - 1));
+}
+
+void StatisticsWindow::changeEvent(QEvent* event)
+{
+    SurfaceWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        update();
 }
 
 void StatisticsWindow::selectRow(int row)

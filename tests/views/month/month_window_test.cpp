@@ -564,6 +564,43 @@ TEST_F(MonthWindowTest, SpaceIsTheWindowsUntilAButtonHasTheFocus)
     w.hide();
 }
 
+// Every button of the view is reached with Tab and pressed with Space or Return, as a
+// click presses it; the today strip is left alone.
+TEST_F(MonthWindowTest, TheYearAndWeekButtonsArePressedFromTheKeyboard)
+{
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    HubRecorder hub;
+    const struct {
+        const char* button;
+        Qt::Key key;
+        MonthPage shown;
+        bool monthMode;
+    } cases[] = {
+        {"an_suivant", Qt::Key_Return, {2011, 1}, true},
+        {"an_precedent", Qt::Key_Space, {2009, 1}, true},
+        {"an_precedent", Qt::Key_Enter, {2009, 1}, true},
+        // The rows from 8 February: the fourth row's Monday is 1 March.
+        {"Sem_Suiv", Qt::Key_Return, {2010, 2}, false},
+        // The rows from 25 January: the fourth row's Monday is 15 February.
+        {"Sem_Prec", Qt::Key_Space, {2010, 1}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        w.Mois_Display(2010, 1);
+        w.setFocus();
+        for (int tab = 0; tab < 8 && QApplication::focusWidget()->objectName() != c.button; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), c.button);
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_EQ((MonthPage{w.monthYear(), w.monthIndex()}), c.shown);
+        EXPECT_EQ(w.inMonthMode(), c.monthMode);
+    }
+    EXPECT_TRUE(hub.calls.isEmpty());
+    w.hide();
+}
+
 TEST_F(MonthWindowTest, ClosingKeepsTheMonthForTheNextDisplay)
 {
     QWidget main;

@@ -13,10 +13,12 @@
 #include "names/names_test_support.h"
 #include "scratch_folder.h"
 #include "ui/window_hub.h"
+#include "views/names/fete_list_model.h"
 #include "views/names/sex_filter_pictures.h"
 #include "views/names/typed_date.h"
 #include "test_calendar.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -67,10 +69,11 @@ protected:
     QTreeView* list() { return control<QTreeView>("ListView1"); }
     QLabel* image43() { return control<QLabel>("Image4_3"); }
 
+    // The texts of a column of the results, the hidden sort key (column 3) included.
     Names column(int c)
     {
         Names out;
-        const QAbstractItemModel* rows = list()->model();
+        const QAbstractItemModel* rows = window.findChild<FeteListModel*>();
         for (int i = 0; i < rows->rowCount(); ++i)
             out.push_back(rows->index(i, c).data().toString().toStdString());
         return out;
@@ -124,8 +127,8 @@ TEST_F(FirstNamesWindowTest, TabGoesFromBoxToBoxAndIntoTheList)
 {
     showActive();
     text1()->setFocus();
-    for (QWidget* next : {static_cast<QWidget*>(text2()), static_cast<QWidget*>(list()),
-                          static_cast<QWidget*>(text1())}) {
+    for (QWidget* next : {static_cast<QWidget*>(image43()), static_cast<QWidget*>(text2()),
+                          static_cast<QWidget*>(list()), static_cast<QWidget*>(text1())}) {
         releaseKey(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
@@ -154,7 +157,7 @@ TEST_F(FirstNamesWindowTest, LayoutColoursAndColumns)
     EXPECT_EQ(title(2), "Date");
     EXPECT_EQ(title(3), "Date triée");
     EXPECT_EQ(list()->accessibleName(), "Prénoms trouvés");
-    EXPECT_TRUE(list()->isColumnHidden(3));
+    EXPECT_EQ(list()->header()->count(), 3);  // the sort key orders, the view shows it not
     EXPECT_EQ(list()->columnWidth(0), TwipsToPixels(1200));
     // "Sexe" needs more than its 300 twips: the column is as wide as its title needs.
     EXPECT_EQ(list()->columnWidth(1),
@@ -337,14 +340,13 @@ TEST_F(FirstNamesWindowTest, SortKeepsTheChosenRowAndTheOrderOfEqualDates)
     EXPECT_EQ(chosen.front().row(), 2);
 }
 
-// Without the mouse: Tab into the list chooses its first row, the arrows and a name's
+// Without the mouse: the focus in the list chooses its first row, the arrows and a name's
 // first letters another; a new search starts again with no row chosen.
 TEST_F(FirstNamesWindowTest, KeyboardChoosesRowsInTheList)
 {
     showActive();
     typeInto(text1(), QStringLiteral("mar*"));
-    releaseKey(Qt::Key_Tab);
-    releaseKey(Qt::Key_Tab);
+    list()->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), list());
     EXPECT_EQ(list()->currentIndex().data().toString(), "Mardi-Gras (2001)");  // the first row
     releaseKey(Qt::Key_Down);
@@ -538,4 +540,102 @@ TEST(FirstNamesHub, BuiltInFeastsFollowTheYearLookedAt)
 
     names.get().hide();
     Windows() = WindowHub{};
+}
+
+// The filter is a control of its own: Tab reaches it between the name box and the date
+// box, Space and Return step it forward as the left button does, and a screen reader
+// reads its new state in its name at each step.
+TEST_F(FirstNamesWindowTest, TheSexFilterStepsFromTheKeyboardAndSaysItsState)
+{
+    showActive();
+    typeInto(text1(), QStringLiteral("mar*"));
+    text1()->setFocus();
+    releaseKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), image43());
+    QAccessibleInterface* filter = QAccessible::queryAccessibleInterface(image43());
+    EXPECT_EQ(filter->role(), QAccessible::Button);
+    EXPECT_TRUE(filter->state().focusable);
+    EXPECT_EQ(filter->text(QAccessible::Name), QStringLiteral("Sexe : tous"));
+
+    const struct {
+        Qt::Key key;
+        int filter;
+        const char* name;
+        Names found;
+    } steps[] = {
+        {Qt::Key_Space, 1, "Sexe : hommes", {"Mardi-Gras (2001)", "Marc", "Marius"}},
+        {Qt::Key_Return, 2, "Sexe : femmes", {"Mardi-Gras (2001)", "Marie, dite Mimi", "Marie", "Martine"}},
+        {Qt::Key_Enter, 0, "Sexe : tous", {"Mardi-Gras (2001)", "Marie, dite Mimi", "Marie", "Marc",
+                                           "Martine", "Marius"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        releaseKey(step.key);
+        EXPECT_EQ(window.SexFilter(), step.filter);
+        EXPECT_EQ(column(0), step.found);
+        EXPECT_EQ(filter->text(QAccessible::Name), QString::fromUtf8(step.name));
+        EXPECT_EQ(QApplication::focusWidget(), image43());
+    }
+}
+
+// Return on a result does what a click on it does: its name goes into the name box.
+TEST_F(FirstNamesWindowTest, ReturnOnAResultPutsItsNameInTheNameBox)
+{
+    showActive();
+    typeInto(text1(), QStringLiteral("mar*"));
+    list()->setFocus();
+    releaseKey(Qt::Key_Down);
+    releaseKey(Qt::Key_Down);
+    ASSERT_EQ(list()->currentIndex().data().toString(), "Marie");
+    releaseKey(Qt::Key_Return);
+    EXPECT_EQ(text1()->text(), "Marie");
+    EXPECT_EQ(QApplication::focusWidget(), list());
+}
+
+// Ctrl+1 to Ctrl+3 sort by the three shown columns, wherever the focus is, as a click on
+// their titles does: "Date" by the hidden key, the direction flipped at each key.
+TEST_F(FirstNamesWindowTest, CtrlAndAColumnsNumberSortsByIt)
+{
+    showActive();
+    typeInto(text1(), QStringLiteral("mar*"));
+    const Names byName = {"Marc", "Mardi-Gras (2001)", "Marie", "Marie, dite Mimi", "Marius", "Martine"};
+    const struct {
+        const char* rule;
+        QWidget* focus;
+        Qt::Key key;
+        int column;
+        Names expected;
+    } cases[] = {
+        {"Ctrl+3 the dates, descending", list(), Qt::Key_3, 3, {"0815", "0815", "0425", "0227", "0130", "0119"}},
+        {"Ctrl+3 again, ascending", text2(), Qt::Key_3, 3, {"0119", "0130", "0227", "0425", "0815", "0815"}},
+        {"Ctrl+1 the names, descending", text1(), Qt::Key_1, 0, Names(byName.rbegin(), byName.rend())},
+        {"Ctrl+1 again, ascending", list(), Qt::Key_1, 0, byName},
+        {"Ctrl+2 the sex codes, descending", list(), Qt::Key_2, 1, {"M", "M", "F", "F", "F", ""}},
+        {"Ctrl+4: no fourth column, no sort", list(), Qt::Key_4, 1, {"M", "M", "F", "F", "F", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        c.focus->setFocus();
+        QTest::keyClick(c.focus, c.key, Qt::ControlModifier);
+        EXPECT_EQ(column(c.column), c.expected);
+    }
+    EXPECT_EQ(text1()->text(), "mar*");  // nothing typed
+}
+
+// A screen reader reads the list's three shown columns; the sort key is none of them.
+TEST_F(FirstNamesWindowTest, ScreenReadersSeeOnlyTheShownColumns)
+{
+    showActive();
+    typeInto(text1(), QStringLiteral("mar*"));
+    QCoreApplication::processEvents();  // the rows laid out, as on the screen
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(list())->tableInterface();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->columnCount(), 3);
+    for (int c = 0; c < table->columnCount(); ++c) {
+        QAccessibleInterface* cell = table->cellAt(3, c);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_NE(cell->text(QAccessible::Name), "0425") << c;
+        EXPECT_NE(list()->model()->headerData(c, Qt::Horizontal).toString(), QStringLiteral("Date triée"));
+    }
+    EXPECT_EQ(table->cellAt(3, 0)->text(QAccessible::Name), "Marc");
 }

@@ -501,6 +501,41 @@ TEST_F(StatWindowsTest, ColumnClicksSortDescendingThenAscending)
     EXPECT_EQ(months(), ascending);
 }
 
+// Ctrl+1 to Ctrl+8 sort the day list by its eight shown columns as clicks on their titles
+// do: Ctrl+5, "Mois", by the month number, descending first; there is no ninth.
+TEST_F(StatWindowsTest, CtrlAndAColumnsNumberSortsTheDayList)
+{
+    display(StatYearRequest{2001});
+    clickRow(SC_Bridges);
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    listView()->setFocus();
+    auto months = [this] {
+        QStringList texts;
+        for (int i = 0; i < listView()->topLevelItemCount(); ++i)
+            texts << listView()->topLevelItem(i)->text(FieldSortedMonth);
+        return texts;
+    };
+    const QStringList ascending = months();
+    QStringList descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    ASSERT_NE(ascending, descending);
+    const struct {
+        const char* rule;
+        Qt::Key key;
+        const QStringList& expected;
+    } cases[] = {
+        {"Ctrl+5 the months, descending", Qt::Key_5, descending},
+        {"Ctrl+5 again, ascending", Qt::Key_5, ascending},
+        {"Ctrl+9: no ninth column, no sort", Qt::Key_9, ascending},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        QTest::keyClick(QApplication::focusWidget(), c.key, Qt::ControlModifier);
+        EXPECT_EQ(months(), c.expected);
+    }
+}
+
 TEST_F(StatWindowsTest, ThePanelTakesTheListsPlace)
 {
     display(StatYearRequest{2001});
@@ -535,8 +570,98 @@ TEST_F(StatWindowsTest, TheExportPanelLeavesSpaceToTheTodayStrip)
     list.showExportPanel(false);
 }
 
+// The export panel by the keyboard: F11 opens it, Tab reaches its buttons in the order
+// they stand, and Space or Return presses the one that has the focus, as a click does.
+TEST_F(StatWindowsTest, TheExportButtonsArePressedFromTheKeyboard)
+{
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    display(StatYearRequest{2001});
+    clickRow(SC_Bridges);
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    bool todayStripToggled = false;
+    Windows().ToggleTodayStrip = [&todayStripToggled] { todayStripToggled = true; };
+    const struct {
+        const char* caption;
+        int tabs;  // from the panel just opened
+        Qt::Key key;
+        const char* file;
+    } cases[] = {
+        {"Jours", 1, Qt::Key_Space, "Export_Jours.txt"},
+        {"Semaines", 2, Qt::Key_Return, "Export_Semaines.txt"},
+        {"Mois", 3, Qt::Key_Enter, "Export_Mois.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        listView()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+        ASSERT_TRUE(panel()->isVisible());
+        for (int i = 0; i < c.tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QString::fromLatin1(c.caption));
+        QTest::keyClick(button, c.key);
+        EXPECT_TRUE(QFile::exists(folder.filePath(QString::fromLatin1(c.file))));
+        EXPECT_FALSE(panel()->isVisible());  // the export shows the list again
+    }
+    EXPECT_FALSE(todayStripToggled);
+    Windows().ToggleTodayStrip = nullptr;
+    QDir::setCurrent(previous);
+}
+
 // The list's colour, behind its labels and the export panel.
 const QRgb DayListBackground = qRgb(228, 254, 241);
+
+// Both windows show where the keyboard is from its first key: the statistics their
+// title in a dotted frame until a row is chosen (Page Up and Page Down step it), the export
+// panel opened from the keyboard itself in a dotted frame; back from the panel, the list
+// takes the keyboard again.
+TEST_F(StatWindowsTest, TheKeyboardsPlaceIsSeenFromTheFirstKey)
+{
+    display(StatYearRequest{2001});
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const QColor text(0, 0, 128);
+    const int titleBottom = TwipsToPixels(400 * 0.9587264);
+    auto framedTitle = [&] {
+        const QImage shown = w.grab().toImage();
+        for (int y = 2; y < titleBottom - 3; ++y)
+            if (shown.pixelColor(1, y) == text)
+                return true;
+        return false;
+    };
+    EXPECT_EQ(w.selectedRow(), -1);
+    EXPECT_TRUE(framedTitle());
+    QTest::keyClick(&w, Qt::Key_Down);
+    EXPECT_EQ(w.selectedRow(), 0);
+    EXPECT_FALSE(framedTitle());  // the frame is on the row now
+
+    QTest::keyClick(&w, Qt::Key_Return);
+    ASSERT_TRUE(list.isVisible());
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    listView()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+    ASSERT_TRUE(panel()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), panel());
+    const QImage open = panel()->grab().toImage();
+    bool framed = false;
+    for (int y = 0; y < open.height(); ++y)
+        framed = framed || open.pixel(0, y) != DayListBackground;
+    EXPECT_TRUE(framed);
+
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QDir::setCurrent(previous);
+    EXPECT_TRUE(listView()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), listView());
+}
 
 TEST_F(StatWindowsTest, TheNumberColumnHoldsTheLargestNumberWhole)
 {
