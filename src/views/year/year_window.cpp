@@ -190,12 +190,10 @@ void YearWindow::registerInHub()
     hub.ShowAboutBox.connect(this, [](int icon) { ShowAboutBox(icon); });
     connect(&TheCalendar(), &DesktopCalendar::regionChanged, this, [this] { RedrawViews(); });
     connect(&TheCalendar(), &DesktopCalendar::todayChanged, this, [this] { showNewToday(); });
-    // The sun's times are on the day sheet and the today strip.
+    // The day sheet gives the sun's times at the place (the today strip follows it itself).
     connect(&TheCalendar(), &DesktopCalendar::placeChanged, this, [] {
         if (Windows().DaySheetVisible())
             Windows().ShowOnDaySheet(Windows().ShownDay());
-        if (Windows().TodayStripVisible())
-            Windows().ShowToday();
     });
 }
 
