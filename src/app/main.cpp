@@ -12,6 +12,7 @@
 #include "engine/whole_file.h"
 #include "program_version.h"
 #include "ui/desktop_calendar.h"
+#include "views/preferences/place_setting.h"
 #include "views/preferences/region_setting.h"
 #include "views/year/year_window.h"
 
@@ -43,7 +44,7 @@ int main(int argc, char** argv)
         return 0;
 
     const SystemClock clock;
-    DesktopCalendar calendar(clock, LoadRegionSetting());
+    DesktopCalendar calendar(clock, LoadRegionSetting(), LoadPlaceSetting());
     UseCalendar(&calendar);
     ProgramWindows windows;
     AnswerLaterLaunches(&windows.yearView());

@@ -44,17 +44,18 @@ bool fits(const std::string& line)
 
 } // namespace
 
+std::string SunTimesText(const SunDay& sun)
+{
+    if (sun.alwaysUp || sun.alwaysDown)
+        return sun.alwaysUp ? "toujours levé, jour polaire" : "toujours couché, nuit polaire";
+    return (sun.rise ? "lever " + ClockText(*sun.rise) : "pas de lever") + ", "
+        + (sun.set ? "coucher " + ClockText(*sun.set) : "pas de coucher");
+}
+
 std::vector<std::string> SunLines(const SunDay& sun, const Place& place)
 {
     const std::string where = "(" + PlaceName(place) + ", " + ClockKindText(place, sun.legalTime) + ")";
-    std::string what;
-    if (sun.alwaysUp || sun.alwaysDown) {
-        what = sun.alwaysUp ? "toujours levé, jour polaire" : "toujours couché, nuit polaire";
-    } else {
-        what = (sun.rise ? "lever " + ClockText(*sun.rise) : "pas de lever") + ", "
-            + (sun.set ? "coucher " + ClockText(*sun.set) : "pas de coucher");
-    }
-    const std::string head = "Soleil : " + what;
+    const std::string head = "Soleil : " + SunTimesText(sun);
     const std::string length = sun.daylight && !sun.alwaysUp && !sun.alwaysDown
         ? DurationText(*sun.daylight) + " de jour"
         : "";

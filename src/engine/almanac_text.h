@@ -23,6 +23,10 @@ std::string DurationText(double seconds);
 // "temps moyen local" (before the place's legal time).
 std::string ClockKindText(const Place& place, bool legalTime);
 
+// "lever 6 h 58, coucher 20 h 43", "pas de lever, coucher 1 h 12", or a polar day's or
+// night's words: "toujours levé, jour polaire".
+std::string SunTimesText(const SunDay& sun);
+
 // "Soleil : lever 6 h 58, coucher 20 h 43 (Paris, heure légale), 13 h 45 de jour", or a
 // polar day's or night's words; a line longer than 80 characters is broken before the
 // day's length, so the result holds one or two lines.

@@ -17,9 +17,11 @@ QPointer<DesktopCalendar>& usedCalendar()
 
 }  // namespace
 
-DesktopCalendar::DesktopCalendar(const Clock& clock, Region region)
+DesktopCalendar::DesktopCalendar(const Clock& clock, Region region,
+                                 const std::optional<Place>& chosenPlace)
     : m_clock(clock)
-    , m_context{region, TodayOf(clock)}
+    , m_context{region, TodayOf(clock), chosenPlace.value_or(DefaultPlaceOf(region))}
+    , m_placeChosen(chosenPlace && *chosenPlace != DefaultPlaceOf(region))
 {
 }
 
@@ -33,7 +35,22 @@ void DesktopCalendar::setRegion(Region region)
     if (region == m_context.region)
         return;
     m_context.region = region;
+    const bool placeMoves = !m_placeChosen && m_context.place != DefaultPlaceOf(region);
+    if (placeMoves)
+        m_context.place = DefaultPlaceOf(region);
     emit regionChanged();
+    if (placeMoves)
+        emit placeChanged();
+}
+
+void DesktopCalendar::setPlace(const std::optional<Place>& chosenPlace)
+{
+    const Place place = chosenPlace.value_or(DefaultPlaceOf(m_context.region));
+    m_placeChosen = place != DefaultPlaceOf(m_context.region);
+    if (place == m_context.place)
+        return;
+    m_context.place = place;
+    emit placeChanged();
 }
 
 void DesktopCalendar::followClock()

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop program's settings file (calendrier-perpetuel/calendrier.conf under
 # $XDG_CONFIG_HOME, or ~/.config): a named pipe there is not read, so the program starts
-# and ends on SIGTERM; a region chosen in Préférences that cannot be saved (read-only
-# folder or file, unreadable file) holds for the session and a warning box says so.
+# and ends on SIGTERM, and so it does with a saved place that is none; a region chosen in
+# Préférences that cannot be saved (read-only folder or file, unreadable file) holds for
+# the session and a warning box says so.
 # The second part runs on a private Xvfb display, driven with xdotool, and as the user
 # nobody when run by root, whom permissions do not stop.
 # Usage: settings_test.sh PROGRAM
@@ -60,6 +61,28 @@ for through in XDG_CONFIG_HOME HOME; do
     fi
     [ -p "$config/calendrier-perpetuel/calendrier.conf" ] ||
         fail "pipe through $through: the named pipe was replaced"
+done
+
+# --- Places that are none in the settings file: the program starts on the region's own
+# place and ends on SIGTERM, and leaves the file as it was.
+bad_places=('lieu=ailleurs' 'lieu=95,400' 'lieu=nan,inf' 'lieu=48.8,2.3,7' $'lieu=\xff\xfe\x01')
+for i in "${!bad_places[@]}"; do
+    case_dir="$work/place-$i"
+    mkdir -p "$case_dir/temp" "$case_dir/home" "$case_dir/config/calendrier-perpetuel"
+    file="$case_dir/config/calendrier-perpetuel/calendrier.conf"
+    printf '[General]\nregion=reunion\n%s\n' "${bad_places[$i]}" >"$file"
+    before=$(md5sum <"$file")
+    (cd "$case_dir" && exec env XDG_CONFIG_HOME="$case_dir/config" HOME="$case_dir/home" \
+        TEMP="$case_dir/temp" QT_QPA_PLATFORM=offscreen "$program" >/dev/null 2>&1) &
+    pid=$!
+    pids+=("$pid")
+    if started "$case_dir" "$pid"; then
+        kill -TERM "$pid"
+        wait "$pid" || fail "place « ${bad_places[$i]} »: the program ended with status $?"
+    else
+        fail "place « ${bad_places[$i]} »: the program did not start"
+    fi
+    [ "$(md5sum <"$file")" = "$before" ] || fail "place « ${bad_places[$i]} »: the file changed"
 done
 
 # --- A region that cannot be saved.

@@ -137,6 +137,42 @@ TEST(AlmanacTextTest, TheDaysLines)
         EXPECT_EQ(AlmanacLines(DayNumberOf(c.day, c.month, c.year), ParisPlace), c.lines);
 }
 
+SunDay RiseAndSet(std::optional<double> rise, std::optional<double> set)
+{
+    SunDay sun;
+    sun.rise = rise;
+    sun.set = set;
+    return sun;
+}
+
+SunDay Polar(bool day)
+{
+    SunDay sun;
+    sun.alwaysUp = day;
+    sun.alwaysDown = !day;
+    return sun;
+}
+
+// The times alone, as the today strip shows them, for each kind of day.
+TEST(AlmanacTextTest, SunTimesText)
+{
+    const struct {
+        const char* kind;
+        SunDay sun;
+        const char* text;
+    } cases[] = {
+        {"rise and set", RiseAndSet(8 * 3600 + 41 * 60, 16 * 3600 + 56 * 60), "lever 8 h 41, coucher 16 h 56"},
+        {"no rise", RiseAndSet(std::nullopt, 3600 + 12 * 60), "pas de lever, coucher 1 h 12"},
+        {"no set", RiseAndSet(23 * 3600 + 2 * 60, std::nullopt), "lever 23 h 02, pas de coucher"},
+        {"polar day", Polar(true), "toujours levé, jour polaire"},
+        {"polar night", Polar(false), "toujours couché, nuit polaire"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(SunTimesText(c.sun), c.text);
+    }
+}
+
 TEST(AlmanacTextTest, ClockAndDurationTexts)
 {
     EXPECT_EQ(ClockText(6 * 3600 + 58 * 60 + 29), "6 h 58");

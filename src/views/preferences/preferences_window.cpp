@@ -13,6 +13,7 @@
 #include "ui/message_box.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
+#include "views/preferences/place_choice.h"
 #include "views/preferences/region_setting.h"
 
 #include <QComboBox>
@@ -46,6 +47,7 @@ PreferencesWindow::PreferencesWindow(QWidget* parent)
     auto* note = new QLabel(QStringLiteral("Les jours fériés propres à la région s'ajoutent à ceux\n"
                                            "de la métropole dans toutes les fenêtres."),
                             this);
+    m_place = new PlaceChoice(this);
     m_close = new QPushButton(QStringLiteral("Fermer"), this);
     m_close->setAccessibleName(QStringLiteral("Fermer les préférences"));
 
@@ -56,6 +58,8 @@ PreferencesWindow::PreferencesWindow(QWidget* parent)
     layout->addWidget(label);
     layout->addWidget(m_region);
     layout->addWidget(note);
+    layout->addSpacing(note->fontMetrics().height());
+    layout->addWidget(m_place);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -81,6 +85,7 @@ void PreferencesWindow::showPreferences()
         if (RegionTable[static_cast<std::size_t>(i)].region == shown)
             m_region->setCurrentIndex(i);
     }
+    m_place->showPlace();
     BringToFront(this);
 }
 

@@ -7,10 +7,12 @@
 
 #include <QWidget>
 
+class PlaceChoice;
 class QComboBox;
 class QPushButton;
 
-// The "Préférences" window: the region whose holidays every view shows. A choice takes
+// The "Préférences" window: the region whose holidays every view shows, and the place of
+// the sunrise and sunset (views/preferences/place_choice.h). A choice takes
 // effect at once (every open view draws again) and is kept for the next runs, or a warning
 // says why it cannot be. Made on first use (F9 in the year view, the about box, the
 // manual), then shown and hidden.
@@ -22,11 +24,13 @@ public:
     void showPreferences();
 
     QComboBox* regionBox() const { return m_region; }
+    PlaceChoice* placeChoice() const { return m_place; }
 
 private:
     void regionChosen(int index);
 
     QComboBox* m_region = nullptr;
+    PlaceChoice* m_place = nullptr;
     QPushButton* m_close = nullptr;
 };
 

@@ -8,9 +8,7 @@
 #include <QString>
 
 // The region the desktop program shows, kept in its settings file from one run to the
-// next: $XDG_CONFIG_HOME/calendrier-perpetuel/calendrier.conf (~/.config when the
-// variable is unset). The file is read and written only when it is a regular file (or
-// a link to one) or absent: a named pipe or a device there would block the program.
+// next (views/preferences/settings_file.h).
 
 // The saved region; the mainland when none is saved, the saved key names no region, or
 // the file cannot be read.

@@ -19,8 +19,10 @@
 #include "drawing/qbcolor.h"
 #include "drawing/twips.h"
 #include "engine/day_info.h"
+#include "engine/almanac_text.h"
 #include "engine/day_label.h"
 #include "engine/tables.h"
+#include "engine/sun.h"
 #include "engine/year.h"
 #include "icons/icon_cache.h"
 #include "ui/icon_pictures.h"
@@ -95,6 +97,8 @@ TodayStrip::TodayStrip(QWidget* parent)
     setFixedSize(TwipsRect(0, 0, FormWidth, FormHeight).size());
     MoveTo(this, FormLeft, FormTop);
     createControls();
+    // The sun's times are the place's: they change with it, shown or not.
+    connect(&TheCalendar(), &DesktopCalendar::placeChanged, this, [this] { showSun(); });
 
     new KeyPreview(this, {
         [this](int& keyCode, int shift) {
@@ -183,6 +187,26 @@ void TodayStrip::createControls()
     m_moonPhases[1] = MakeMoonBox(this, QStringLiteral("Lunic7_1"), 4680, 960, 495, 375);
     m_moonPhases[0]->setAccessibleName(QStringLiteral("Phase de la lune aujourd'hui"));
     m_moonPhases[1]->setAccessibleName(QStringLiteral("Phase de la lune demain"));
+
+    // Today's sunrise and sunset, in the free band above today's date.
+    m_sunTimes = addLabel(QStringLiteral("Soleil"), 1800, 0, 3015, 240);
+    m_sunTimes->setAlignment(Qt::AlignCenter);
+    m_sunTimes->setWordWrap(false);
+    m_sunTimes->setFont(FontOf(QStringLiteral("Arial Narrow"), 8.25));
+    SetTextColor(m_sunTimes, ClockColor);
+}
+
+// "Soleil : lever 8 h 41, coucher 16 h 56"; the place, how its clocks are read and the
+// day's length in the tool tip.
+void TodayStrip::showSun()
+{
+    const Place& place = TheCalendar().place();
+    const SunDay sun = SunOf(TheCalendar().today(), place);
+    m_sunTimes->setText(QStringLiteral("Soleil : ") + QString::fromStdString(SunTimesText(sun)));
+    QString whole;
+    for (const std::string& line : SunLines(sun, place))
+        whole += QString::fromStdString(line).trimmed() + u' ';
+    m_sunTimes->setToolTip(whole.trimmed());
 }
 
 void TodayStrip::ShowToday()
@@ -209,6 +233,7 @@ void TodayStrip::ShowToday()
     m_dayIcon->setToolTip(QString::fromStdString(today.IconTip));
     m_moonPhases[0]->setToolTip(QString::fromStdString(today.PhaseTime));
     m_pont[0]->setVisible(today.IsBridge);
+    showSun();
 
     // Tomorrow; on 31 December 5000 there is none and its line stays empty.
     int tomorrowCode = 0;

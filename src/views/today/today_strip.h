@@ -11,11 +11,12 @@
 class QLabel;
 
 // The today strip: a small window with today's date, label, moon and bridge mark, the same
-// for tomorrow, and an analogue clock. The main window's clock timer fills it at its
+// for tomorrow, today's sunrise and sunset at the calendar's place, and an analogue clock. The main window's clock timer fills it at its
 // first tick and on a change of day, and redraws its clock at every tick while it is
 // shown; Space shows and hides it from the windows that hand it their keys.
 //
-// Controls carry their names as object names ("Montre", "Datum_0", "Pont_1", "Lunic7_0").
+// Controls carry their names as object names ("Montre", "Datum_0", "Pont_1", "Lunic7_0",
+// "Soleil").
 class TodayStrip : public SurfaceWidget {
     Q_OBJECT
 public:
@@ -39,11 +40,13 @@ public:
     QLabel* Pont(int i) const { return m_pont[std::size_t(i)]; }
     SurfaceWidget* moonPhase(int i) const { return m_moonPhases[std::size_t(i)]; }
     QLabel* nextPhaseCaption() const { return m_nextPhaseCaption; }
+    QLabel* sunTimes() const { return m_sunTimes; }
 
 private:
     void createControls();
     QLabel* addLabel(const QString& name, double left, double top, double width, double height);
     void keyUp(int keyCode);
+    void showSun();
 
     SurfaceWidget* m_clockFace = nullptr;
     QLabel* m_dayIcon = nullptr;
@@ -51,6 +54,7 @@ private:
     std::array<QLabel*, 2> m_pont{};
     std::array<SurfaceWidget*, 2> m_moonPhases{};
     QLabel* m_nextPhaseCaption = nullptr;
+    QLabel* m_sunTimes = nullptr;
 };
 
 // Puts the strip's entry points in the window hub: ShowToday, which makes `strip` on

@@ -190,6 +190,11 @@ void YearWindow::registerInHub()
     hub.ShowAboutBox.connect(this, [](int icon) { ShowAboutBox(icon); });
     connect(&TheCalendar(), &DesktopCalendar::regionChanged, this, [this] { RedrawViews(); });
     connect(&TheCalendar(), &DesktopCalendar::todayChanged, this, [this] { showNewToday(); });
+    // The day sheet gives the sun's times at the place (the today strip follows it itself).
+    connect(&TheCalendar(), &DesktopCalendar::placeChanged, this, [] {
+        if (Windows().DaySheetVisible())
+            Windows().ShowOnDaySheet(Windows().ShownDay());
+    });
 }
 
 QFont YearWindow::TitleFont()

@@ -6,6 +6,8 @@
 #include "print_test_support.h"
 
 #include "engine/region.h"
+#include "views/preferences/place_choice.h"
+#include "views/preferences/place_setting.h"
 #include "views/preferences/preferences_window.h"
 #include "views/preferences/region_setting.h"
 #include "views/year/about_box.h"
@@ -21,6 +23,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +61,19 @@ struct PreferencesTest : YearWindowTest {
     QString savedRegion() const
     {
         return QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("region")).toString();
+    }
+    // The saved place; a null text when none is.
+    QString savedPlace() const
+    {
+        return QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("lieu")).toString();
+    }
+    // The settings file holding exactly `text`.
+    void writeSettings(const QByteArray& text) const
+    {
+        ASSERT_TRUE(QDir().mkpath(programFolder()));
+        QFile file(settingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
     }
 
     // The colours of the texts printed on the row of the label `label`: its week day, day
@@ -244,6 +261,153 @@ TEST_F(PreferencesTest, ARegionThatCannotBeSavedIsShownAndTheWarningSaysWhy)
         QFile::setPermissions(programFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(settingsFile(), QFile::ReadOwner | QFile::WriteOwner);
     }
+}
+
+Place PlaceNamed(std::string_view key)
+{
+    return PlaceOfKey(key).value();
+}
+
+// The place read at start-up: a built-in place's key or "lat,lon", quoted as the program
+// writes it or by hand; anything else, and nothing, give the region's own place.
+TEST_F(PreferencesTest, TheSavedPlaceIsShownAtStartUp)
+{
+    using namespace std::string_view_literals;
+    const struct {
+        std::string_view file;
+        Place shown;
+    } cases[] = {
+        {"[General]\nregion=metropole\nlieu=lyon\n"sv, PlaceNamed("lyon")},
+        {"[General]\nregion=guyane\nlieu=strasbourg\n"sv, PlaceNamed("strasbourg")},
+        {"[General]\nlieu=\"45.5,-73.6\"\n"sv, PlaceNamed("45.5,-73.6")},
+        {"[General]\nlieu=45.5,-73.6\n"sv, PlaceNamed("45.5,-73.6")},  // a list for QSettings
+        {"[General]\nregion=reunion\n"sv, PlaceNamed("saint-denis")},
+        {"[General]\nregion=reunion\nlieu=ailleurs\n"sv, PlaceNamed("saint-denis")},
+        {"[General]\nlieu=Lyon\n"sv, ParisPlace},
+        {"[General]\nlieu=95,2\n"sv, ParisPlace},
+        {"[General]\nlieu=48.8,181\n"sv, ParisPlace},
+        {"[General]\nlieu=nan,2\n"sv, ParisPlace},
+        {"[General]\nlieu=1e999,2\n"sv, ParisPlace},
+        {"[General]\nlieu=48.8,2.3,7\n"sv, ParisPlace},
+        {"[General]\nlieu=\n"sv, ParisPlace},
+        {"[General]\nlieu\n"sv, ParisPlace},
+        {"\xff\xfe\x00lieu=\x80\x00"sv, ParisPlace},
+        {""sv, ParisPlace},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file));
+        writeSettings(QByteArray(c.file.data(), static_cast<qsizetype>(c.file.size())));
+        const FixedClock clock(2026, 6, 21);
+        const DesktopCalendar shown(clock, LoadRegionSetting(), LoadPlaceSetting());
+        EXPECT_EQ(shown.place(), c.shown);
+    }
+    ASSERT_TRUE(QFile::remove(settingsFile()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(settingsFile()).constData(), 0600), 0);
+    EXPECT_EQ(LoadPlaceSetting(), std::nullopt);  // a named pipe is not read
+}
+
+// The window's list and box: a choice is shown at once and saved; a typed place keeps the
+// clocks of the nearest built-in one; a text that is no place is refused with a message.
+TEST_F(PreferencesTest, ThePlaceIsChosenFromTheListOrTyped)
+{
+    load(QStringLiteral("21/06/2026"));
+    Windows().ShowPreferences();
+    PlaceChoice* choice = Preferences().placeChoice();
+    QComboBox* list = choice->placeBox();
+    QLineEdit* typed = choice->coordinatesBox();
+    ASSERT_EQ(list->count(), static_cast<int>(PlaceTable().size()) + 1);
+    EXPECT_EQ(list->itemText(0), QStringLiteral("Paris"));
+    EXPECT_EQ(list->itemText(16), QStringLiteral("Pointe-à-Pitre"));
+    EXPECT_EQ(list->currentText(), QStringLiteral("Paris"));
+    EXPECT_TRUE(typed->text().isEmpty());
+
+    QTest::keyClick(list, Qt::Key_Down);  // the next place of the list
+    EXPECT_EQ(TheCalendar().place(), PlaceNamed("ajaccio"));
+    EXPECT_EQ(savedPlace(), QStringLiteral("ajaccio"));
+
+    typed->setFocus();
+    QTest::keyClicks(typed, QStringLiteral("43.6, 3.88"));
+    QTest::keyClick(typed, Qt::Key_Return);
+    EXPECT_EQ(TheCalendar().place(), PlaceNamed("43.6,3.88"));
+    EXPECT_EQ(TheCalendar().place().zoneTown, "Marseille");
+    EXPECT_EQ(savedPlace(), QStringLiteral("43.6,3.88"));
+    EXPECT_EQ(list->currentText(), QStringLiteral("Latitude et longitude saisies"));
+    EXPECT_EQ(typed->text(), QStringLiteral("43.6,3.88"));
+
+    for (const char* text : {"Montpellier", "43,6 3,88", "91,0", "43.6"}) {
+        SCOPED_TRACE(text);
+        MessageCatcher messages;
+        typed->selectAll();
+        QTest::keyClicks(typed, QString::fromUtf8(text));
+        QTest::keyClick(typed, Qt::Key_Return);
+        ASSERT_EQ(messages.texts.size(), 1);
+        EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("« %1 » n'est pas un lieu : ")
+                                                     .arg(QString::fromUtf8(text).remove(u' '))));
+        EXPECT_EQ(TheCalendar().place(), PlaceNamed("43.6,3.88"));
+        EXPECT_EQ(typed->text(), QStringLiteral("43.6,3.88"));
+    }
+
+    // A built-in place's key typed is that place.
+    typed->selectAll();
+    QTest::keyClicks(typed, QStringLiteral("cayenne"));
+    QTest::keyClick(typed, Qt::Key_Return);
+    EXPECT_EQ(TheCalendar().place(), PlaceNamed("cayenne"));
+    EXPECT_EQ(list->currentText(), QStringLiteral("Cayenne"));
+    EXPECT_TRUE(typed->text().isEmpty());
+
+    // Back to the region's own place: the place follows the region again, nothing is saved.
+    list->setCurrentIndex(0);
+    emit list->activated(0);
+    EXPECT_EQ(TheCalendar().place(), ParisPlace);
+    EXPECT_TRUE(savedPlace().isNull());
+}
+
+// An overseas region brings its préfecture while no other place is chosen; a chosen place
+// stays. The list shows the place the region brings.
+TEST_F(PreferencesTest, AnOverseasRegionBringsItsPrefectureUnlessAPlaceIsChosen)
+{
+    load(QStringLiteral("21/06/2026"));
+    Windows().ShowPreferences();
+    QComboBox* regions = Preferences().regionBox();
+    QComboBox* places = Preferences().placeChoice()->placeBox();
+    const int guadeloupe = regions->findText(QStringLiteral("Guadeloupe"));
+    ASSERT_GE(guadeloupe, 0);
+    regions->setCurrentIndex(guadeloupe);
+    emit regions->activated(guadeloupe);
+    EXPECT_EQ(TheCalendar().place(), PlaceNamed("pointe-a-pitre"));
+    EXPECT_EQ(places->currentText(), QStringLiteral("Pointe-à-Pitre"));
+    EXPECT_TRUE(savedPlace().isNull());
+
+    const int lille = places->findText(QStringLiteral("Lille"));
+    places->setCurrentIndex(lille);
+    emit places->activated(lille);
+    EXPECT_EQ(savedPlace(), QStringLiteral("lille"));
+    regions->setCurrentIndex(0);
+    emit regions->activated(0);
+    EXPECT_EQ(TheCalendar().region(), Region::Metropole);
+    EXPECT_EQ(TheCalendar().place(), PlaceNamed("lille"));
+    EXPECT_EQ(places->currentText(), QStringLiteral("Lille"));
+    EXPECT_EQ(savedPlace(), QStringLiteral("lille"));
+}
+
+// A place that cannot be saved holds for the session, and a warning says why.
+TEST_F(PreferencesTest, APlaceThatCannotBeSavedIsShownAndTheWarningSaysWhy)
+{
+    load(QStringLiteral("21/06/2026"));
+    Windows().ShowPreferences();
+    ASSERT_TRUE(QDir().mkpath(programFolder()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(settingsFile()).constData(), 0600), 0);
+    MessageCatcher messages;
+    QLineEdit* typed = Preferences().placeChoice()->coordinatesBox();
+    typed->setFocus();
+    QTest::keyClicks(typed, QStringLiteral("-21.1,55.5"));
+    QTest::keyClick(typed, Qt::Key_Return);
+    EXPECT_EQ(TheCalendar().place(), PlaceNamed("-21.1,55.5"));
+    EXPECT_EQ(messages.texts,
+              QStringList{QStringLiteral("Impossible d'enregistrer le lieu dans le fichier\n« %1 » : "
+                                         "ce n'est pas un fichier ordinaire.\n"
+                                         "Le lieu « 21,10° S 55,50° E » vaut jusqu'à la fermeture du calendrier.")
+                              .arg(settingsFile())});
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "drawing/twips.h"
 #include "engine/clock.h"
 #include "engine/day_info.h"
+#include "engine/place.h"
+#include "engine/region.h"
 #include "engine/tables.h"
 #include "engine/year.h"
 #include "today/clock_geometry.h"
@@ -126,6 +128,8 @@ TEST_F(TodayStripTest, StripIsLaidOutAsDesigned)
     EXPECT_EQ(strip.moonPhase(0)->geometry(), TwipsRect(4680, 240, 615, 495));
     EXPECT_EQ(strip.moonPhase(1)->geometry(), TwipsRect(4680, 960, 495, 375));
     EXPECT_EQ(strip.nextPhaseCaption()->geometry(), TwipsRect(4800, 285, 600, 405));
+    // The sun's line in the free band above today's date: the strip keeps its size.
+    EXPECT_EQ(strip.sunTimes()->geometry(), TwipsRect(1800, 0, 3015, 240));
     EXPECT_EQ(strip.findChild<QWidget*>(QStringLiteral("Line1"))->geometry(),
               QRect(TwipsToPixels(2200), TwipsToPixels(840),
                     TwipsToPixels(4400) - TwipsToPixels(2200), 1));
@@ -189,6 +193,57 @@ TEST_F(TodayStripTest, ShowsTodayAndTomorrow)
         }
         EXPECT_FALSE(strip.windowIcon().isNull());
     }
+}
+
+// Today's sunrise and sunset at the calendar's place, the whole almanac line in the tool
+// tip. PyEphem (upper limb, horizon lowered by 34') gives: Paris 8:41:15, 16:56:03, 8:14:48
+// of day; Brest 9:06:34, 17:25:29; Saint-Denis 5:34:01, 18:58:21; at 45.76° N 4.84° E
+// 8:12:17, 16:56:13 on 12 December.
+TEST_F(TodayStripTest, ShowsTodaysSunriseAndSunsetAtThePlace)
+{
+    fakeMainClock();
+    const struct {
+        const char* place;
+        int d, m, y;
+        QString text;
+        QString toolTipEnd;
+    } cases[] = {
+        {"paris", 21, 12, 2026, "Soleil : lever 8 h 41, coucher 16 h 56", "(Paris, heure légale), 8 h 15 de jour"},
+        {"brest", 21, 12, 2026, "Soleil : lever 9 h 07, coucher 17 h 25", "(Brest, heure légale), 8 h 19 de jour"},
+        {"saint-denis", 21, 12, 2026, "Soleil : lever 5 h 34, coucher 18 h 58", "(Saint-Denis, heure légale), 13 h 24 de jour"},
+        {"45.76,4.84", 12, 12, 2026, "Soleil : lever 8 h 12, coucher 16 h 56", "(45,76° N 4,84° E, heure légale de Lyon), 8 h 44 de jour"},
+        {"69.65,18.96", 21, 6, 2026, "Soleil : toujours levé, jour polaire", "(69,65° N 18,96° E, heure légale de Lille)"},
+        {"-78.2,15.6", 21, 6, 2026, "Soleil : toujours couché, nuit polaire", "(78,20° S 15,60° E, heure légale de Saint-Denis)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        calendar.calendar.setPlace(PlaceOfKey(c.place));
+        TodayStrip& strip = showToday(c.d, c.m, c.y);
+        QLabel* sun = strip.sunTimes();
+        EXPECT_EQ(sun->text(), c.text);
+        EXPECT_TRUE(sun->toolTip().startsWith(c.text + u' ')) << sun->toolTip().toStdString();
+        EXPECT_TRUE(sun->toolTip().endsWith(c.toolTipEnd)) << sun->toolTip().toStdString();
+        EXPECT_TRUE(sun->isVisible());
+        EXPECT_LE(sun->fontMetrics().horizontalAdvance(sun->text()), sun->width());
+        EXPECT_EQ(sun->palette().color(QPalette::WindowText), Navy);
+        EXPECT_EQ(sun->font().family(), QStringLiteral("Arial Narrow"));
+    }
+}
+
+// A new place shows at once, whether the strip is shown or hidden; a region that brings its
+// own place too.
+TEST_F(TodayStripTest, TheSunFollowsThePlace)
+{
+    fakeMainClock();
+    TodayStrip& strip = showToday(21, 12, 2026);
+    EXPECT_EQ(strip.sunTimes()->text(), QStringLiteral("Soleil : lever 8 h 41, coucher 16 h 56"));
+    calendar.calendar.setPlace(PlaceOfKey("brest"));
+    EXPECT_EQ(strip.sunTimes()->text(), QStringLiteral("Soleil : lever 9 h 07, coucher 17 h 25"));
+    strip.hide();
+    calendar.calendar.setPlace(std::nullopt);
+    calendar.calendar.setRegion(Region::Reunion);
+    EXPECT_EQ(strip.sunTimes()->text(), QStringLiteral("Soleil : lever 5 h 34, coucher 18 h 58"));
+    EXPECT_FALSE(strip.isVisible());
 }
 
 TEST_F(TodayStripTest, MoonShowsTheGlyphOfAPhaseOrTheDateOfTheNext)
@@ -445,6 +500,19 @@ TEST_F(TodayStripWithMainWindowTest, MidnightWhileShownMovesTheStripOn)
     calendar.clock.set(LocalDateTime{2026, 12, 13, 0, 0, 5});
     main->clockTick();
     EXPECT_EQ(todayStrip().windowTitle(), QStringLiteral("Dimanche 13 Décembre"));
+}
+
+// The night summer time begins, the sun's line moves on with the day: PyEphem gives for
+// Paris 6:36:53, 19:15:19 on 28 March 2026 and 7:34:47, 20:16:49 on the 29th.
+TEST_F(TodayStripWithMainWindowTest, MidnightMovesTheSunOn)
+{
+    calendar.moveTo(LocalDateTime{2026, 3, 28, 23, 59, 50});
+    main->clockTick();
+    EXPECT_EQ(todayStrip().sunTimes()->text(), QStringLiteral("Soleil : lever 6 h 37, coucher 19 h 15"));
+    calendar.clock.set(LocalDateTime{2026, 3, 29, 0, 0, 5});
+    main->clockTick();
+    EXPECT_EQ(todayStrip().windowTitle(), QStringLiteral("Dimanche 29 Mars"));
+    EXPECT_EQ(todayStrip().sunTimes()->text(), QStringLiteral("Soleil : lever 7 h 35, coucher 20 h 17"));
 }
 
 }  // namespace
