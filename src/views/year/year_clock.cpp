@@ -36,6 +36,7 @@ void YearWindow::startUp(const std::optional<CivilDate>& referenceDate)
     placeYearBox();
 
     show();
+    fitIntoScreen();
     surface().setFillColor(surface().backColor());
 
     const CivilDate today = TheCalendar().context().today;

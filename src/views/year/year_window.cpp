@@ -24,16 +24,19 @@
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
 #include "views/year/about_box.h"
+#include "views/year/grid_options_button.h"
 #include "views/year/year_day_cells.h"
 #include "year/year_layout.h"
 #include "year/year_view_controls.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -94,6 +97,8 @@ YearWindow::YearWindow(QWidget* parent)
     s.setFontSize(8.25);
     s.setFontBold(true);
     setGeometry(TwipsRect(DesignLeft, DesignTop, DesignWidth, DesignHeight));
+    // The grid takes the keyboard from Tab only: a click on a day leaves it where it was.
+    setFocusPolicy(Qt::TabFocus);
     createControls();
     registerInHub();
     connect(&Selection(), &DaySelection::changed, this, &YearWindow::repaintSelection);
@@ -106,6 +111,8 @@ void YearWindow::repaintSelection(DayNumber before, DayNumber now)
         if (const YearGridDay* cell = CellShowing(m_shownLayout, day))
             updateTwips(cell->box.left, cell->box.top, cell->box.width, cell->box.height);
     }
+    if (hasFocus())
+        update();  // the focus frame moves from the reference day to the selected one
     AnnounceSelectionLater(this);
 }
 
@@ -154,20 +161,27 @@ void YearWindow::createControls()
                               QStringLiteral("Voir début/fin des mois."));
     PlaceFromTable(m_scrollmois, "Scrollmois");
     connect(m_scrollmois, &QPushButton::clicked, this, [this] { Scrollmois_Click(); });
+    m_scrollmois->setFocusPolicy(Qt::TabFocus);
+    m_scrollmois->installEventFilter(this);
+
+    m_gridOptions = new GridOptionsButton(this);
+    m_gridOptions->showOptions(m_metrics.displayOptions);
+    connect(m_gridOptions, &QAbstractButton::clicked, this, [this] { Toggle_Semaines(); });
+    m_gridOptions->installEventFilter(this);
 
     m_clockTimer = new QTimer(this);
     connect(m_clockTimer, &QTimer::timeout, this, [this] { clockTick(); });
 
     m_keyPreview = new KeyPreview(
         this, KeyHandlers{
-                  [this](int& keyCode, int) { keyDown(keyCode); },
+                  [this](int& keyCode, int shift) { keyDown(keyCode, shift); },
                   [this](int& keyAscii) {
                       Form_KeyPress(keyAscii);
                       if (focusWidget() == m_annee)
                           Annee_KeyPress(keyAscii);
                   },
-                  [this](int& keyCode, int) {
-                      keyUp(keyCode);
+                  [this](int& keyCode, int shift) {
+                      keyUp(keyCode, shift);
                       if (focusWidget() == m_annee)
                           Annee_KeyUp(keyCode);
                   },
@@ -346,6 +360,7 @@ void YearWindow::Toggle_Semaines()
 void YearWindow::setDisplayOptions(int options)
 {
     m_metrics.displayOptions = options;
+    m_gridOptions->showOptions(options);
     Draw_Year(m_pageIndex);
 }
 
@@ -370,17 +385,15 @@ void YearWindow::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
-// The selected day, or the reference day when none is selected: the day that Return
-// and F4 open.
-DayNumber YearWindow::dayToOpen() const
+void YearWindow::keyDown(int& keyCode, int shift)
 {
-    const DayNumber selected = Selection().day();
-    return selected > 0 ? selected : m_referenceDay;
-}
-
-void YearWindow::keyDown(int& keyCode)
-{
-    if (SharedKeyOf(keyCode) == SharedKey::TodayStrip) {
+    if (keyCode == KeyCodes::Tab && (shift & (ShiftStates::Ctrl | ShiftStates::Alt)) == 0) {
+        // Taken here, before the year box, which types no tab and would keep the focus.
+        focusNextPrevChild((shift & ShiftStates::Shift) == 0);
+        keyCode = 0;
+    } else if (hasFocus() && moveInGrid(keyCode)) {
+        keyCode = 0;
+    } else if (SharedKeyOf(keyCode) == SharedKey::TodayStrip) {
         Windows().ToggleTodayStrip();
         keyCode = 0;
     } else if (keyCode == KeyCodes::Enter) {
@@ -398,8 +411,12 @@ void YearWindow::Form_KeyPress(int keyAscii)
         QuitProgram();
 }
 
-void YearWindow::keyUp(int keyCode)
+void YearWindow::keyUp(int keyCode, int shift)
 {
+    if (keyCode == KeyCodes::F1 && shift == ShiftStates::Ctrl) {
+        Windows().ShowAboutBox(64);  // as a click on the picture
+        return;
+    }
     switch (SharedKeyOf(keyCode)) {
     case SharedKey::Help: Windows().ShowHelp(QStringLiteral("an")); return;
     case SharedKey::FirstNames: openFirstNames(); return;
@@ -462,6 +479,14 @@ bool YearWindow::eventFilter(QObject* watched, QEvent* event)
         GoToToday();
         return true;
     }
+    // Return presses a focused button as Space does, as on the rest of the desktop.
+    if ((watched == m_scrollmois || watched == m_gridOptions) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            static_cast<QAbstractButton*>(watched)->click();
+            return true;
+        }
+    }
     return SurfaceWidget::eventFilter(watched, event);
 }
 
@@ -508,6 +533,23 @@ void YearWindow::fitToSize()
     placeYearBox();
     MoveTo(m_scrollmois, n * m_metrics.columnWidth - WidthOf(m_scrollmois) + m_metrics.columnLeft,
            TopOf(m_scrollmois));
+    // Level with the year box, at the right end of the columns.
+    MoveTo(m_gridOptions, n * m_metrics.columnWidth - m_metrics.columnGap - WidthOf(m_gridOptions) + m_metrics.columnLeft,
+           TopOf(m_annee));
+}
+
+void YearWindow::fitIntoScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen || isMaximized() || isFullScreen())
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect outer = frameGeometry();
+    const int outerHeight = std::min(outer.height(), available.height());
+    if (outerHeight < outer.height())
+        resize(width(), outerHeight - (outer.height() - height()));
+    if (outer.top() + outerHeight > available.bottom() + 1)
+        move(outer.left(), std::max(available.top(), available.bottom() + 1 - outerHeight));
 }
 
 void YearWindow::placeYearBox()
