@@ -180,8 +180,8 @@ void YearWindow::createControls()
                       if (focusWidget() == m_annee)
                           Annee_KeyPress(keyAscii);
                   },
-                  [this](int& keyCode, int shift) {
-                      keyUp(keyCode, shift);
+                  [this](int& keyCode, int) {
+                      keyUp(keyCode);
                       if (focusWidget() == m_annee)
                           Annee_KeyUp(keyCode);
                   },
@@ -393,6 +393,10 @@ void YearWindow::keyDown(int& keyCode, int shift)
         keyCode = 0;
     } else if (hasFocus() && moveInGrid(keyCode)) {
         keyCode = 0;
+    } else if (keyCode == KeyCodes::F1 && shift == ShiftStates::Ctrl) {
+        // On its way down, while Ctrl is surely held; cancelled, its key-up shows no help.
+        keyCode = 0;
+        Windows().ShowAboutBox(64);  // as a click on the picture
     } else if (SharedKeyOf(keyCode) == SharedKey::TodayStrip) {
         Windows().ToggleTodayStrip();
         keyCode = 0;
@@ -411,12 +415,8 @@ void YearWindow::Form_KeyPress(int keyAscii)
         QuitProgram();
 }
 
-void YearWindow::keyUp(int keyCode, int shift)
+void YearWindow::keyUp(int keyCode)
 {
-    if (keyCode == KeyCodes::F1 && shift == ShiftStates::Ctrl) {
-        Windows().ShowAboutBox(64);  // as a click on the picture
-        return;
-    }
     switch (SharedKeyOf(keyCode)) {
     case SharedKey::Help: Windows().ShowHelp(QStringLiteral("an")); return;
     case SharedKey::FirstNames: openFirstNames(); return;

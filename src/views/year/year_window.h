@@ -56,7 +56,7 @@ public:
     // shift state (ui/key_codes.h).
     void keyDown(int& keyCode, int shift = 0);
     void Form_KeyPress(int keyAscii);
-    void keyUp(int keyCode, int shift = 0);
+    void keyUp(int keyCode);
     // The year box's key handlers: digits and Backspace typed, 32 goes to today, Esc
     // quits, the box's own editing keys (Ctrl+A, Ctrl+C, Ctrl+V...) reach it, anything
     // else discarded (keyAscii set to 0); arrows step the year.

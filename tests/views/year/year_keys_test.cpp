@@ -284,6 +284,8 @@ TEST_F(YearKeysTest, TheAboutBoxOpensAndClosesByKey)
 {
     start(QStringLiteral("15/04/2001"));
     const QString folder = QString::fromStdString(TempFolder());
+    QString help;
+    Windows().ShowHelp = [&](const QString& topic) { help = topic; };
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_Escape, Qt::KeyboardModifiers{}},
                                          std::pair{Qt::Key_W, Qt::KeyboardModifiers{Qt::ControlModifier}}}) {
         SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
@@ -301,7 +303,11 @@ TEST_F(YearKeysTest, TheAboutBoxOpensAndClosesByKey)
                 box->done(0);  // so that the test goes on
         });
         activate();
-        press(Qt::Key_F1, Qt::ControlModifier);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyPress(focus, Qt::Key_F1, Qt::ControlModifier);
+        QTest::keyRelease(focus, Qt::Key_F1);  // Ctrl let go first
+        EXPECT_TRUE(help.isEmpty());
         EXPECT_TRUE(text.startsWith(QStringLiteral("Calendrier Perpétuel, version"))) << text.toStdString();
         EXPECT_TRUE(closedByKey);
         EXPECT_TRUE(w->isVisible());
