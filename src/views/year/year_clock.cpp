@@ -37,6 +37,7 @@ void YearWindow::startUp(const std::optional<CivilDate>& referenceDate)
 
     show();
     fitIntoScreen();
+    m_fitFrameToScreen = true;
     surface().setFillColor(surface().backColor());
 
     const CivilDate today = TheCalendar().context().today;

@@ -41,6 +41,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -503,6 +504,15 @@ void YearWindow::changeEvent(QEvent* event)
         fitToSize();
 }
 
+void YearWindow::paintEvent(QPaintEvent* event)
+{
+    SurfaceWidget::paintEvent(event);
+    if (m_fitFrameToScreen) {
+        m_fitFrameToScreen = false;
+        QTimer::singleShot(0, this, [this] { fitIntoScreen(); });
+    }
+}
+
 void YearWindow::fitToSize()
 {
     if (m_inResize)
@@ -544,12 +554,22 @@ void YearWindow::fitIntoScreen()
     if (!screen || isMaximized() || isFullScreen())
         return;
     const QRect available = screen->availableGeometry();
-    const QRect outer = frameGeometry();
+    // The frame as the window system has it now: Qt's own record of it may be older.
+    QWindow* window = windowHandle();
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    const QRect outer = geometry().marginsAdded(frame);
+    if (outer.height() > available.height()) {
+        // A pixel to spare: at a fractional scale the frame's pixels round up.
+        resize(width(), available.height() - frame.top() - frame.bottom() - 1);
+    }
     const int outerHeight = std::min(outer.height(), available.height());
-    if (outerHeight < outer.height())
-        resize(width(), outerHeight - (outer.height() - height()));
-    if (outer.top() + outerHeight > available.bottom() + 1)
-        move(outer.left(), std::max(available.top(), available.bottom() + 1 - outerHeight));
+    if (outer.top() < available.top() || outer.top() + outerHeight > available.bottom() + 1) {
+        const QPoint place(outer.left(), std::max(available.top(), available.bottom() + 1 - outerHeight));
+        if (window)
+            window->setFramePosition(place);
+        else
+            move(place);
+    }
 }
 
 void YearWindow::placeYearBox()

@@ -125,6 +125,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The window manager's frame, known once the window is first painted, is fitted too.
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -183,5 +185,6 @@ private:
     int m_rowOffsetMax = 0;
     int m_anchorMonth = 1;    // the month that paging follows
     bool m_inResize = false;
+    bool m_fitFrameToScreen = false;  // shown, not yet painted
     int m_clockSync = -1;     // -1 restarted, 1..59 seconds seen, 0 aligned
 };

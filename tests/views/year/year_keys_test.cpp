@@ -228,6 +228,31 @@ TEST_F(YearKeysTest, MovesScrollTheHiddenRowsIntoView)
     }
 }
 
+// A window taller than its screen (a large scale on a small screen) is brought within the
+// screen's free area, where its hidden rows scroll.
+TEST_F(YearKeysTest, AWindowTallerThanItsScreenIsFittedIntoIt)
+{
+    start(QStringLiteral("15/07/2001"));
+    const QRect available = w->screen()->availableGeometry();
+    for (const int height : {available.height() + 300, available.height() + 1}) {
+        SCOPED_TRACE(height);
+        w->move(available.left() + 20, available.top() + 40);
+        w->resize(w->width(), height);
+        QApplication::processEvents();
+        w->fitIntoScreen();
+        QApplication::processEvents();
+        EXPECT_TRUE(available.contains(w->frameGeometry()));
+        EXPECT_GE(w->frameGeometry().height(), available.height() - 1);
+    }
+    // One that fits stays where it is, as it is.
+    w->move(available.left() + 20, available.top() + 40);
+    w->resize(w->width(), available.height() / 2);
+    QApplication::processEvents();
+    const QRect fitting = w->frameGeometry();
+    w->fitIntoScreen();
+    EXPECT_EQ(w->frameGeometry(), fitting);
+}
+
 TEST_F(YearKeysTest, SpaceAndReturnPressTheFocusedButtons)
 {
     start(QStringLiteral("15/04/2001"));
