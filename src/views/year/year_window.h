@@ -73,11 +73,6 @@ public:
     // made to fit it; the rows it no longer shows scroll.
     void fitIntoScreen();
 
-    // --- The grid by keyboard (year_grid_keys.cpp) ---
-    // The day the grid's keys move from and Return opens: the selected day, or the
-    // reference day while none is selected. The grid's focus frame stands on it.
-    DayNumber dayToOpen() const;
-
     // --- Start-up and clock (year_clock.cpp) ---
     // The window's icon: the moon picture of the eighth of the lunation at j.
     void SetWindowMoonIcon(JulianDay j);
@@ -148,6 +143,10 @@ private:
     // 1582..5001.
     YearGridLayout pageLayout(int page, const YearGridMetrics& metrics) const;
     int typedYear() const;
+    // --- The grid by keyboard (year_grid_keys.cpp) ---
+    // The day the grid's keys move from and Return opens: the selected day, or the
+    // reference day while none is selected. The grid's focus frame stands on it.
+    DayNumber dayToOpen() const;
     // An arrow, Home or End in the grid: the selection moved, the page turned to it.
     // False for the other keys.
     bool moveInGrid(int keyCode);
