@@ -32,7 +32,7 @@ GridOptionsButton::GridOptionsButton(QWidget* parent)
 {
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setToolTip(QStringLiteral("Numéros de semaine et cadres : Espace ou Entrée pour changer."));
+    setAccessibleDescription(QStringLiteral("Espace ou Entrée pour changer, comme un clic à côté des jours."));
     int widest = 0;
     for (const int options : {0, YearGridShowWeeks, YearGridShowFrames, YearGridShowWeeks | YearGridShowFrames})
         widest = std::max(widest, fontMetrics().horizontalAdvance(OptionsText(options)));
