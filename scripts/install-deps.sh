@@ -23,7 +23,7 @@ fonts-liberation qt6-translations-l10n tzdata"
 tests="libgtest-dev libgmock-dev libbenchmark-dev
 python3 python3-dateutil python3-icalendar python3-ephem python3-holidays python3-convertdate
 desktop-file-utils appstream man-db mandoc lintian reuse
-xvfb openbox xdotool poppler-utils dbus-daemon
+xvfb openbox xdotool x11-utils poppler-utils dbus-daemon
 qt6ct"
 
 case ${1:-} in

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -69,8 +70,13 @@ bool ShowStyledMessageOr(const QString& text, int style, const QString& other, Q
 {
     QMessageBox box(IconOfStyle(style), QApplication::applicationName(), text, QMessageBox::Ok, ParentOr(parent));
     UseFixedLook(&box);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    ok->setText(QStringLiteral("OK"));
     const QPushButton* chosen = box.addButton(other, QMessageBox::ActionRole);
+    // Esc and the desktop's Ctrl+W close the box as OK does: the other choice only by its
+    // button.
+    box.setEscapeButton(ok);
+    const QShortcut close(QKeySequence(Qt::CTRL | Qt::Key_W), &box, [ok] { ok->click(); });
     box.exec();
     return box.clickedButton() == chosen;
 }

@@ -36,6 +36,8 @@ void YearWindow::startUp(const std::optional<CivilDate>& referenceDate)
     placeYearBox();
 
     show();
+    fitIntoScreen();
+    m_fitFrameToScreen = true;
     surface().setFillColor(surface().backColor());
 
     const CivilDate today = TheCalendar().context().today;

@@ -139,12 +139,24 @@ void YearWindow::hideTitlesFrom(int first)
 
 void YearWindow::paintOver(Surface& shown) const
 {
-    const YearGridDay* selected = CellShowing(m_shownLayout, Selection().day());
-    if (!selected)
+    if (const YearGridDay* selected = CellShowing(m_shownLayout, Selection().day())) {
+        // Inverted, the day's text and the lines under the bar stay readable; on the
+        // window's ground the bar shows RGB(127, 255, 245).
+        const TwipsBox& bar = selected->box;
+        shown.setDrawMode(Surface::DrawMode::Xor);
+        shown.filledBox(bar.left, bar.top, bar.right(), bar.bottom(), QBColor(Palette::DarkRed));
+        shown.setDrawMode(Surface::DrawMode::Copy);
+    }
+    if (!hasFocus())
         return;
-    // Inverted, the day's text and the lines under the bar stay readable; on the window's
-    // ground the bar shows RGB(127, 255, 245).
-    const TwipsBox& bar = selected->box;
-    shown.setDrawMode(Surface::DrawMode::Xor);
-    shown.filledBox(bar.left, bar.top, bar.right(), bar.bottom(), QBColor(Palette::DarkRed));
+    // The focus frame: black, two pixels wide, inside the day's row, on the window's fixed
+    // light ground and on the bar alike, whatever the desktop's theme.
+    if (const YearGridDay* focused = CellShowing(m_shownLayout, dayToOpen())) {
+        const TwipsBox& cell = focused->box;
+        const double pixel = PixelsToTwips(1);
+        const SurfaceStateGuard guard(shown);
+        shown.setDrawWidth(2);
+        shown.box(cell.left + pixel, cell.top + pixel, cell.right() - pixel, cell.bottom() - pixel,
+                  QBColor(Palette::Black));
+    }
 }

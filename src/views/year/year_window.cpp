@@ -24,20 +24,24 @@
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
 #include "views/year/about_box.h"
+#include "views/year/grid_options_button.h"
 #include "views/year/year_day_cells.h"
 #include "year/year_layout.h"
 #include "year/year_view_controls.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -94,6 +98,8 @@ YearWindow::YearWindow(QWidget* parent)
     s.setFontSize(8.25);
     s.setFontBold(true);
     setGeometry(TwipsRect(DesignLeft, DesignTop, DesignWidth, DesignHeight));
+    // The grid takes the keyboard from Tab only: a click on a day leaves it where it was.
+    setFocusPolicy(Qt::TabFocus);
     createControls();
     registerInHub();
     connect(&Selection(), &DaySelection::changed, this, &YearWindow::repaintSelection);
@@ -106,6 +112,8 @@ void YearWindow::repaintSelection(DayNumber before, DayNumber now)
         if (const YearGridDay* cell = CellShowing(m_shownLayout, day))
             updateTwips(cell->box.left, cell->box.top, cell->box.width, cell->box.height);
     }
+    if (hasFocus())
+        update();  // the focus frame moves from the reference day to the selected one
     AnnounceSelectionLater(this);
 }
 
@@ -154,13 +162,20 @@ void YearWindow::createControls()
                               QStringLiteral("Voir début/fin des mois."));
     PlaceFromTable(m_scrollmois, "Scrollmois");
     connect(m_scrollmois, &QPushButton::clicked, this, [this] { Scrollmois_Click(); });
+    m_scrollmois->setFocusPolicy(Qt::TabFocus);
+    m_scrollmois->installEventFilter(this);
+
+    m_gridOptions = new GridOptionsButton(this);
+    m_gridOptions->showOptions(m_metrics.displayOptions);
+    connect(m_gridOptions, &QAbstractButton::clicked, this, [this] { Toggle_Semaines(); });
+    m_gridOptions->installEventFilter(this);
 
     m_clockTimer = new QTimer(this);
     connect(m_clockTimer, &QTimer::timeout, this, [this] { clockTick(); });
 
     m_keyPreview = new KeyPreview(
         this, KeyHandlers{
-                  [this](int& keyCode, int) { keyDown(keyCode); },
+                  [this](int& keyCode, int shift) { keyDown(keyCode, shift); },
                   [this](int& keyAscii) {
                       Form_KeyPress(keyAscii);
                       if (focusWidget() == m_annee)
@@ -351,6 +366,7 @@ void YearWindow::Toggle_Semaines()
 void YearWindow::setDisplayOptions(int options)
 {
     m_metrics.displayOptions = options;
+    m_gridOptions->showOptions(options);
     Draw_Year(m_pageIndex);
 }
 
@@ -375,17 +391,19 @@ void YearWindow::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
-// The selected day, or the reference day when none is selected: the day that Return
-// and F4 open.
-DayNumber YearWindow::dayToOpen() const
+void YearWindow::keyDown(int& keyCode, int shift)
 {
-    const DayNumber selected = Selection().day();
-    return selected > 0 ? selected : m_referenceDay;
-}
-
-void YearWindow::keyDown(int& keyCode)
-{
-    if (SharedKeyOf(keyCode) == SharedKey::TodayStrip) {
+    if (keyCode == KeyCodes::Tab && (shift & (ShiftStates::Ctrl | ShiftStates::Alt)) == 0) {
+        // Taken here, before the year box, which types no tab and would keep the focus.
+        focusNextPrevChild((shift & ShiftStates::Shift) == 0);
+        keyCode = 0;
+    } else if (hasFocus() && moveInGrid(keyCode)) {
+        keyCode = 0;
+    } else if (keyCode == KeyCodes::F1 && shift == ShiftStates::Ctrl) {
+        // On its way down, while Ctrl is surely held; cancelled, its key-up shows no help.
+        keyCode = 0;
+        Windows().ShowAboutBox(64);  // as a click on the picture
+    } else if (SharedKeyOf(keyCode) == SharedKey::TodayStrip) {
         Windows().ToggleTodayStrip();
         keyCode = 0;
     } else if (keyCode == KeyCodes::Enter) {
@@ -467,6 +485,14 @@ bool YearWindow::eventFilter(QObject* watched, QEvent* event)
         GoToToday();
         return true;
     }
+    // Return presses a focused button as Space does, as on the rest of the desktop.
+    if ((watched == m_scrollmois || watched == m_gridOptions) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            static_cast<QAbstractButton*>(watched)->click();
+            return true;
+        }
+    }
     return SurfaceWidget::eventFilter(watched, event);
 }
 
@@ -481,6 +507,15 @@ void YearWindow::changeEvent(QEvent* event)
     SurfaceWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         fitToSize();
+}
+
+void YearWindow::paintEvent(QPaintEvent* event)
+{
+    SurfaceWidget::paintEvent(event);
+    if (m_fitFrameToScreen) {
+        m_fitFrameToScreen = false;
+        QTimer::singleShot(0, this, [this] { fitIntoScreen(); });
+    }
 }
 
 void YearWindow::fitToSize()
@@ -513,6 +548,33 @@ void YearWindow::fitToSize()
     placeYearBox();
     MoveTo(m_scrollmois, n * m_metrics.columnWidth - WidthOf(m_scrollmois) + m_metrics.columnLeft,
            TopOf(m_scrollmois));
+    // Level with the year box, at the right end of the columns.
+    MoveTo(m_gridOptions, n * m_metrics.columnWidth - m_metrics.columnGap - WidthOf(m_gridOptions) + m_metrics.columnLeft,
+           TopOf(m_annee));
+}
+
+void YearWindow::fitIntoScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen || isMaximized() || isFullScreen())
+        return;
+    const QRect available = screen->availableGeometry();
+    // The frame as the window system has it now: Qt's own record of it may be older.
+    QWindow* window = windowHandle();
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    const QRect outer = geometry().marginsAdded(frame);
+    if (outer.height() > available.height()) {
+        // A pixel to spare: at a fractional scale the frame's pixels round up.
+        resize(width(), available.height() - frame.top() - frame.bottom() - 1);
+    }
+    const int outerHeight = std::min(outer.height(), available.height());
+    if (outer.top() < available.top() || outer.top() + outerHeight > available.bottom() + 1) {
+        const QPoint place(outer.left(), std::max(available.top(), available.bottom() + 1 - outerHeight));
+        if (window)
+            window->setFramePosition(place);
+        else
+            move(place);
+    }
 }
 
 void YearWindow::placeYearBox()

@@ -11,6 +11,7 @@
 #include <optional>
 
 class ClickableLabel;
+class GridOptionsButton;
 class KeyPreview;
 class QLineEdit;
 class QPushButton;
@@ -51,8 +52,9 @@ public:
     // The display options of the grid, SHOW_WEEKS | SHOW_FRAMES; setting them redraws.
     int displayOptions() const { return m_metrics.displayOptions; }
     void setDisplayOptions(int options);
-    // The window's key handlers, the program's central key dispatcher.
-    void keyDown(int& keyCode);
+    // The window's key handlers, the program's central key dispatcher; `shift` is the
+    // shift state (ui/key_codes.h).
+    void keyDown(int& keyCode, int shift = 0);
     void Form_KeyPress(int keyAscii);
     void keyUp(int keyCode);
     // The year box's key handlers: digits and Backspace typed, 32 goes to today, Esc
@@ -67,6 +69,9 @@ public:
     void GoToToday();
     // Shows a year: the year box names it, and the grid and the caption follow.
     void showYear(int year);
+    // A window taller than its screen's free area (a large scale on a small screen) is
+    // made to fit it; the rows it no longer shows scroll.
+    void fitIntoScreen();
 
     // --- Start-up and clock (year_clock.cpp) ---
     // The window's icon: the moon picture of the eighth of the lunation at j.
@@ -97,17 +102,26 @@ public:
     QPushButton* Scrollmois() const { return m_scrollmois; }
     QPushButton* Page_Precedente() const { return m_pagePrecedente; }
     QPushButton* Page_Suivante() const { return m_pageSuivante; }
+    GridOptionsButton* gridOptionsButton() const { return m_gridOptions; }
     // Title label c (0..11), or none when it has not been created.
     ClickableLabel* monthTitle(int c) const { return m_monthTitles[std::size_t(c)]; }
     QTimer* clockTimer() const { return m_clockTimer; }
 
 protected:
-    // The selected day's bar, when the shown page holds the day.
+    // The selected day's bar, when the shown page holds the day, and the focus frame
+    // while the grid has the keyboard.
     void paintOver(Surface& shown) const override;
+    // Tab and Shift+Tab go round the year box, the grid (the window itself), and the
+    // scroll and options buttons.
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The window manager's frame, known once the window is first painted, is fitted too.
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -129,7 +143,15 @@ private:
     // 1582..5001.
     YearGridLayout pageLayout(int page, const YearGridMetrics& metrics) const;
     int typedYear() const;
+    // --- The grid by keyboard (year_grid_keys.cpp) ---
+    // The day the grid's keys move from and Return opens: the selected day, or the
+    // reference day while none is selected. The grid's focus frame stands on it.
     DayNumber dayToOpen() const;
+    // An arrow, Home or End in the grid: the selection moved, the page turned to it.
+    // False for the other keys.
+    bool moveInGrid(int keyCode);
+    // The page, the year and the scroll that show day `day`.
+    void turnToDay(DayNumber day);
     // F3 and F6, which the manual's links ask for too.
     void openFirstNames();
     void openYearStatistics();
@@ -146,6 +168,7 @@ private:
     QPushButton* m_pagePrecedente = nullptr;
     QPushButton* m_pageSuivante = nullptr;
     QPushButton* m_scrollmois = nullptr;
+    GridOptionsButton* m_gridOptions = nullptr;
     ClickableLabel* m_aboutPicture = nullptr;
     std::array<ClickableLabel*, 12> m_monthTitles{};
     QTimer* m_clockTimer = nullptr;
@@ -161,5 +184,6 @@ private:
     int m_rowOffsetMax = 0;
     int m_anchorMonth = 1;    // the month that paging follows
     bool m_inResize = false;
+    bool m_fitFrameToScreen = false;  // shown, not yet painted
     int m_clockSync = -1;     // -1 restarted, 1..59 seconds seen, 0 aligned
 };
