@@ -53,11 +53,12 @@ namespace {
 
 const QColor SheetColor(222, 254, 253);
 
-// Client area, panels and the height the window frame adds to them, in twips.
+// Client area, panels and the height the window frame adds to them, in twips. The client
+// area ends 210 twips below the sheet panel.
 constexpr double ClientWidth = 3495;
-constexpr double ClientHeight = 5265;
 const double ReferencePanelHeight = PlaceOf(DaySheetControls, "Frame32").box.height;
 const double SheetPanelHeight = PlaceOf(DaySheetControls, "Frame31").box.height;
+const double ClientHeight = PlaceOf(DaySheetControls, "Frame31").box.top + SheetPanelHeight + 210;
 constexpr double FrameAllowance = 700;  // outer height less the panels
 const double OuterLessClient = FrameAllowance + ReferencePanelHeight + SheetPanelHeight - ClientHeight;
 
@@ -229,6 +230,10 @@ void DaySheet::createControls()
     m_weekLabel = addLabel(m_sheetPanel, "Sem3");
     onMouseDown(m_weekLabel, byWeek);
 
+    m_almanacLabel = addLabel(m_sheetPanel, "Almanach3");
+    m_almanacLabel->setFont(FontOf(QStringLiteral("Arial Narrow"), 8.25));
+    m_almanacLabel->setWordWrap(true);
+
     for (int i = 0; i < 2; ++i)
         m_bridgeLabels[i] = addLabel(m_sheetPanel, i == 0 ? "Pont3_0" : "Pont3_1");
     m_bridgeLabels[0]->setPixmap(QPixmap::fromImage(BridgePicture(TwipsToPixels(405))));
@@ -282,7 +287,7 @@ void DaySheet::showDay(DayNumber dd)
 
     show();
 
-    const DaySheetLayout sheet = LayOutDaySheet(info, dd, Windows().ReferenceDay());
+    const DaySheetLayout sheet = LayOutDaySheet(info, dd, Windows().ReferenceDay(), TheCalendar().context().place);
     const DayCell& day = sheet.cells.front();
     m_monthLabel->setText(QString::fromStdString(sheet.month));
     setWindowTitle(QString::fromStdString(sheet.caption));
@@ -329,11 +334,26 @@ void DaySheet::showDay(DayNumber dd)
     m_weekLabel->setText(QString::fromStdString(sheet.week));
     m_bridgeLabels[0]->setVisible((day.marks & MarkBridge) != 0);
     m_referenceLabel->setText(QString::fromStdString(sheet.reference));
+    showAlmanac(sheet.almanac);
 
     if (!m_keepTyped)
         writeOwnForm(dd);
     m_shownDay = dd;
     captionDifference();
+}
+
+void DaySheet::showAlmanac(const std::vector<std::string>& paragraphs)
+{
+    QStringList lines;
+    for (const std::string& paragraph : paragraphs)
+        lines << QString::fromStdString(paragraph);
+    m_almanacLabel->setText(lines.join(u'\n'));
+    // The Julian day number, last, where the lines above leave it room: a Republican date
+    // and a long place name leave none.
+    if (m_almanacLabel->heightForWidth(m_almanacLabel->width()) > m_almanacLabel->height()) {
+        lines.removeLast();
+        m_almanacLabel->setText(lines.join(u'\n'));
+    }
 }
 
 void DaySheet::goTo(std::optional<DayNumber> target)

@@ -14,6 +14,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -67,6 +69,8 @@ private:
     QLabel* addLabel(QWidget* container, const char* name);
     void onMouseDown(QWidget* control, MouseDownHandler handler);
 
+    // The almanac's paragraphs, the last left out when the label has no room for it.
+    void showAlmanac(const std::vector<std::string>& paragraphs);
     void goTo(std::optional<DayNumber> target);
     void nameSearch(int button, QPoint pos);
     void showReadout(QPoint pos);
@@ -118,6 +122,7 @@ private:
     QLabel* m_dayNameLabel = nullptr;
     QLabel* m_dayCountLabel = nullptr;
     QLabel* m_weekLabel = nullptr;
+    QLabel* m_almanacLabel = nullptr;
 
     Illustrations m_ownIllustrations;
     Illustrations* m_illustrations = &m_ownIllustrations;

@@ -136,7 +136,7 @@ TEST_F(DaySheetTest, Captions)
 TEST_F(DaySheetTest, LayoutOfTheSheet)
 {
     show(D(15, 4, 2001));
-    EXPECT_EQ(sheet.size(), TwipsRect(0, 0, 3495, 5265).size());
+    EXPECT_EQ(sheet.size(), TwipsRect(0, 0, 3495, 6345).size());
     EXPECT_EQ(sheet.palette().color(QPalette::Window), SheetColor);
 
     // Places in twips within their container; fonts for the labels that have their own.
@@ -151,7 +151,7 @@ TEST_F(DaySheetTest, LayoutOfTheSheet)
         {"Frame33", "Frame32", 1680, 0, 1575, 735, 0, false, false},
         {"Delta3", "Frame33", 120, 320, 1215, 285, 0, false, false},
         {"Ref3", "Frame32", 120, 315, 1455, 255, 0, false, false},
-        {"Frame31", nullptr, 120, 840, 3255, 4215, 0, false, false},
+        {"Frame31", nullptr, 120, 840, 3255, 5295, 0, false, false},
         {"Ikon_0", "Frame31", 120, 240, 450, 450, 0, false, false},
         {"Ikon_1", "Frame31", 2640, 240, 450, 450, 0, false, false},
         {"Ikon_2", "Frame31", 120, 3600, 450, 450, 0, false, false},
@@ -167,6 +167,7 @@ TEST_F(DaySheetTest, LayoutOfTheSheet)
         {"Fete3", "Frame31", 360, 2880, 2415, 735, 14.25, true, false},
         {"Cnt3", "Frame31", 720, 3660, 975, 315, 9.75, false, true},
         {"Sem3", "Frame31", 1800, 3660, 855, 315, 0, false, false},
+        {"Almanach3", "Frame31", 120, 4080, 3015, 1050, 0, false, false},  // Arial Narrow: below
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,7 +188,7 @@ TEST_F(DaySheetTest, LayoutOfTheSheet)
     EXPECT_EQ(delta()->maxLength(), 15);
     EXPECT_FALSE(delta()->hasFrame());
     EXPECT_EQ(control("Jour3")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    for (const char* centred : {"Ref3", "JourSem3", "Jour3", "Mois3", "An3", "Fete3"}) {
+    for (const char* centred : {"Ref3", "JourSem3", "Jour3", "Mois3", "An3", "Fete3", "Almanach3"}) {
         SCOPED_TRACE(centred);
         EXPECT_TRUE(control(centred)->alignment() & Qt::AlignHCenter);
     }
@@ -219,6 +220,38 @@ TEST_F(DaySheetTest, LabelColourAndItalics)
     }
     show(D(3, 2, 2001));
     EXPECT_FALSE(text("Fete3").contains('\n'));
+}
+
+// Under the leaf, a line each: the sun at the calendar's place (Paris), the Republican
+// date when there is one, the Julian date, and the Julian day number where it has room;
+// every line within the label.
+TEST_F(DaySheetTest, AlmanacLines)
+{
+    QLabel* almanac = control("Almanach3");
+    const struct {
+        const char* rule;
+        DayNumber day;
+        std::vector<const char*> lines;
+    } cases[] = {
+        {"summer time in Paris", D(21, 6, 2026),
+         {"Soleil : lever 5 h 47, coucher 21 h 58 (Paris, heure légale), 16 h 11 de jour",
+          "Calendrier julien : 8 juin 2026", "Jour julien : 2461213"}},
+        {"a Republican date, before legal time: no room left for the day number", D(14, 7, 1794),
+         {"Soleil : lever 4 h 11, coucher 19 h 59 (Paris, temps moyen local), 15 h 49 de jour",
+          "Calendrier républicain : Sextidi 26 messidor an II, Sauge", "Calendrier julien : 3 juillet 1794"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        show(c.day);
+        const QStringList shown = almanac->text().split(u'\n');
+        ASSERT_EQ(shown.size(), qsizetype(c.lines.size())) << almanac->text().toStdString();
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(shown[qsizetype(i)], QString::fromUtf8(c.lines[i]));
+        EXPECT_LE(almanac->heightForWidth(almanac->width()), almanac->height());
+        EXPECT_TRUE(almanac->wordWrap());
+    }
+    EXPECT_EQ(almanac->font().family(), "Arial Narrow");
+    EXPECT_DOUBLE_EQ(almanac->font().pointSizeF(), 8.25);
 }
 
 TEST_F(DaySheetTest, MoonAndBridgeMarks)
@@ -534,9 +567,9 @@ TEST_F(DaySheetTest, PanelsAndTheirArrangement)
         return s + " h" + std::to_string(sheet.height());
     };
     const auto px = [](double twips) { return std::to_string(TwipsToPixels(twips)); };
-    const std::string both = "ref@" + px(120) + " day@" + px(840) + " h" + px(5265);
+    const std::string both = "ref@" + px(120) + " day@" + px(840) + " h" + px(6345);
     const std::string refOnly = "ref@" + px(120) + " - h" + px(1050);
-    const std::string dayOnly = "- day@" + px(120) + " h" + px(4530);
+    const std::string dayOnly = "- day@" + px(120) + " h" + px(5610);
     EXPECT_EQ(state(), both);
 
     const QPoint background(3, 3);
