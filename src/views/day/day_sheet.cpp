@@ -454,10 +454,15 @@ void DaySheet::tellSummary()
     if (summary == accessibleName())
         return;
     // The window's name, which a screen reader says when the sheet takes the focus, and
-    // on this change while it has it. Qt 6.4 sets the name without telling.
+    // on this change while it has it; and the description of the box, the sheet's other
+    // stop, said on its change while the box has the focus. Qt 6.4 sets both without
+    // telling.
     setAccessibleName(summary);
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     TellScreenReaders(&renamed);
+    m_differenceBox->setAccessibleDescription(summary);
+    QAccessibleEvent described(m_differenceBox, QAccessible::DescriptionChanged);
+    TellScreenReaders(&described);
 }
 
 QString DaySheet::deltaText(DayNumber dd) const

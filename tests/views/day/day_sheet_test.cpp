@@ -806,11 +806,12 @@ TEST_F(DaySheetTest, TabGoesToTheDifferenceBoxAndBack)
     EXPECT_EQ(QApplication::focusWidget(), delta());
 }
 
-// What the sheet tells screen readers: the events' kinds, objects and names.
+// What the sheet tells screen readers: the events' kinds, objects, names and descriptions.
 struct ToldEvent {
     QAccessible::Event type;
     QObject* object;
     QString name;
+    QString description;
 };
 std::vector<ToldEvent>& Told()
 {
@@ -820,11 +821,13 @@ std::vector<ToldEvent>& Told()
 void RecordEvent(QAccessibleEvent* event)
 {
     QAccessibleInterface* face = event->accessibleInterface();
-    Told().push_back({event->type(), event->object(), face ? face->text(QAccessible::Name) : QString()});
+    Told().push_back({event->type(), event->object(), face ? face->text(QAccessible::Name) : QString(),
+                      face ? face->text(QAccessible::Description) : QString()});
 }
 
 // The sheet is one accessible object named with the shown day in a sentence; activated,
-// it has the focus, and every step renames it, which a screen reader says.
+// it has the focus, and every step renames it, which a screen reader says. The difference
+// box, the other place of the focus, carries the sentence as its description.
 TEST_F(DaySheetTest, EveryStepIsToldToScreenReaders)
 {
     const auto summary = [this] {
@@ -872,6 +875,20 @@ TEST_F(DaySheetTest, EveryStepIsToldToScreenReaders)
     }
     EXPECT_TRUE(face->text(QAccessible::Name).endsWith(", 10 mois et 13 jours après la date de référence"))
         << face->text(QAccessible::Name).toStdString();
+
+    // In the difference box, the box's description tells the day: Ctrl+Down as Orca
+    // would hear it there.
+    focusDelta();
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(delta());
+    Told().clear();
+    QTest::keyClick(delta(), Qt::Key_Down, Qt::ControlModifier);
+    ASSERT_EQ(shown(), D(22, 4, 2001));
+    EXPECT_TRUE(box->state().focused);
+    EXPECT_EQ(box->text(QAccessible::Name), "Écart avec la date de référence");
+    EXPECT_EQ(box->text(QAccessible::Description), summary());
+    EXPECT_TRUE(std::any_of(Told().begin(), Told().end(), [&](const ToldEvent& e) {
+        return e.type == QAccessible::DescriptionChanged && e.object == delta() && e.description == summary();
+    }));
     SetAnnouncementTaker({});
 }
 
