@@ -455,8 +455,8 @@ void DaySheet::tellSummary()
         return;
     // The window's name, which a screen reader says when the sheet takes the focus, and
     // on this change while it has it; and the description of the box, the sheet's other
-    // stop, said on its change while the box has the focus. Qt 6.4 sets both without
-    // telling.
+    // stop, said on its change while the box has the focus. Both changes are told here,
+    // the way of the program's other announcements (painted_items.h).
     setAccessibleName(summary);
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     TellScreenReaders(&renamed);
