@@ -804,6 +804,14 @@ TEST_F(DaySheetTest, TabGoesToTheDifferenceBoxAndBack)
     EXPECT_EQ(QApplication::focusWidget(), &sheet);
     QTest::keyClick(&sheet, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), delta());
+
+    // The reference panel hidden by a click on the sheet's frame: the box goes with it,
+    // the focus stays on the sheet.
+    QTest::mouseClick(frame("Frame31"), Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_FALSE(frame("Frame32")->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &sheet);
+    QTest::keyClick(&sheet, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &sheet);
 }
 
 // What the sheet tells screen readers: the events' kinds, objects, names and descriptions.
