@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,25 +33,29 @@ std::string Format_Weeks3(DayNumber ref, DayNumber d)
     return text;
 }
 
-std::string Format_Ymd3(DayNumber ref, DayNumber d)
+YmdSpan YmdSpanOf(DayNumber ref, DayNumber d)
 {
     const CivilDate early = DateOfDayNumber(std::min(ref, d));
     const CivilDate late = DateOfDayNumber(std::max(ref, d));
-    int years = late.year - early.year;
-    int months = late.month - early.month;
-    int days = late.day - early.day;
+    YmdSpan span{late.year - early.year, late.month - early.month, late.day - early.day};
     if (late.day < early.day) {
-        days += std::max(MonthLength(early.year, early.month),
-                         LengthOfMonthBefore(late.year, late.month));
-        --months;
+        span.days += std::max(MonthLength(early.year, early.month),
+                              LengthOfMonthBefore(late.year, late.month));
+        --span.months;
     }
-    if (months < 0) {
-        months += 12;
-        --years;
+    if (span.months < 0) {
+        span.months += 12;
+        --span.years;
     }
+    return span;
+}
+
+std::string Format_Ymd3(DayNumber ref, DayNumber d)
+{
+    const YmdSpan span = YmdSpanOf(ref, d);
     std::string text = d < ref ? "-" : "";
-    text += " " + std::to_string(years) + "a " + std::to_string(months) + "m "
-            + std::to_string(days) + "j";
+    text += " " + std::to_string(span.years) + "a " + std::to_string(span.months) + "m "
+            + std::to_string(span.days) + "j";
     return text;
 }
 
@@ -82,6 +87,53 @@ std::string DeltaCaption(int mode, DayNumber ref, DayNumber d)
     default:
         return {};
     }
+}
+
+namespace {
+
+// "1 jour", "2 jours": French counts 0 and 1 in the singular. "mois" is its own plural.
+std::string Counted(long long count, std::string_view singular, std::string_view plural)
+{
+    return std::to_string(count) + " " + std::string(count > 1 ? plural : singular);
+}
+
+// "1 an", "1 an et 2 jours", "1 an, 2 mois et 5 jours": the units that count.
+std::string JoinedUnits(const std::vector<std::string>& units)
+{
+    std::string text;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == units.size() ? " et " : ", ";
+        text += units[i];
+    }
+    return text;
+}
+
+} // namespace
+
+std::string SpokenDelta(int mode, DayNumber ref, DayNumber d)
+{
+    if (d == ref)
+        return "la date de référence";
+    const long long n = std::llabs(static_cast<long long>(d) - ref);
+    std::vector<std::string> units;
+    if (mode == DeltaYmd) {
+        const YmdSpan span = YmdSpanOf(ref, d);
+        if (span.years > 0)
+            units.push_back(Counted(span.years, "an", "ans"));
+        if (span.months > 0)
+            units.push_back(Counted(span.months, "mois", "mois"));
+        if (span.days > 0)
+            units.push_back(Counted(span.days, "jour", "jours"));
+    } else if (mode == DeltaWeeks) {
+        if (n / 7 > 0)
+            units.push_back(Counted(n / 7, "semaine", "semaines"));
+        if (n % 7 > 0)
+            units.push_back(Counted(n % 7, "jour", "jours"));
+    } else {
+        units.push_back(Counted(n, "jour", "jours"));
+    }
+    return JoinedUnits(units) + (d > ref ? " après" : " avant") + " la date de référence";
 }
 
 bool Parse_Delta3(int mode, std::string_view text, DayNumber ref, DayNumber& target)

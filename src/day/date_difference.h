@@ -24,6 +24,14 @@ std::string Format_Weeks3(DayNumber ref, DayNumber d);
 // date's month and the month before the later date.
 std::string Format_Ymd3(DayNumber ref, DayNumber d);
 
+// The whole years, months and days of Format_Ymd3 between ref and d, whichever comes first.
+struct YmdSpan {
+    int years = 0;
+    int months = 0;  // 0..11
+    int days = 0;    // 0..30
+};
+YmdSpan YmdSpanOf(DayNumber ref, DayNumber d);
+
 // The box's text for mode DeltaDays, DeltaYmd or DeltaWeeks: the signed number of days
 // in plain decimal ("" when d equals ref), Format_Ymd3 or Format_Weeks3. Any other mode
 // gives the empty text.
@@ -32,6 +40,12 @@ std::string FormatDelta(int mode, DayNumber ref, DayNumber d);
 // The caption naming the box's form: "Écart en jours", "Écart en a, m et j" or
 // "Écart en sem, j"; empty when d equals ref.
 std::string DeltaCaption(int mode, DayNumber ref, DayNumber d);
+
+// The difference in words, in the units of the box's form, for a screen reader: "1 jour
+// après la date de référence", "1 an, 2 mois et 5 jours avant la date de référence",
+// "3 semaines et 2 jours après la date de référence"; "la date de référence" when d
+// equals ref. Units that count 0 are left out. Any other mode counts in days.
+std::string SpokenDelta(int mode, DayNumber ref, DayNumber d);
 
 // Reads a difference typed in the form of mode DeltaYmd ("1a 2m 5j") or DeltaWeeks
 // ("5s 3j"): units in any order, each at most once, a blank only after a unit letter, a

@@ -5,6 +5,7 @@
 
 #include "engine/day_info.h"
 #include "engine/day_label.h"
+#include "engine/spoken_day.h"
 #include "engine/tables.h"
 
 namespace {
@@ -14,12 +15,12 @@ using K = ControlKind;
 }  // namespace
 
 // clang-format off
-const std::array<ControlPlace, 20> DaySheetControls = {{
+const std::array<ControlPlace, 21> DaySheetControls = {{
     {"Frame32",  "",        {120, 120, 3255, 735},   K::Panel},  // the reference panel
     {"Ref3",     "Frame32", {120, 315, 1455, 255},   K::CentredLabel},
     {"Frame33",  "Frame32", {1680, 0, 1575, 735},    K::Panel},
     {"Delta3",   "Frame33", {120, 320, 1215, 285},   K::TextBox},
-    {"Frame31",  "",        {120, 840, 3255, 4215},  K::Panel},  // the sheet panel
+    {"Frame31",  "",        {120, 840, 3255, 5295},  K::Panel},  // the sheet panel
     {"Jour3",    "Frame31", {360, 570, 2415, 1350},  K::CentredLabel},
     {"JourSem3", "Frame31", {360, 240, 2415, 495},   K::CentredLabel},
     {"Mois3",    "Frame31", {360, 1920, 2415, 465},  K::CentredLabel},
@@ -35,10 +36,13 @@ const std::array<ControlPlace, 20> DaySheetControls = {{
     {"Ikon_1",   "Frame31", {2640, 240, 450, 450},   K::Label},
     {"Ikon_2",   "Frame31", {120, 3600, 450, 450},   K::Label},
     {"Ikon_3",   "Frame31", {2640, 3600, 450, 450},  K::Label},
+    // Under the leaf, five lines of Arial Narrow 8.25: the sun's two, the Republican
+    // date's two, the Julian date; the Julian day number where they leave a line.
+    {"Almanach3", "Frame31", {120, 4080, 3015, 1050}, K::CentredLabel},
 }};
 // clang-format on
 
-DaySheetLayout LayOutDaySheet(const DayInfo& info, DayNumber day, DayNumber reference)
+DaySheetLayout LayOutDaySheet(const DayInfo& info, DayNumber day, DayNumber reference, const Place& place)
 {
     DaySheetLayout sheet;
     DayCell cell;
@@ -60,5 +64,6 @@ DaySheetLayout LayOutDaySheet(const DayInfo& info, DayNumber day, DayNumber refe
     const CivilDate ref = DateOfDayNumber(reference);
     sheet.reference = " " + std::to_string(ref.day) + " " + std::string(MonthNames[std::size_t(ref.month)]) + " "
                       + std::to_string(ref.year);
+    sheet.almanac = AlmanacParagraphs(day, place);
     return sheet;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/control_places.h"
 #include "engine/day_cells.h"
+#include "engine/place.h"
 
 #include <array>
 #include <string>
@@ -18,7 +19,7 @@ struct DayInfo;
 // The sheet's controls in creation order: later ones lie over earlier ones (the moon and
 // the curves over the year, the clickable bridge place over the bridge picture, the icons
 // on top).
-extern const std::array<ControlPlace, 20> DaySheetControls;
+extern const std::array<ControlPlace, 21> DaySheetControls;
 
 struct DaySheetLayout {
     // The day shown, over the whole sheet panel (in the window's twips).
@@ -32,7 +33,11 @@ struct DaySheetLayout {
     std::string counts;     // the day of the year and the days left
     std::string week;
     std::string reference;  // the reference date
+    // The almanac at the place, a paragraph a line (AlmanacParagraphs): the sun, the
+    // Republican date when there is one, the Julian date, the Julian day number last.
+    std::vector<std::string> almanac;
 };
 
-// The sheet of `info` (filled for that day) with `reference` as the reference date.
-DaySheetLayout LayOutDaySheet(const DayInfo& info, DayNumber day, DayNumber reference);
+// The sheet of `info` (filled for that day) with `reference` as the reference date and
+// the sun of `place`.
+DaySheetLayout LayOutDaySheet(const DayInfo& info, DayNumber day, DayNumber reference, const Place& place);

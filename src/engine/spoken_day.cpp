@@ -3,6 +3,7 @@
 
 #include "engine/spoken_day.h"
 
+#include "engine/almanac_text.h"
 #include "engine/day_info.h"
 #include "engine/day_label.h"
 #include "engine/moon.h"
@@ -74,7 +75,21 @@ std::string DayFlagWords(int flags)
     return text;
 }
 
-std::string SpokenDay(const YearTables& year, DayNumber n)
+std::vector<std::string> AlmanacParagraphs(DayNumber n, const Place& place)
+{
+    std::vector<std::string> paragraphs;
+    for (const std::string& line : AlmanacLines(n, place)) {
+        // A broken line goes on indented under its words.
+        const std::size_t start = line.find_first_not_of(' ');
+        if (start > 0 && start != std::string::npos && !paragraphs.empty())
+            paragraphs.back() += " " + line.substr(start);
+        else
+            paragraphs.push_back(line);
+    }
+    return paragraphs;
+}
+
+std::string SpokenDay(const YearTables& year, DayNumber n, const Place& place)
 {
     DayInfo info;
     FillDayInfo(year, n, info);
@@ -91,11 +106,13 @@ std::string SpokenDay(const YearTables& year, DayNumber n)
     Append(text, DayFlagWords(info.Flags));
     if (info.PhaseCode != 0)
         Append(text, LowerFirst(PhaseName(info.PhaseCode)) + " à " + SpokenTime(info.PhaseTime));
+    for (const std::string& paragraph : AlmanacParagraphs(n, place))
+        Append(text, LowerFirst(paragraph));
     return text;
 }
 
 std::string SpokenDay(DayNumber n, const CalendarContext& context)
 {
     const auto tables = TablesFor(DateOfDayNumber(n).year, context);
-    return SpokenDay(*tables, n);
+    return SpokenDay(*tables, n, context.place);
 }

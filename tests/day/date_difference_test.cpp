@@ -242,4 +242,32 @@ TEST(IsPartialDayCount, BeginningsThatDigitsCanComplete)
     }
 }
 
+// Said in the units of the box's form, the zero units left out, French plurals.
+TEST(SpokenDelta, InTheUnitsOfEachForm)
+{
+    const DayNumber ref = D(15, 4, 2001);
+    const struct {
+        const char* rule;
+        int mode;
+        DayNumber d;
+        const char* words;
+    } cases[] = {
+        {"one day, singular", DeltaDays, ref + 1, "1 jour après la date de référence"},
+        {"days before", DeltaDays, ref - 12, "12 jours avant la date de référence"},
+        {"the reference day itself", DeltaDays, ref, "la date de référence"},
+        {"the reference day in another form", DeltaWeeks, ref, "la date de référence"},
+        {"years, months and days", DeltaYmd, D(20, 6, 2002), "1 an, 2 mois et 5 jours après la date de référence"},
+        {"no years", DeltaYmd, D(10, 2, 2001), "2 mois et 5 jours avant la date de référence"},
+        {"whole years only", DeltaYmd, D(15, 4, 2003), "2 ans après la date de référence"},
+        {"one month and one day", DeltaYmd, D(16, 5, 2001), "1 mois et 1 jour après la date de référence"},
+        {"weeks and days", DeltaWeeks, ref + 23, "3 semaines et 2 jours après la date de référence"},
+        {"a whole week", DeltaWeeks, ref + 7, "1 semaine après la date de référence"},
+        {"less than a week", DeltaWeeks, ref - 6, "6 jours avant la date de référence"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        EXPECT_EQ(SpokenDelta(c.mode, ref, c.d), c.words);
+    }
+}
+
 } // namespace

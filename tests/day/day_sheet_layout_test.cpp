@@ -13,6 +13,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,7 +24,7 @@ struct DaySheetLayoutTest : ::testing::Test {
         const YearTables year = ComputeYear(y, {Region::Metropole, {15, 4, 2001}});
         DayInfo info;
         FillDayInfo(year, DayNumberOf(d, m, y), info);
-        return LayOutDaySheet(info, DayNumberOf(d, m, y), DayNumberOf(15, 4, 2001));
+        return LayOutDaySheet(info, DayNumberOf(d, m, y), DayNumberOf(15, 4, 2001), ParisPlace);
     }
 };
 
@@ -64,6 +65,28 @@ TEST_F(DaySheetLayoutTest, TextsAndMarksOfTheDay)
     EXPECT_EQ(SheetOf(29, 2, 2000).week, "Sem. :  9");
 }
 
+// The almanac's paragraphs at the place, the Julian day number last: the sheet may leave
+// it out. 21 June 2026 in Paris' summer time; 14 July 1794 before legal time.
+TEST_F(DaySheetLayoutTest, AlmanacLinesUnderTheLeaf)
+{
+    const struct {
+        int day, month, year;
+        std::vector<std::string> almanac;
+    } cases[] = {
+        {21, 6, 2026,
+         {"Soleil : lever 5 h 47, coucher 21 h 58 (Paris, heure légale), 16 h 11 de jour",
+          "Calendrier julien : 8 juin 2026", "Jour julien : 2461213"}},
+        {14, 7, 1794,
+         {"Soleil : lever 4 h 11, coucher 19 h 59 (Paris, temps moyen local), 15 h 49 de jour",
+          "Calendrier républicain : Sextidi 26 messidor an II, Sauge", "Calendrier julien : 3 juillet 1794",
+          "Jour julien : 2376500"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        EXPECT_EQ(SheetOf(c.day, c.month, c.year).almanac, c.almanac);
+    }
+}
+
 // The sheet's one cell covers the sheet panel, not the reference panel above it.
 TEST_F(DaySheetLayoutTest, CellAtFindsTheDayOnTheSheetPanelOnly)
 {
@@ -81,7 +104,7 @@ TEST_F(DaySheetLayoutTest, CellAtFindsTheDayOnTheSheetPanelOnly)
 // The sheet's window is 3495 x 5265 twips.
 TEST_F(DaySheetLayoutTest, EveryControlInsideItsPanel)
 {
-    ExpectControlsInside(DaySheetControls, 3495, 5265);
+    ExpectControlsInside(DaySheetControls, 3495, 6345);
     EXPECT_EQ(WindowBoxOf(DaySheetControls, "Delta3"), (TwipsBox{120 + 1680 + 120, 120 + 0 + 320, 1215, 285}));
     EXPECT_EQ(WindowBoxOf(DaySheetControls, "Frame31"), PlaceOf(DaySheetControls, "Frame31").box);
     EXPECT_THROW(PlaceOf(DaySheetControls, "Frame99"), std::logic_error);

@@ -42,8 +42,49 @@ TEST_F(SpokenDayTest, SaysTheDateAndWhatTheDayIs)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
+        // The day's own words, before the almanac's (below).
+        const std::string spoken = SpokenDay(DayNumberOf(c.day, c.month, c.year), Today17April2001);
+        EXPECT_EQ(spoken.substr(0, spoken.find(", soleil : ")), c.spoken);
+    }
+}
+
+// Then the almanac's lines at the context's place, each whole, in the sentence's lower
+// case. The Republican and Julian dates are those of the published concordance tables
+// (26 messidor an II is 14 July 1794; the Julian calendar ran 11 days behind in 1794, 13
+// in 2001), the Julian day numbers those of the astronomical tables.
+TEST_F(SpokenDayTest, TheAlmanacAfterTheDay)
+{
+    const struct {
+        const char* rule;
+        int day, month, year;
+        const char* spoken;
+    } cases[] = {
+        {"the sun in Paris' summer time, the Julian date", 15, 4, 2001,
+         "dimanche 15 avril 2001, Pâques, Paterne, jour de repos, dernier quartier à 16 h 32, "
+         "soleil : lever 7 h 00, coucher 20 h 42 (Paris, heure légale), 13 h 42 de jour, "
+         "calendrier julien : 2 avril 2001, jour julien : 2452015"},
+        {"local mean time before legal time, a Republican date", 14, 7, 1794,
+         "lundi 14 juillet 1794, Camille, "
+         "soleil : lever 4 h 11, coucher 19 h 59 (Paris, temps moyen local), 15 h 49 de jour, "
+         "calendrier républicain : Sextidi 26 messidor an II, Sauge, "
+         "calendrier julien : 3 juillet 1794, jour julien : 2376500"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
         EXPECT_EQ(SpokenDay(DayNumberOf(c.day, c.month, c.year), Today17April2001), c.spoken);
     }
+}
+
+// A line that the terminal breaks under its words is one paragraph again.
+TEST_F(SpokenDayTest, AlmanacParagraphsJoinBrokenLines)
+{
+    EXPECT_EQ(AlmanacParagraphs(DayNumberOf(14, 7, 1794), ParisPlace),
+              (std::vector<std::string>{
+                  "Soleil : lever 4 h 11, coucher 19 h 59 (Paris, temps moyen local), 15 h 49 de jour",
+                  "Calendrier républicain : Sextidi 26 messidor an II, Sauge",
+                  "Calendrier julien : 3 juillet 1794",
+                  "Jour julien : 2376500",
+              }));
 }
 
 TEST_F(SpokenDayTest, FlagWordsInTheirOrder)

@@ -7,6 +7,7 @@
 #include "day/date_difference.h"
 #include "day/day_sheet_layout.h"
 #include "day/sheet_navigation.h"
+#include "day/sheet_summary.h"
 #include "drawing/bridge_picture.h"
 #include "drawing/fonts.h"
 #include "drawing/moon_glyph.h"
@@ -27,12 +28,15 @@
 #include "ui/key_preview.h"
 #include "ui/lazy_window.h"
 #include "ui/message_box.h"
+#include "ui/painted_items.h"
 #include "ui/shared_keys.h"
 #include "ui/shared_state.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
 #include "views/day/bior_drawing.h"
+#include "views/day/sheet_keys.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDate>
 #include <QGroupBox>
@@ -49,11 +53,12 @@ namespace {
 
 const QColor SheetColor(222, 254, 253);
 
-// Client area, panels and the height the window frame adds to them, in twips.
+// Client area, panels and the height the window frame adds to them, in twips. The client
+// area ends 210 twips below the sheet panel.
 constexpr double ClientWidth = 3495;
-constexpr double ClientHeight = 5265;
 const double ReferencePanelHeight = PlaceOf(DaySheetControls, "Frame32").box.height;
 const double SheetPanelHeight = PlaceOf(DaySheetControls, "Frame31").box.height;
+const double ClientHeight = PlaceOf(DaySheetControls, "Frame31").box.top + SheetPanelHeight + 210;
 constexpr double FrameAllowance = 700;  // outer height less the panels
 const double OuterLessClient = FrameAllowance + ReferencePanelHeight + SheetPanelHeight - ClientHeight;
 
@@ -99,12 +104,13 @@ DaySheet::DaySheet(QWidget* parent)
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
         "QLabel { background-color: transparent; }"
         "QLineEdit { background-color: white; }").arg(qRound(fontMetrics().height() / 2.0)));
-    // The box takes the focus when clicked, not when the sheet is activated, and a click
-    // elsewhere on the sheet takes it back (the window accepts the focus of a click): in
-    // the box Space types a blank, elsewhere it shows or hides the today strip. After the
-    // style sheet, whose polish gives a text box its usual policy again.
-    m_differenceBox->setFocusPolicy(Qt::ClickFocus);
-    setFocusPolicy(Qt::ClickFocus);
+    // The sheet itself has the focus when it is activated, and takes it back from the box
+    // on a click elsewhere on it; Tab goes to the box and back. In the box Space types a
+    // blank, elsewhere it shows or hides the today strip. After the style sheet, whose
+    // polish gives a text box its usual policy again.
+    m_differenceBox->setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();  // the window's focus when first activated, before the box's turn
 
     new KeyPreview(this, {
         [this](int& code, int shift) { keyDown(code, shift); },
@@ -224,6 +230,10 @@ void DaySheet::createControls()
     m_weekLabel = addLabel(m_sheetPanel, "Sem3");
     onMouseDown(m_weekLabel, byWeek);
 
+    m_almanacLabel = addLabel(m_sheetPanel, "Almanach3");
+    m_almanacLabel->setFont(FontOf(QStringLiteral("Arial Narrow"), 8.25));
+    m_almanacLabel->setWordWrap(true);
+
     for (int i = 0; i < 2; ++i)
         m_bridgeLabels[i] = addLabel(m_sheetPanel, i == 0 ? "Pont3_0" : "Pont3_1");
     m_bridgeLabels[0]->setPixmap(QPixmap::fromImage(BridgePicture(TwipsToPixels(405))));
@@ -277,7 +287,7 @@ void DaySheet::showDay(DayNumber dd)
 
     show();
 
-    const DaySheetLayout sheet = LayOutDaySheet(info, dd, Windows().ReferenceDay());
+    const DaySheetLayout sheet = LayOutDaySheet(info, dd, Windows().ReferenceDay(), TheCalendar().context().place);
     const DayCell& day = sheet.cells.front();
     m_monthLabel->setText(QString::fromStdString(sheet.month));
     setWindowTitle(QString::fromStdString(sheet.caption));
@@ -324,11 +334,26 @@ void DaySheet::showDay(DayNumber dd)
     m_weekLabel->setText(QString::fromStdString(sheet.week));
     m_bridgeLabels[0]->setVisible((day.marks & MarkBridge) != 0);
     m_referenceLabel->setText(QString::fromStdString(sheet.reference));
+    showAlmanac(sheet.almanac);
 
     if (!m_keepTyped)
         writeOwnForm(dd);
     m_shownDay = dd;
     captionDifference();
+}
+
+void DaySheet::showAlmanac(const std::vector<std::string>& paragraphs)
+{
+    QStringList lines;
+    for (const std::string& paragraph : paragraphs)
+        lines << QString::fromStdString(paragraph);
+    m_almanacLabel->setText(lines.join(u'\n'));
+    // The Julian day number, last, where the lines above leave it room: a Republican date
+    // and a long place name leave none.
+    if (m_almanacLabel->heightForWidth(m_almanacLabel->width()) > m_almanacLabel->height()) {
+        lines.removeLast();
+        m_almanacLabel->setText(lines.join(u'\n'));
+    }
 }
 
 void DaySheet::goTo(std::optional<DayNumber> target)
@@ -417,6 +442,27 @@ void DaySheet::captionDifference()
     m_differencePanel->setTitle(caption);
     // Without a caption (the reference day shown) the panel still has a name.
     m_differencePanel->setAccessibleName(caption.isEmpty() ? QStringLiteral("Écart") : caption);
+    tellSummary();
+}
+
+void DaySheet::tellSummary()
+{
+    if (m_shownDay == 0)
+        return;
+    const QString summary = QString::fromStdString(
+        SheetSummary(m_shownDay, Windows().ReferenceDay(), m_deltaMode, TheCalendar().context()));
+    if (summary == accessibleName())
+        return;
+    // The window's name, which a screen reader says when the sheet takes the focus, and
+    // on this change while it has it; and the description of the box, the sheet's other
+    // stop, said on its change while the box has the focus. Both changes are told here,
+    // the way of the program's other announcements (painted_items.h).
+    setAccessibleName(summary);
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    TellScreenReaders(&renamed);
+    m_differenceBox->setAccessibleDescription(summary);
+    QAccessibleEvent described(m_differenceBox, QAccessible::DescriptionChanged);
+    TellScreenReaders(&described);
 }
 
 QString DaySheet::deltaText(DayNumber dd) const
@@ -603,14 +649,66 @@ void DaySheet::mouseReleaseEvent(QMouseEvent* event)
 
 // Keys: the window sees them before its controls.
 
+bool DaySheet::focusNextPrevChild(bool)
+{
+    // Two stops either way: the sheet itself, whose name says the day, and the box. A
+    // hidden box leaves the focus on the sheet.
+    QWidget* target = QApplication::focusWidget() == m_differenceBox ? static_cast<QWidget*>(this) : m_differenceBox;
+    if (target->isVisibleTo(this))
+        target->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
 void DaySheet::keyDown(int& keyCode, int shift)
 {
     if (HandleCloseKey(this, keyCode, shift, [this] { close(); }))
         return;
+    // Handled on the way down, so that the box types nothing and the key-up of Down or
+    // Page Down that ends a week or month step is no day step as well.
+    const SheetKeyCommand command = SheetKeyOf(keyCode, shift);
+    if (command.command != SheetCommand::None) {
+        runCommand(command);
+        keyCode = 0;
+        return;
+    }
     // In the difference box Space types a blank, which the box's forms hold.
     if (SharedKeyOf(keyCode) == SharedKey::TodayStrip && QApplication::focusWidget() != m_differenceBox) {
         Windows().ToggleTodayStrip();
         keyCode = 0;
+    }
+}
+
+void DaySheet::runCommand(SheetKeyCommand key)
+{
+    // The button of a click that moves the same way.
+    const int button = key.step > 0 ? 1 : 2;
+    switch (key.command) {
+    case SheetCommand::Week:
+        goTo(UnitTarget(SheetUnit::Week, m_shownDay, key.step));
+        break;
+    case SheetCommand::Month:
+        goTo(UnitTarget(SheetUnit::Month, m_shownDay, key.step));
+        break;
+    case SheetCommand::Year:
+        goTo(UnitTarget(SheetUnit::Year, m_shownDay, key.step));
+        break;
+    case SheetCommand::MoonPhase:
+        goTo(MoonPhaseTarget(m_shownDay, key.step));
+        break;
+    case SheetCommand::Bridge:
+        seekMarkedDay(2, button);
+        break;
+    case SheetCommand::IconDay:
+        seekMarkedDay(1, button);
+        break;
+    case SheetCommand::DeltaForm:
+        differencePanelMouseDown(button);
+        break;
+    case SheetCommand::SwapReference:
+        referenceClick();
+        break;
+    case SheetCommand::None:
+        break;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/day_numbers.h"
 #include "ui/illustrations.h"
 #include "ui/lazy_window.h"
+#include "views/day/sheet_keys.h"
 
 #include <QWidget>
 
@@ -13,6 +14,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -24,7 +27,9 @@ class SurfaceWidget;
 // moon, bridge mark, the day's icon in the corners), and above it the reference date with
 // the difference between the two. Almost every element moves the sheet through time: the
 // left button forward by the element's unit, any other button backward; every move ends
-// in Change_Day, which fills the sheet again through showDay.
+// in Change_Day, which fills the sheet again through showDay. Keys do what the clicks do
+// (sheet_keys.h); Tab goes between the sheet and the difference box. The window's
+// accessible name is the shown day in one sentence, told to screen readers at each change.
 //
 // Controls carry their names as object names ("Jour3", "Delta3", "Ikon_0", "Pont3_1").
 class DaySheet : public QWidget {
@@ -52,6 +57,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -63,12 +69,17 @@ private:
     QLabel* addLabel(QWidget* container, const char* name);
     void onMouseDown(QWidget* control, MouseDownHandler handler);
 
+    // The almanac's paragraphs, the last left out when the label has no room for it.
+    void showAlmanac(const std::vector<std::string>& paragraphs);
     void goTo(std::optional<DayNumber> target);
     void nameSearch(int button, QPoint pos);
     void showReadout(QPoint pos);
     void toggleBiorhythms();
 
     void captionDifference();
+    // The window's accessible name: the shown day in one sentence (SheetSummary), told to
+    // screen readers when it changes.
+    void tellSummary();
     // The box's text for dd in the current form; empty when dd is the reference day.
     QString deltaText(DayNumber dd) const;
     // Writes the box in its own form for dd, its change handler kept out.
@@ -83,6 +94,8 @@ private:
     void backgroundClick();
 
     void keyDown(int& keyCode, int shift);
+    // A key that does what a click on an element does (sheet_keys.h).
+    void runCommand(SheetKeyCommand key);
     void keyPress(int& keyAscii);
     void keyUp(int& keyCode);
 
@@ -109,6 +122,7 @@ private:
     QLabel* m_dayNameLabel = nullptr;
     QLabel* m_dayCountLabel = nullptr;
     QLabel* m_weekLabel = nullptr;
+    QLabel* m_almanacLabel = nullptr;
 
     Illustrations m_ownIllustrations;
     Illustrations* m_illustrations = &m_ownIllustrations;

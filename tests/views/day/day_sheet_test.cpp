@@ -5,6 +5,7 @@
 
 #include "cli/cli_command.h"
 #include "day/date_difference.h"
+#include "day/sheet_summary.h"
 #include "drawing/qbcolor.h"
 #include "drawing/surface_widget.h"
 #include "drawing/twips.h"
@@ -12,13 +13,16 @@
 #include "engine/tables.h"
 #include "engine/year.h"
 #include "ui/change_day.h"
+#include "ui/desktop_calendar.h"
 #include "ui/day_selection.h"
 #include "ui/icon_service.h"
+#include "ui/painted_items.h"
 #include "ui/shared_state.h"
 #include "ui/window_hub.h"
 #include "test_calendar.h"
 #include "stat_request_text.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDate>
 #include <QGroupBox>
@@ -30,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <sstream>
@@ -131,7 +136,7 @@ TEST_F(DaySheetTest, Captions)
 TEST_F(DaySheetTest, LayoutOfTheSheet)
 {
     show(D(15, 4, 2001));
-    EXPECT_EQ(sheet.size(), TwipsRect(0, 0, 3495, 5265).size());
+    EXPECT_EQ(sheet.size(), TwipsRect(0, 0, 3495, 6345).size());
     EXPECT_EQ(sheet.palette().color(QPalette::Window), SheetColor);
 
     // Places in twips within their container; fonts for the labels that have their own.
@@ -146,7 +151,7 @@ TEST_F(DaySheetTest, LayoutOfTheSheet)
         {"Frame33", "Frame32", 1680, 0, 1575, 735, 0, false, false},
         {"Delta3", "Frame33", 120, 320, 1215, 285, 0, false, false},
         {"Ref3", "Frame32", 120, 315, 1455, 255, 0, false, false},
-        {"Frame31", nullptr, 120, 840, 3255, 4215, 0, false, false},
+        {"Frame31", nullptr, 120, 840, 3255, 5295, 0, false, false},
         {"Ikon_0", "Frame31", 120, 240, 450, 450, 0, false, false},
         {"Ikon_1", "Frame31", 2640, 240, 450, 450, 0, false, false},
         {"Ikon_2", "Frame31", 120, 3600, 450, 450, 0, false, false},
@@ -162,6 +167,7 @@ TEST_F(DaySheetTest, LayoutOfTheSheet)
         {"Fete3", "Frame31", 360, 2880, 2415, 735, 14.25, true, false},
         {"Cnt3", "Frame31", 720, 3660, 975, 315, 9.75, false, true},
         {"Sem3", "Frame31", 1800, 3660, 855, 315, 0, false, false},
+        {"Almanach3", "Frame31", 120, 4080, 3015, 1050, 0, false, false},  // Arial Narrow: below
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,7 +188,7 @@ TEST_F(DaySheetTest, LayoutOfTheSheet)
     EXPECT_EQ(delta()->maxLength(), 15);
     EXPECT_FALSE(delta()->hasFrame());
     EXPECT_EQ(control("Jour3")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    for (const char* centred : {"Ref3", "JourSem3", "Jour3", "Mois3", "An3", "Fete3"}) {
+    for (const char* centred : {"Ref3", "JourSem3", "Jour3", "Mois3", "An3", "Fete3", "Almanach3"}) {
         SCOPED_TRACE(centred);
         EXPECT_TRUE(control(centred)->alignment() & Qt::AlignHCenter);
     }
@@ -214,6 +220,38 @@ TEST_F(DaySheetTest, LabelColourAndItalics)
     }
     show(D(3, 2, 2001));
     EXPECT_FALSE(text("Fete3").contains('\n'));
+}
+
+// Under the leaf, a line each: the sun at the calendar's place (Paris), the Republican
+// date when there is one, the Julian date, and the Julian day number where it has room;
+// every line within the label.
+TEST_F(DaySheetTest, AlmanacLines)
+{
+    QLabel* almanac = control("Almanach3");
+    const struct {
+        const char* rule;
+        DayNumber day;
+        std::vector<const char*> lines;
+    } cases[] = {
+        {"summer time in Paris", D(21, 6, 2026),
+         {"Soleil : lever 5 h 47, coucher 21 h 58 (Paris, heure légale), 16 h 11 de jour",
+          "Calendrier julien : 8 juin 2026", "Jour julien : 2461213"}},
+        {"a Republican date, before legal time: no room left for the day number", D(14, 7, 1794),
+         {"Soleil : lever 4 h 11, coucher 19 h 59 (Paris, temps moyen local), 15 h 49 de jour",
+          "Calendrier républicain : Sextidi 26 messidor an II, Sauge", "Calendrier julien : 3 juillet 1794"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        show(c.day);
+        const QStringList shown = almanac->text().split(u'\n');
+        ASSERT_EQ(shown.size(), qsizetype(c.lines.size())) << almanac->text().toStdString();
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(shown[qsizetype(i)], QString::fromUtf8(c.lines[i]));
+        EXPECT_LE(almanac->heightForWidth(almanac->width()), almanac->height());
+        EXPECT_TRUE(almanac->wordWrap());
+    }
+    EXPECT_EQ(almanac->font().family(), "Arial Narrow");
+    EXPECT_DOUBLE_EQ(almanac->font().pointSizeF(), 8.25);
 }
 
 TEST_F(DaySheetTest, MoonAndBridgeMarks)
@@ -529,9 +567,9 @@ TEST_F(DaySheetTest, PanelsAndTheirArrangement)
         return s + " h" + std::to_string(sheet.height());
     };
     const auto px = [](double twips) { return std::to_string(TwipsToPixels(twips)); };
-    const std::string both = "ref@" + px(120) + " day@" + px(840) + " h" + px(5265);
+    const std::string both = "ref@" + px(120) + " day@" + px(840) + " h" + px(6345);
     const std::string refOnly = "ref@" + px(120) + " - h" + px(1050);
-    const std::string dayOnly = "- day@" + px(120) + " h" + px(4530);
+    const std::string dayOnly = "- day@" + px(120) + " h" + px(5610);
     EXPECT_EQ(state(), both);
 
     const QPoint background(3, 3);
@@ -675,6 +713,191 @@ TEST_F(DaySheetTest, BiorhythmKeyRedisplaysAnOpenMonthView)
     sheet.illustrations().setMode(IllustrationIcons);
     QTest::keyClick(keyTarget(), Qt::Key_F7);
     EXPECT_EQ(sheet.illustrations().mode(), IllustrationBiorhythms);
+}
+
+// The keys that do what a click on an element does, from the sheet and from the
+// difference box alike: the box types none of them.
+TEST_F(DaySheetTest, KeysForTheElementsSteps)
+{
+    const struct {
+        const char* rule;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        DayNumber from, to;
+    } cases[] = {
+        {"a week on", Qt::Key_Down, Qt::ControlModifier, D(16, 4, 2001), D(23, 4, 2001)},
+        {"a week back", Qt::Key_Up, Qt::ControlModifier, D(16, 4, 2001), D(9, 4, 2001)},
+        {"a month on: 31 February runs over", Qt::Key_PageDown, Qt::ControlModifier, D(31, 1, 2001), D(3, 3, 2001)},
+        {"a month back from 31 March", Qt::Key_PageUp, Qt::ControlModifier, D(31, 3, 2001), D(3, 3, 2001)},
+        {"a year on from 29 February", Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier, D(29, 2, 2000),
+         D(1, 3, 2001)},
+        {"a year back", Qt::Key_PageUp, Qt::ControlModifier | Qt::ShiftModifier, D(15, 4, 2001), D(15, 4, 2000)},
+        {"no year before 1583", Qt::Key_PageUp, Qt::ControlModifier | Qt::ShiftModifier, D(1, 6, 1583),
+         D(1, 6, 1583)},
+        {"next phase from a full moon", Qt::Key_L, Qt::AltModifier, D(8, 4, 2001), D(15, 4, 2001)},
+        {"previous phase", Qt::Key_L, Qt::AltModifier | Qt::ShiftModifier, D(8, 4, 2001), D(1, 4, 2001)},
+        {"next bridge", Qt::Key_P, Qt::AltModifier, D(15, 4, 2001), D(30, 4, 2001)},
+        {"previous bridge", Qt::Key_P, Qt::AltModifier | Qt::ShiftModifier, D(2, 11, 2001), D(25, 5, 2001)},
+        {"next day with an icon", Qt::Key_I, Qt::AltModifier, D(15, 4, 2001), D(16, 4, 2001)},
+        {"the plain key keeps its day", Qt::Key_Down, Qt::NoModifier, D(16, 4, 2001), D(17, 4, 2001)},
+        {"Shift keeps the day step too", Qt::Key_PageUp, Qt::ShiftModifier, D(16, 4, 2001), D(15, 4, 2001)},
+    };
+    for (const bool inTheBox : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.rule) + (inTheBox ? ", in the box" : ", on the sheet"));
+            show(c.from);
+            if (inTheBox)
+                focusDelta();
+            const QString boxText = delta()->text();
+            QTest::keyClick(keyTarget(), c.key, c.modifiers);
+            EXPECT_EQ(shown(), c.to);
+            // The box holds the new difference, or what it held when the key led nowhere.
+            const QString expected = c.to == c.from ? boxText
+                                     : c.to == referenceDay ? QString()
+                                                            : QString::number(c.to - referenceDay);
+            EXPECT_EQ(delta()->text(), expected);
+        }
+    }
+    // The issue's walk: from the sheet of 16 April 2001, Ctrl+Down.
+    show(D(16, 4, 2001));
+    QTest::keyClick(keyTarget(), Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(sheet.windowTitle(), "23 Avril 2001");
+}
+
+TEST_F(DaySheetTest, KeysForTheDifferenceFormAndTheReferenceDate)
+{
+    show(D(20, 6, 2002));
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        int mode;
+        const char* text;
+    } forms[] = {
+        {Qt::AltModifier, DeltaYmd, " 1a 2m 5j"},
+        {Qt::AltModifier, DeltaWeeks, "61s 4j"},
+        {Qt::AltModifier, DeltaDays, "431"},
+        {Qt::AltModifier | Qt::ShiftModifier, DeltaWeeks, "61s 4j"},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.text);
+        QTest::keyClick(keyTarget(), Qt::Key_U, form.modifiers);
+        EXPECT_EQ(sheet.deltaMode(), form.mode);
+        EXPECT_EQ(delta()->text(), form.text);
+        EXPECT_EQ(shown(), D(20, 6, 2002));
+    }
+
+    QTest::keyClick(keyTarget(), Qt::Key_R, Qt::AltModifier);  // as a click on the date
+    EXPECT_EQ(shown(), D(15, 4, 2001));
+    EXPECT_EQ(referenceDay, D(20, 6, 2002));
+    EXPECT_EQ(text("Ref3"), " 20 Juin 2002");
+    EXPECT_EQ(delta()->text(), "- 61s 4j");
+}
+
+TEST_F(DaySheetTest, TabGoesToTheDifferenceBoxAndBack)
+{
+    show(D(16, 4, 2001));
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    EXPECT_EQ(QApplication::focusWidget(), &sheet);
+    QTest::keyClick(&sheet, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), delta());
+    QTest::keyClick(delta(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &sheet);
+    QTest::keyClick(&sheet, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), delta());
+
+    // The reference panel hidden by a click on the sheet's frame: the box goes with it,
+    // the focus stays on the sheet.
+    QTest::mouseClick(frame("Frame31"), Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_FALSE(frame("Frame32")->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &sheet);
+    QTest::keyClick(&sheet, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &sheet);
+}
+
+// What the sheet tells screen readers: the events' kinds, objects, names and descriptions.
+struct ToldEvent {
+    QAccessible::Event type;
+    QObject* object;
+    QString name;
+    QString description;
+};
+std::vector<ToldEvent>& Told()
+{
+    static std::vector<ToldEvent> told;
+    return told;
+}
+void RecordEvent(QAccessibleEvent* event)
+{
+    QAccessibleInterface* face = event->accessibleInterface();
+    Told().push_back({event->type(), event->object(), face ? face->text(QAccessible::Name) : QString(),
+                      face ? face->text(QAccessible::Description) : QString()});
+}
+
+// The sheet is one accessible object named with the shown day in a sentence; activated,
+// it has the focus, and every step renames it, which a screen reader says. The difference
+// box, the other place of the focus, carries the sentence as its description.
+TEST_F(DaySheetTest, EveryStepIsToldToScreenReaders)
+{
+    const auto summary = [this] {
+        return QString::fromStdString(
+            SheetSummary(shown(), referenceDay, sheet.deltaMode(), TheCalendar().context()));
+    };
+    SetAnnouncementTaker(RecordEvent);
+    Told().clear();
+    show(D(16, 4, 2001));
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&sheet);
+    ASSERT_NE(face, nullptr);
+    const QString first = face->text(QAccessible::Name);
+    EXPECT_TRUE(first.startsWith("lundi 16 avril 2001, Lundi de Pâques, ")) << first.toStdString();
+    EXPECT_TRUE(first.endsWith(", 1 jour après la date de référence")) << first.toStdString();
+    EXPECT_EQ(first, summary());
+    EXPECT_TRUE(face->state().focused);
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        DayNumber to;
+    } steps[] = {
+        {Qt::Key_Down, Qt::ControlModifier, D(23, 4, 2001)},
+        {Qt::Key_Down, Qt::NoModifier, D(24, 4, 2001)},
+        {Qt::Key_PageDown, Qt::ControlModifier, D(24, 5, 2001)},
+        {Qt::Key_PageUp, Qt::ControlModifier | Qt::ShiftModifier, D(24, 5, 2000)},
+        {Qt::Key_L, Qt::AltModifier, D(26, 5, 2000)},
+        {Qt::Key_P, Qt::AltModifier, D(2, 6, 2000)},
+        {Qt::Key_U, Qt::AltModifier, D(2, 6, 2000)},  // the difference in years, months, days
+        {Qt::Key_R, Qt::AltModifier, D(15, 4, 2001)},
+    };
+    for (const auto& step : steps) {
+        const std::unique_ptr<char[]> keyName(QTest::toString(step.key));
+        SCOPED_TRACE(keyName.get());
+        Told().clear();
+        QTest::keyClick(keyTarget(), step.key, step.modifiers);
+        ASSERT_EQ(shown(), step.to);
+        EXPECT_EQ(QApplication::focusWidget(), &sheet);
+        EXPECT_EQ(face->text(QAccessible::Name), summary());
+        EXPECT_TRUE(std::any_of(Told().begin(), Told().end(), [&](const ToldEvent& e) {
+            return e.type == QAccessible::NameChanged && e.object == &sheet && e.name == summary();
+        }));
+    }
+    EXPECT_TRUE(face->text(QAccessible::Name).endsWith(", 10 mois et 13 jours après la date de référence"))
+        << face->text(QAccessible::Name).toStdString();
+
+    // In the difference box, the box's description tells the day: Ctrl+Down as Orca
+    // would hear it there.
+    focusDelta();
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(delta());
+    Told().clear();
+    QTest::keyClick(delta(), Qt::Key_Down, Qt::ControlModifier);
+    ASSERT_EQ(shown(), D(22, 4, 2001));
+    EXPECT_TRUE(box->state().focused);
+    EXPECT_EQ(box->text(QAccessible::Name), "Écart avec la date de référence");
+    EXPECT_EQ(box->text(QAccessible::Description), summary());
+    EXPECT_TRUE(std::any_of(Told().begin(), Told().end(), [&](const ToldEvent& e) {
+        return e.type == QAccessible::DescriptionChanged && e.object == delta() && e.description == summary();
+    }));
+    SetAnnouncementTaker({});
 }
 
 } // namespace
