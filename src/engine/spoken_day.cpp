@@ -7,11 +7,13 @@
 #include "engine/day_info.h"
 #include "engine/day_label.h"
 #include "engine/moon.h"
+#include "engine/noaccent.h"
 #include "engine/regional_holidays.h"
 #include "engine/special_day_names.h"
 #include "engine/tables.h"
 #include "engine/year.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -58,6 +60,15 @@ void Append(std::string& text, std::string_view part)
         text.append(", ").append(part);
 }
 
+// The saint cell of a feast day holds the feast's name in capitals ("TOUSSAINT"), already
+// said by its full name: it is said once, capitals and accents aside.
+bool SaidAlready(const std::vector<std::string>& feasts, std::string_view saint)
+{
+    const std::string folded = Noaccent(saint, 0);
+    return std::any_of(feasts.begin(), feasts.end(),
+                       [&](const std::string& feast) { return Noaccent(feast, 0) == folded; });
+}
+
 }  // namespace
 
 std::string DayFlagWords(int flags)
@@ -94,15 +105,20 @@ std::string SpokenDay(const YearTables& year, DayNumber n, const Place& place)
     DayInfo info;
     FillDayInfo(year, n, info);
     std::string text = SpokenDate(info);
+    std::vector<std::string> feasts;
     for (int slot = 0; slot < SpecialDayCount; ++slot) {
         if (year.SpecialDays[std::size_t(slot)] == n)
-            Append(text, SlotWords(slot));
+            feasts.push_back(SlotWords(slot));
     }
     for (const RegionalHoliday& holiday : year.RegionalDays) {
         if (holiday.day == n)
-            Append(text, FullNameOf(holiday.feast));
+            feasts.emplace_back(FullNameOf(holiday.feast));
     }
-    Append(text, SaintOf(year.DayNames[info.Day][info.Month]));
+    for (const std::string& feast : feasts)
+        Append(text, feast);
+    const std::string_view saint = SaintOf(year.DayNames[info.Day][info.Month]);
+    if (!SaidAlready(feasts, saint))
+        Append(text, saint);
     Append(text, DayFlagWords(info.Flags));
     if (info.PhaseCode != 0)
         Append(text, LowerFirst(PhaseName(info.PhaseCode)) + " à " + SpokenTime(info.PhaseTime));

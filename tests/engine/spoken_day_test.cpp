@@ -39,6 +39,8 @@ TEST_F(SpokenDayTest, SaysTheDateAndWhatTheDayIs)
          "jeudi 1er mai 2008, Ascension, Fête du Travail, Jérémie, jour de repos"},
         {"a holiday from its first year", 14, 7, 1880, "mercredi 14 juillet 1880, Fête nationale, Camille, jour de repos"},
         {"no holiday before it existed", 14, 7, 1879, "lundi 14 juillet 1879, Camille"},
+        {"a feast whose saint cell is its name in capitals is said once", 1, 11, 2001,
+         "jeudi 1er novembre 2001, Toussaint, jour de repos, pleine lune à 6 h 42"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
