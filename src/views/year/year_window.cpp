@@ -163,12 +163,10 @@ void YearWindow::createControls()
     PlaceFromTable(m_scrollmois, "Scrollmois");
     connect(m_scrollmois, &QPushButton::clicked, this, [this] { Scrollmois_Click(); });
     m_scrollmois->setFocusPolicy(Qt::TabFocus);
-    m_scrollmois->installEventFilter(this);
 
     m_gridOptions = new GridOptionsButton(this);
     m_gridOptions->showOptions(m_metrics.displayOptions);
     connect(m_gridOptions, &QAbstractButton::clicked, this, [this] { Toggle_Semaines(); });
-    m_gridOptions->installEventFilter(this);
 
     m_clockTimer = new QTimer(this);
     connect(m_clockTimer, &QTimer::timeout, this, [this] { clockTick(); });
@@ -484,14 +482,6 @@ bool YearWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_annee && event->type() == QEvent::MouseButtonDblClick) {
         GoToToday();
         return true;
-    }
-    // Return presses a focused button as Space does, as on the rest of the desktop.
-    if ((watched == m_scrollmois || watched == m_gridOptions) && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            static_cast<QAbstractButton*>(watched)->click();
-            return true;
-        }
     }
     return SurfaceWidget::eventFilter(watched, event);
 }
