@@ -2,13 +2,14 @@
 # SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a real X server and window manager, driven by the keyboard alone,
-# from the day sheet to an export: F6 opens the statistics of the sheet's period, Down
+# from the year view to an export: Tab, Right and Return open the sheet of the day after
+# the reference day, Ctrl+Down steps it a week; F6 opens the statistics of the sheet's period, Down
 # chooses a row and Return lists its days; the day list keeps the keyboard when its arrows
 # open the day sheet beside it; F11 opens the export panel, Tab reaches "Jours" and Space
 # writes Export_Jours.txt in the working folder.
-# Usage: export_by_keyboard_test.sh <calendrier>
+# Usage: keyboard_walk_test.sh <calendrier>
 set -euo pipefail
-source "$(dirname "$0")/../../app/display_session.sh"
+source "$(dirname "$0")/display_session.sh"
 
 program=$(realpath "$1")
 for tool in Xvfb openbox xdotool; do
@@ -80,14 +81,17 @@ expectActive() {
     fi
 }
 
-# The year view and the today strip; Return opens the day sheet of the reference day.
+# The year view and the today strip. Tab takes the keyboard from the year box to the grid,
+# Right selects the day after the reference day and Return opens its sheet, where
+# Ctrl+Down steps a week.
 wait_for windowsShownAre 2
 expectActive 2001 "au départ"
-xdotool key Return
+xdotool key Tab Right Return
 wait_for windowsShownAre 3
-settle
+expectActive "16 Avril 2001" "Tab, Droite, Entrée dans la vue de l'année"
+xdotool key ctrl+Down
+expectActive "23 Avril 2001" "Ctrl+Bas dans la fiche du jour"
 sheet=$(activeName)
-[ "$sheet" != 2001 ] || { echo "Entrée n'a pas donné le clavier à la fiche du jour" >&2; exit 1; }
 
 # F6: the statistics of the sheet's period; Down chooses its first row, Return lists it.
 xdotool key F6
@@ -117,4 +121,4 @@ wait_for test -s "$work/folder/Export_Jours.txt"
 head -n 1 "$work/folder/Export_Jours.txt" | grep -q '^N°;Lune;JourSem;Jour;Mois;Ann' ||
     head -n 1 "$work/folder/Export_Jours.txt" | iconv -f WINDOWS-1252 -t UTF-8 | grep -q '^N°;Lune;JourSem;Jour;Mois;Ann'
 expectActive "$list" "l'export écrit"
-echo "de la fiche du jour à Export_Jours.txt, au clavier seul"
+echo "de la vue de l'année à Export_Jours.txt, au clavier seul"
