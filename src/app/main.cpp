@@ -4,7 +4,7 @@
 #include "app/command_line_date.h"
 #include "app/command_line_options.h"
 #include "app/display_check.h"
-#include "app/program_windows.h"
+#include "app/sized_program_windows.h"
 #include "app/qt_translations.h"
 #include "app/single_instance.h"
 #include "app/termination_signals.h"
@@ -12,6 +12,7 @@
 #include "engine/whole_file.h"
 #include "program_version.h"
 #include "ui/desktop_calendar.h"
+#include "views/preferences/display_size_setting.h"
 #include "views/preferences/region_setting.h"
 #include "views/year/year_window.h"
 
@@ -45,8 +46,7 @@ int main(int argc, char** argv)
     const SystemClock clock;
     DesktopCalendar calendar(clock, LoadRegionSetting());
     UseCalendar(&calendar);
-    ProgramWindows windows;
-    AnswerLaterLaunches(&windows.yearView());
-    windows.yearView().startUp(date);
+    SizedProgramWindows windows(date, LoadDisplaySizeSetting());
+    AnswerLaterLaunches(&windows);
     return QApplication::exec();
 }

@@ -41,3 +41,8 @@ StatisticsWindow& ProgramWindows::statistics()
 {
     return m_statistics.statistics();
 }
+
+void ProgramWindows::connectDisplaySize(int percent, std::function<void(int percent)> resize)
+{
+    ConnectDisplaySize(m_preferences, percent, std::move(resize));
+}

@@ -4,32 +4,13 @@
 #include "views/preferences/region_setting.h"
 
 #include "ui/desktop_calendar.h"
+#include "views/preferences/settings_file.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSettings>
-#include <QStandardPaths>
-
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
 const QString RegionKey = QStringLiteral("region");
-
-QString SettingsPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/calendrier-perpetuel/calendrier.conf");
-}
-
-// A regular file, a link to one, or nothing yet.
-bool MayOpenSettings(const QString& path)
-{
-    std::error_code error;
-    const auto type = std::filesystem::status(QFile::encodeName(path).toStdString(), error).type();
-    return type == std::filesystem::file_type::regular || type == std::filesystem::file_type::not_found;
-}
 
 QString FromUtf8(std::string_view text)
 {
@@ -47,32 +28,13 @@ QString NotSavedMessage(const QString& path, const QString& reason, Region regio
 
 Region LoadRegionSetting()
 {
-    Region region = Region::Metropole;
-    const QString path = SettingsPath();
-    if (MayOpenSettings(path)) {
-        const QSettings settings(path, QSettings::IniFormat);
-        region = RegionOfKey(settings.value(RegionKey).toString().toStdString()).value_or(region);
-    }
-    return region;
+    const std::optional<QString> saved = LoadSetting(RegionKey);
+    return saved ? RegionOfKey(saved->toStdString()).value_or(Region::Metropole) : Region::Metropole;
 }
 
 QString ChooseRegion(Region region)
 {
     TheCalendar().setRegion(region);
-    const QString path = SettingsPath();
-    if (!MayOpenSettings(path))
-        return NotSavedMessage(path, QStringLiteral("ce n'est pas un fichier ordinaire"), region);
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(RegionKey, FromUtf8(NamesOf(region).key));
-    settings.sync();
-    switch (settings.status()) {
-    case QSettings::NoError:
-        return {};
-    case QSettings::AccessError:
-        // A read-only file or folder, or a file that cannot be read.
-        return NotSavedMessage(path, QStringLiteral("accès refusé"), region);
-    case QSettings::FormatError:
-        break;
-    }
-    return NotSavedMessage(path, QStringLiteral("son contenu n'est pas lisible"), region);
+    const std::optional<QString> notSaved = SaveSetting(RegionKey, FromUtf8(NamesOf(region).key));
+    return notSaved ? NotSavedMessage(SettingsPath(), *notSaved, region) : QString();
 }

@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/sized_program_windows.h"
+
+#include "app/screen_scale.h"
+#include "ui/day_selection.h"
+#include "ui/window_hub.h"
+#include "views/year/year_window.h"
+
+#include <QGuiApplication>
+#include <QTimer>
+
+namespace {
+
+// What the windows show that their remaking keeps.
+struct ShownState {
+    DayNumber referenceDay = 0;
+    int shownYear = 0;
+    int pageIndex = 0;
+    DayNumber selectedDay = NoDay;
+    DayNumber daySheetDay = 0;  // 0: the sheet is hidden
+    bool todayStripShown = false;
+    bool preferencesShown = false;
+};
+
+ShownState StateOf(YearWindow& yearView)
+{
+    const WindowHub& hub = Windows();
+    ShownState state;
+    state.referenceDay = yearView.referenceDay();
+    state.shownYear = yearView.ShownYear();
+    state.pageIndex = yearView.PageIndex();
+    state.selectedDay = Selection().day();
+    state.daySheetDay = hub.DaySheetVisible() ? hub.ShownDay() : 0;
+    state.todayStripShown = hub.TodayStripVisible();
+    const QWidget* preferences = hub.PreferencesWindow();
+    state.preferencesShown = preferences && preferences->isVisible();
+    return state;
+}
+
+void Restore(YearWindow& yearView, const ShownState& state)
+{
+    WindowHub& hub = Windows();
+    yearView.startUp(DateOfDayNumber(state.referenceDay));
+    yearView.setPageIndex(state.pageIndex);
+    yearView.showYear(state.shownYear);
+    Selection().select(state.selectedDay);
+    if (state.daySheetDay != 0)
+        hub.ShowOnDaySheet(state.daySheetDay);
+    if (state.todayStripShown)
+        hub.ShowToday();
+    if (state.preferencesShown)
+        hub.ShowPreferences();
+}
+
+}  // namespace
+
+SizedProgramWindows::SizedProgramWindows(const std::optional<CivilDate>& referenceDate, int percent)
+    : m_percent(percent)
+{
+    ScaleScreens(m_percent);
+    make();
+    m_windows->yearView().startUp(referenceDate);
+}
+
+SizedProgramWindows::~SizedProgramWindows() = default;
+
+void SizedProgramWindows::make()
+{
+    m_windows = std::make_unique<ProgramWindows>();
+    m_windows->connectDisplaySize(m_percent, [this](int percent) { resize(percent); });
+}
+
+void SizedProgramWindows::resize(int percent)
+{
+    QTimer::singleShot(0, this, [this, percent] { remake(percent); });
+}
+
+void SizedProgramWindows::remake(int percent)
+{
+    if (percent == m_percent)
+        return;
+    const ShownState state = StateOf(m_windows->yearView());
+    // The year view going is not the user closing the last window.
+    const bool quitOnLastWindowClosed = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    m_windows.reset();
+    m_percent = percent;
+    ScaleScreens(m_percent);
+    make();
+    Restore(m_windows->yearView(), state);
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed);
+}
