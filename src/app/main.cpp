@@ -6,6 +6,7 @@
 #include "app/display_check.h"
 #include "app/sized_program_windows.h"
 #include "app/qt_translations.h"
+#include "app/screen_fit.h"
 #include "app/single_instance.h"
 #include "app/termination_signals.h"
 #include "engine/clock.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     const SystemClock clock;
     DesktopCalendar calendar(clock, LoadRegionSetting());
     UseCalendar(&calendar);
+    const WindowsFitTheScreen fit;
     SizedProgramWindows windows(date, LoadDisplaySizeSetting());
     AnswerLaterLaunches(&windows);
     return QApplication::exec();
