@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-void FitToScreen(QWidget* window)
+void FitToScreen(QWidget* window, bool placeInside)
 {
     const QScreen* screen = window->screen();
     if (!screen)
@@ -22,7 +22,10 @@ void FitToScreen(QWidget* window)
     if (fitted != window->size()) {
         window->setMinimumSize(window->minimumSize().boundedTo(fitted));
         window->resize(fitted);
+        placeInside = true;
     }
+    if (!placeInside)
+        return;
     const QRect outer = window->frameGeometry();
     const int x = std::clamp(outer.x(), room.left(), std::max(room.left(), room.x() + room.width() - outer.width()));
     const int y = std::clamp(outer.y(), room.top(), std::max(room.top(), room.y() + room.height() - outer.height()));
@@ -42,12 +45,14 @@ WindowsFitTheScreen::~WindowsFitTheScreen()
 
 bool WindowsFitTheScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Show || event->type() == QEvent::Resize) {
+    // The frame is known only once the window manager has framed the window, which moves it.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == QEvent::Resize || type == QEvent::Move) {
         auto* widget = qobject_cast<QWidget*>(watched);
         const bool ownWindow = widget && widget->isWindow() && widget->windowType() != Qt::Popup &&
                                widget->windowType() != Qt::ToolTip;
         if (ownWindow && widget->isVisible())
-            FitToScreen(widget);
+            FitToScreen(widget, type == QEvent::Show);
     }
     return false;
 }
