@@ -7,30 +7,70 @@
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The title bar and borders the window manager adds around `window`. A window is framed
+// only after it is first shown: until then, the frame of another of the program's
+// windows, as the window manager frames them alike.
+QMargins FrameOf(const QWidget* window)
+{
+    if (window->windowFlags() & Qt::FramelessWindowHint)
+        return {};
+    const QMargins own = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    if (!own.isNull())
+        return own;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == window || !other->isVisible() || !other->windowHandle() ||
+            (other->windowFlags() & Qt::FramelessWindowHint))
+            continue;
+        const QMargins framed = other->windowHandle()->frameMargins();
+        if (!framed.isNull())
+            return framed;
+    }
+    return {};
+}
+
+// A window of the program's own, not a list's pop-up or a tooltip.
+bool IsFittedWindow(const QWidget* widget)
+{
+    return widget->isWindow() && widget->isVisible() && widget->windowType() != Qt::Popup &&
+           widget->windowType() != Qt::ToolTip;
+}
+
+}  // namespace
 
 void FitToScreen(QWidget* window, bool placeInside)
 {
     const QScreen* screen = window->screen();
     if (!screen)
         return;
-    const QRect room = screen->availableGeometry();
-    // The title bar and borders the window manager adds; none before the first show.
-    const QSize frame = window->frameGeometry().size() - window->size();
-    const QSize fitted = window->size().boundedTo(room.size() - frame);
-    if (fitted != window->size()) {
+    QRect room = screen->availableGeometry();
+    // At a fractional scale the frame's logical margins are rounded to whole pixels, the
+    // bottom one down: a pixel kept for it.
+    if (window->devicePixelRatioF() != std::floor(window->devicePixelRatioF()))
+        room.setHeight(room.height() - 1);
+    const QMargins frame = FrameOf(window);
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize fitted = window->size().boundedTo(room.size() - frameSize);
+    const bool resized = fitted != window->size();
+    if (resized) {
         window->setMinimumSize(window->minimumSize().boundedTo(fitted));
         window->resize(fitted);
-        placeInside = true;
     }
-    if (!placeInside)
+    if (!placeInside && !resized)
         return;
-    const QRect outer = window->frameGeometry();
+    const QRect outer = window->geometry().marginsAdded(frame);
     const int x = std::clamp(outer.x(), room.left(), std::max(room.left(), room.x() + room.width() - outer.width()));
     const int y = std::clamp(outer.y(), room.top(), std::max(room.top(), room.y() + room.height() - outer.height()));
+    // A window's position is its frame's, the frame Qt knows: none before it is framed.
+    const QMargins known = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
     if (x != outer.x() || y != outer.y())
-        window->move(x, y);
+        window->move(x + frame.left() - known.left(), y + frame.top() - known.top());
 }
 
 WindowsFitTheScreen::WindowsFitTheScreen()
@@ -45,14 +85,23 @@ WindowsFitTheScreen::~WindowsFitTheScreen()
 
 bool WindowsFitTheScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    // The frame is known only once the window manager has framed the window, which moves it.
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Show || type == QEvent::Resize || type == QEvent::Move) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        const bool ownWindow = widget && widget->isWindow() && widget->windowType() != Qt::Popup &&
-                               widget->windowType() != Qt::ToolTip;
-        if (ownWindow && widget->isVisible())
-            FitToScreen(widget, type == QEvent::Show);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Resize:
+        // Placed inside only where the program places it: the window manager places the
+        // others, and a window the user drags half off the screen stays there.
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && IsFittedWindow(widget))
+            FitToScreen(widget, event->type() == QEvent::Show && widget->testAttribute(Qt::WA_Moved));
+        break;
+    case QEvent::Expose:
+        // The first window is framed only once shown: its frame is known when it is exposed.
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->windowHandle() == watched && IsFittedWindow(widget))
+                FitToScreen(widget, false);
+        }
+        break;
+    default:
+        break;
     }
     return false;
 }
