@@ -49,12 +49,12 @@ void FitToScreen(QWidget* window, bool placeInside)
     const QScreen* screen = window->screen();
     if (!screen)
         return;
-    QRect room = screen->availableGeometry();
-    // At a fractional scale the frame's logical margins are rounded to whole pixels, the
-    // bottom one down: a pixel kept for it.
+    const QRect room = screen->availableGeometry();
+    QMargins frame = FrameOf(window);
+    // At a fractional scale the frame's margins and the window's place are rounded to whole
+    // logical pixels: a pixel more on each side.
     if (window->devicePixelRatioF() != std::floor(window->devicePixelRatioF()))
-        room.setHeight(room.height() - 1);
-    const QMargins frame = FrameOf(window);
+        frame += QMargins(1, 1, 1, 1);
     const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     const QSize fitted = window->size().boundedTo(room.size() - frameSize);
     const bool resized = fitted != window->size();
