@@ -180,6 +180,41 @@ TEST_F(DisplaySizeTest, ASizeThatCannotBeSavedHoldsForTheSessionAndTheWarningSay
     EXPECT_EQ(program->percent(), 150);
 }
 
+// What printing the year's page drew: each text with its place, colour and font, and each
+// shape, in the page's twips.
+QStringList PrintedYearPage(YearWindow& yearView)
+{
+    PrintRecorder paper;
+    MessageCatcher messages;  // where the PDF went
+    yearView.PrintYear();
+    QStringList drawn;
+    for (const auto& t : paper.texts)
+        drawn << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                     .arg(t.x).arg(t.y).arg(t.text, t.color.name(), t.font.family())
+                     .arg(t.font.pointSizeF()).arg(t.font.bold());
+    for (const auto& shape : paper.shapes)
+        drawn << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                     .arg(int(shape.kind)).arg(shape.x1).arg(shape.y1).arg(shape.x2).arg(shape.y2)
+                     .arg(shape.color.name()).arg(shape.drawWidth);
+    return drawn;
+}
+
+// The page is the printer's: the display size changes nothing on it.
+TEST_F(DisplaySizeTest, PrintingIsTheSameAtEverySize)
+{
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));  // the PDF goes to the working folder
+    start(100);
+    const QStringList at100 = PrintedYearPage(yearView());
+    EXPECT_FALSE(at100.isEmpty());
+    for (const int percent : {150, 200}) {
+        SCOPED_TRACE(percent);
+        choose(percent);
+        EXPECT_EQ(PrintedYearPage(yearView()), at100);
+    }
+    QDir::setCurrent(before);
+}
+
 // Every window, each size: none larger than the screen's room, none across its edges. The
 // test screen (800 × 600) has less room at 150 % than a 1366 × 768 screen at that scale.
 TEST_F(DisplaySizeTest, EveryWindowFitsTheScreenAtEverySize)
