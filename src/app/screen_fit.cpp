@@ -67,10 +67,10 @@ void FitToScreen(QWidget* window, bool placeInside)
     const QRect outer = window->geometry().marginsAdded(frame);
     const int x = std::clamp(outer.x(), room.left(), std::max(room.left(), room.x() + room.width() - outer.width()));
     const int y = std::clamp(outer.y(), room.top(), std::max(room.top(), room.y() + room.height() - outer.height()));
-    // A window's position is its frame's, the frame Qt knows: none before it is framed.
-    const QMargins known = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    // Placed by its inside, which the window manager leaves where it is asked to put it,
+    // framed or not yet.
     if (x != outer.x() || y != outer.y())
-        window->move(x + frame.left() - known.left(), y + frame.top() - known.top());
+        window->setGeometry(QRect(QPoint(x + frame.left(), y + frame.top()), window->size()));
 }
 
 WindowsFitTheScreen::WindowsFitTheScreen()
@@ -85,19 +85,28 @@ WindowsFitTheScreen::~WindowsFitTheScreen()
 
 bool WindowsFitTheScreen::eventFilter(QObject* watched, QEvent* event)
 {
+    // Set from a window's show to its first exposure, when it is framed.
+    static const char* const BeingFramed = "calendrierBeingFramed";
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Resize:
         // Placed inside only where the program places it: the window manager places the
         // others, and a window the user drags half off the screen stays there.
-        if (auto* widget = qobject_cast<QWidget*>(watched); widget && IsFittedWindow(widget))
-            FitToScreen(widget, event->type() == QEvent::Show && widget->testAttribute(Qt::WA_Moved));
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && IsFittedWindow(widget)) {
+            const bool shown = event->type() == QEvent::Show;
+            if (shown)
+                widget->setProperty(BeingFramed, true);
+            FitToScreen(widget, shown && widget->testAttribute(Qt::WA_Moved));
+        }
         break;
     case QEvent::Expose:
-        // The first window is framed only once shown: its frame is known when it is exposed.
+        // Once framed, the window is fitted again with its own frame.
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->windowHandle() == watched && IsFittedWindow(widget))
-                FitToScreen(widget, false);
+            if (widget->windowHandle() == watched && IsFittedWindow(widget)) {
+                const bool framed = widget->property(BeingFramed).toBool();
+                widget->setProperty(BeingFramed, false);
+                FitToScreen(widget, framed && widget->testAttribute(Qt::WA_Moved));
+            }
         }
         break;
     default:
