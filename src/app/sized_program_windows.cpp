@@ -6,6 +6,9 @@
 #include "app/screen_scale.h"
 #include "ui/day_selection.h"
 #include "ui/window_hub.h"
+#include "views/help/help_browser.h"
+#include "views/help/help_window.h"
+#include "views/month/month_window.h"
 #include "views/year/year_window.h"
 
 #include <QGuiApplication>
@@ -22,12 +25,19 @@ struct ShownState {
     DayNumber daySheetDay = 0;  // 0: the sheet is hidden
     bool todayStripShown = false;
     bool preferencesShown = false;
+    std::optional<YearMonth> month;  // the month view's, when it is shown
+    QUrl helpPage;                   // the help's, when it is shown
 };
 
-ShownState StateOf(YearWindow& yearView)
+ShownState StateOf(ProgramWindows& windows)
 {
     const WindowHub& hub = Windows();
+    const YearWindow& yearView = windows.yearView();
     ShownState state;
+    if (const MonthWindow* month = windows.shownMonthView())
+        state.month = YearMonth{month->monthYear(), month->monthIndex() + 1};
+    if (const HelpWindow* help = windows.shownHelp())
+        state.helpPage = help->browser()->source();
     state.referenceDay = yearView.referenceDay();
     state.shownYear = yearView.ShownYear();
     state.pageIndex = yearView.PageIndex();
@@ -39,17 +49,22 @@ ShownState StateOf(YearWindow& yearView)
     return state;
 }
 
-void Restore(YearWindow& yearView, const ShownState& state)
+void Restore(ProgramWindows& windows, const ShownState& state)
 {
     WindowHub& hub = Windows();
+    YearWindow& yearView = windows.yearView();
     yearView.startUp(DateOfDayNumber(state.referenceDay));
     yearView.setPageIndex(state.pageIndex);
     yearView.showYear(state.shownYear);
     Selection().select(state.selectedDay);
     if (state.daySheetDay != 0)
         hub.ShowOnDaySheet(state.daySheetDay);
+    if (state.month)
+        hub.ShowMonth(state.month);
     if (state.todayStripShown)
         hub.ShowToday();
+    if (!state.helpPage.isEmpty())
+        windows.help().showPage(state.helpPage);
     if (state.preferencesShown)
         hub.ShowPreferences();
 }
@@ -81,7 +96,7 @@ void SizedProgramWindows::remake(int percent)
 {
     if (percent == m_percent)
         return;
-    const ShownState state = StateOf(m_windows->yearView());
+    const ShownState state = StateOf(*m_windows);
     // The year view going is not the user closing the last window.
     const bool quitOnLastWindowClosed = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -89,6 +104,6 @@ void SizedProgramWindows::remake(int percent)
     m_percent = percent;
     ScaleScreens(m_percent);
     make();
-    Restore(m_windows->yearView(), state);
+    Restore(*m_windows, state);
     QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed);
 }

@@ -14,8 +14,8 @@
 // The desktop program's windows at the display size chosen in Préférences. They are made
 // at the saved size; a size chosen later makes them again at once at that size (Qt scales
 // only windows made after the change), showing what they showed: the reference date, the
-// shown year and page, the selected day, the day sheet's day, the today strip and
-// Préférences.
+// shown year and page, the selected day, the day sheet's day, the month view's month, the
+// help's page, the today strip and Préférences.
 class SizedProgramWindows : public QObject {
 public:
     // The year view started on `referenceDate` (today without one) at `percent`, one of

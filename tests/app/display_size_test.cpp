@@ -11,6 +11,9 @@
 #include "ui/day_selection.h"
 #include "ui/temp_folder.h"
 #include "ui/window_hub.h"
+#include "views/help/help_browser.h"
+#include "views/help/help_window.h"
+#include "views/month/month_window.h"
 #include "views/preferences/display_size_choice.h"
 #include "views/preferences/display_size_setting.h"
 #include "views/preferences/preferences_window.h"
@@ -133,6 +136,8 @@ TEST_F(DisplaySizeTest, AChosenSizeIsSavedAndTheWindowsAreMadeAgainAtIt)
     yearView().showYear(2003);
     Selection().select(DayNumberOf(14, 7, 2003));
     Windows().ShowOnDaySheet(DayNumberOf(1, 8, 2003));
+    Windows().ShowMonth(YearMonth{2003, 9});
+    Windows().ShowHelp(QStringLiteral("mois"));
 
     for (const int percent : {150, 125, 200, 100}) {
         SCOPED_TRACE(percent);
@@ -161,6 +166,13 @@ TEST_F(DisplaySizeTest, AChosenSizeIsSavedAndTheWindowsAreMadeAgainAtIt)
         EXPECT_EQ(Selection().day(), DayNumberOf(14, 7, 2003));
         EXPECT_TRUE(Windows().DaySheetVisible());
         EXPECT_EQ(Windows().ShownDay(), DayNumberOf(1, 8, 2003));
+        const MonthWindow* month = program->windows().shownMonthView();
+        ASSERT_NE(month, nullptr);
+        EXPECT_EQ(month->monthYear(), 2003);
+        EXPECT_EQ(month->monthIndex(), 8);  // September
+        const HelpWindow* help = program->windows().shownHelp();
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->browser()->source().fragment(), QStringLiteral("tmois"));
     }
 }
 
