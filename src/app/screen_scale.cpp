@@ -7,17 +7,27 @@
 #include <QScreen>
 
 // Qt has no public call for a scale chosen while the program runs: QT_SCALE_FACTOR is
-// read once, when the application is made. Its own per-screen factor is the same scale,
-// multiplied with the environment's.
+// read once, when the application is made. Its per-screen factor is the same scale, which
+// Qt multiplies with QT_SCALE_FACTOR's.
 #include <QtGui/private/qhighdpiscaling_p.h>
 
 namespace {
 
-double Factor = 1.0;
+double DisplayFactor = 1.0;
+
+// The screen's own factor, which QT_SCREEN_SCALE_FACTORS may set through the same call as
+// the display size's: measured before the display size first changes it, and multiplied.
+const char* const EnvironmentFactor = "calendrierEnvironmentFactor";
 
 void ScaleScreen(QScreen* screen)
 {
-    QHighDpiScaling::setScreenFactor(screen, Factor);
+    if (!screen->property(EnvironmentFactor).isValid()) {
+        const qreal withEnvironment = QHighDpiScaling::factor(screen);
+        QHighDpiScaling::setScreenFactor(screen, 1.0);
+        const qreal without = QHighDpiScaling::factor(screen);
+        screen->setProperty(EnvironmentFactor, without > 0 ? withEnvironment / without : 1.0);
+    }
+    QHighDpiScaling::setScreenFactor(screen, screen->property(EnvironmentFactor).toDouble() * DisplayFactor);
 }
 
 }  // namespace
@@ -26,7 +36,7 @@ void ScaleScreens(int percent)
 {
     static const QMetaObject::Connection LaterScreens =
         QObject::connect(qGuiApp, &QGuiApplication::screenAdded, qGuiApp, &ScaleScreen);
-    Factor = percent / 100.0;
+    DisplayFactor = percent / 100.0;
     for (QScreen* screen : QGuiApplication::screens())
         ScaleScreen(screen);
 }

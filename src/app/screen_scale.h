@@ -4,9 +4,9 @@
 #pragma once
 
 // Scales the windows on every screen, screens plugged in later included, to `percent` of
-// their size, over the scale the environment asks (QT_SCALE_FACTOR): each logical pixel
-// becomes percent/100 times as many device pixels, so that the controls, their fonts and
-// the painted views grow together, and the views, painted at the device pixel ratio, stay
-// sharp. Printing is not concerned. Qt lays out and draws at the new scale only the
+// their size, over the scale the environment asks (QT_SCALE_FACTOR,
+// QT_SCREEN_SCALE_FACTORS): each logical pixel becomes percent/100 times as many device
+// pixels, so that the controls, their fonts and the painted views grow together, and the
+// views, painted at the device pixel ratio, stay sharp. Printing is not concerned. Qt lays out and draws at the new scale only the
 // windows made after the change: called while no window exists.
 void ScaleScreens(int percent);
