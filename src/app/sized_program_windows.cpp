@@ -9,8 +9,11 @@
 #include "views/help/help_browser.h"
 #include "views/help/help_window.h"
 #include "views/month/month_window.h"
+#include "views/preferences/display_size_choice.h"
+#include "views/preferences/preferences_window.h"
 #include "views/year/year_window.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -65,8 +68,12 @@ void Restore(ProgramWindows& windows, const ShownState& state)
         hub.ShowToday();
     if (!state.helpPage.isEmpty())
         windows.help().showPage(state.helpPage);
-    if (state.preferencesShown)
+    if (state.preferencesShown) {
         hub.ShowPreferences();
+        // The keyboard back on the list that was used, for the next size.
+        if (auto* preferences = dynamic_cast<PreferencesWindow*>(hub.PreferencesWindow()))
+            preferences->displaySizeChoice()->sizeBox()->setFocus();
+    }
 }
 
 }  // namespace

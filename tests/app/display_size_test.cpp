@@ -155,6 +155,7 @@ TEST_F(DisplaySizeTest, AChosenSizeIsSavedAndTheWindowsAreMadeAgainAtIt)
         EXPECT_TRUE(preferences()->isVisible());
         EXPECT_EQ(preferences()->size(), preferencesAt100);
         EXPECT_EQ(preferences()->displaySizeChoice()->sizeBox()->currentText(), DisplaySizeText(percent));
+        EXPECT_EQ(preferences()->focusWidget(), preferences()->displaySizeChoice()->sizeBox());
         EXPECT_EQ(QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("taille_affichage")),
                   QString::number(percent));
         EXPECT_EQ(QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("region")),
