@@ -247,17 +247,19 @@ TEST_F(DisplaySizeTest, EveryWindowFitsTheScreenAtEverySize)
         hub.ShowHelp(QStringLiteral("pref"));
         hub.ShowPreferences();
         QCoreApplication::processEvents();
+        const QWidget* windows[] = {
+            &yearView(),         hub.MonthWindow(),   hub.DaySheetWindow(),
+            hub.FirstNamesWindow(), hub.StatisticsWindow(), hub.DayListWindow(),
+            hub.TodayWindow(),   program->windows().shownHelp(), preferences(),
+        };
         const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-        int shown = 0;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (!window->isVisible())
-                continue;
-            ++shown;
+        for (const QWidget* window : windows) {
+            ASSERT_NE(window, nullptr);
             SCOPED_TRACE(window->windowTitle().toStdString());
-            EXPECT_TRUE(room.contains(window->frameGeometry())) << window->frameGeometry().x() << ","
-                << window->frameGeometry().y() << " " << window->width() << "×" << window->height();
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_TRUE(room.contains(window->frameGeometry()))
+                << window->x() << "," << window->y() << " " << window->width() << "×" << window->height();
         }
-        EXPECT_GE(shown, 9);
         program.reset();
     }
 }
