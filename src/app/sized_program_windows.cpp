@@ -91,10 +91,10 @@ SizedProgramWindows::~SizedProgramWindows() = default;
 void SizedProgramWindows::make()
 {
     m_windows = std::make_unique<ProgramWindows>();
-    m_windows->connectDisplaySize(m_percent, [this](int percent) { resize(percent); });
+    m_windows->connectDisplaySize(m_percent, [this](int percent) { setDisplaySize(percent); });
 }
 
-void SizedProgramWindows::resize(int percent)
+void SizedProgramWindows::setDisplaySize(int percent)
 {
     QTimer::singleShot(0, this, [this, percent] { remake(percent); });
 }

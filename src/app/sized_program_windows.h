@@ -28,7 +28,7 @@ public:
 
     // Makes the windows again at `percent`, once the event that asked for it is handled
     // (the preferences window that asks is one of them).
-    void resize(int percent);
+    void setDisplaySize(int percent);
 
 private:
     void make();
