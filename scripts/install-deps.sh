@@ -8,12 +8,12 @@
 #     scripts/install-deps.sh --tests    # make test
 set -eu
 
-# The build (compiler, CMake, Qt with QtDBus, libical for calendrier-cli's ics, Hinnant's
-# date/tz for the time zones, the icons drawn from their SVG, Debian's hardening flags
-# from dpkg-buildflags) and what the program uses when it runs (its fonts, Qt's French
-# texts, the time-zone database).
+# The build (compiler, CMake, Qt with QtDBus and its private headers for the display size,
+# libical for calendrier-cli's ics, Hinnant's date/tz for the time zones, the icons drawn
+# from their SVG, Debian's hardening flags from dpkg-buildflags) and what the program uses
+# when it runs (its fonts, Qt's French texts, the time-zone database).
 program="g++ cmake ninja-build make pkg-config ccache dpkg-dev
-qt6-base-dev libqt6printsupport6 libgl-dev libqt6gui6
+qt6-base-dev qt6-base-private-dev libqt6printsupport6 libgl-dev libqt6gui6
 libical-dev libhowardhinnant-date-dev librsvg2-bin
 fonts-liberation qt6-translations-l10n tzdata"
 

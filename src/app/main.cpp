@@ -4,17 +4,18 @@
 #include "app/command_line_date.h"
 #include "app/command_line_options.h"
 #include "app/display_check.h"
-#include "app/program_windows.h"
 #include "app/qt_translations.h"
+#include "app/screen_fit.h"
 #include "app/single_instance.h"
+#include "app/sized_program_windows.h"
 #include "app/termination_signals.h"
 #include "engine/clock.h"
 #include "engine/whole_file.h"
 #include "program_version.h"
 #include "ui/desktop_calendar.h"
+#include "views/preferences/display_size_setting.h"
 #include "views/preferences/place_setting.h"
 #include "views/preferences/region_setting.h"
-#include "views/year/year_window.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -46,8 +47,8 @@ int main(int argc, char** argv)
     const SystemClock clock;
     DesktopCalendar calendar(clock, LoadRegionSetting(), LoadPlaceSetting());
     UseCalendar(&calendar);
-    ProgramWindows windows;
-    AnswerLaterLaunches(&windows.yearView());
-    windows.yearView().startUp(date);
+    const WindowsFitTheScreen fit;
+    SizedProgramWindows windows(date, LoadDisplaySizeSetting());
+    AnswerLaterLaunches(&windows);
     return QApplication::exec();
 }

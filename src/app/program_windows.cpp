@@ -37,7 +37,22 @@ HelpWindow& ProgramWindows::help()
     return m_help.get();
 }
 
+MonthWindow* ProgramWindows::shownMonthView() const
+{
+    return m_month.isVisible() ? m_month.ifMade() : nullptr;
+}
+
+HelpWindow* ProgramWindows::shownHelp() const
+{
+    return m_help.isVisible() ? m_help.ifMade() : nullptr;
+}
+
 StatisticsWindow& ProgramWindows::statistics()
 {
     return m_statistics.statistics();
+}
+
+void ProgramWindows::connectDisplaySize(int percent, std::function<void(int percent)> resize)
+{
+    ConnectDisplaySize(m_preferences, percent, std::move(resize));
 }

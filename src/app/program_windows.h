@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class YearWindow;
@@ -31,6 +32,12 @@ public:
     YearWindow& yearView() { return *m_yearView; }
     HelpWindow& help();
     StatisticsWindow& statistics();
+    // The month view and the help window when they are made and shown; none otherwise.
+    MonthWindow* shownMonthView() const;
+    HelpWindow* shownHelp() const;
+    // The windows are shown at `percent` of their size; a size chosen in Préférences goes
+    // to `resize`.
+    void connectDisplaySize(int percent, std::function<void(int percent)> resize);
 
 private:
     // The members go in reverse order: the windows opened from the year view before it,

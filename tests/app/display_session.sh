@@ -16,13 +16,13 @@ wait_for() {
     return 1
 }
 
-# start_display FOLDER: starts Xvfb on a free display number, which it writes in
-# FOLDER/display, and sends the programs started afterwards to it (DISPLAY, and
-# QT_QPA_PLATFORM, which the test run sets to offscreen); the caller ends the process
-# XVFB_PID.
+# start_display FOLDER [WIDTHxHEIGHT]: starts Xvfb on a free display number, which it
+# writes in FOLDER/display, with a screen of that size (1280x1024 by default), and sends
+# the programs started afterwards to it (DISPLAY, and QT_QPA_PLATFORM, which the test run
+# sets to offscreen); the caller ends the process XVFB_PID.
 start_display() {
     exec 3>"$1/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${2:-1280x1024}x24" -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
     exec 3>&-
     wait_for test -s "$1/display" || return 1

@@ -13,6 +13,7 @@
 #include "ui/message_box.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
+#include "views/preferences/display_size_choice.h"
 #include "views/preferences/place_choice.h"
 #include "views/preferences/region_setting.h"
 
@@ -48,6 +49,7 @@ PreferencesWindow::PreferencesWindow(QWidget* parent)
                                            "de la métropole dans toutes les fenêtres."),
                             this);
     m_place = new PlaceChoice(this);
+    m_displaySize = new DisplaySizeChoice(this);
     m_close = new QPushButton(QStringLiteral("Fermer"), this);
     m_close->setAccessibleName(QStringLiteral("Fermer les préférences"));
 
@@ -60,6 +62,8 @@ PreferencesWindow::PreferencesWindow(QWidget* parent)
     layout->addWidget(note);
     layout->addSpacing(note->fontMetrics().height());
     layout->addWidget(m_place);
+    layout->addSpacing(note->fontMetrics().height());
+    layout->addWidget(m_displaySize);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -106,4 +110,13 @@ void ConnectPreferences(QObject* owner, LazyWindow<PreferencesWindow>& preferenc
     WindowHub& hub = Windows();
     hub.ShowPreferences.connect(owner, [&preferences] { preferences.get().showPreferences(); });
     hub.PreferencesWindow.connect(owner, [&preferences]() -> QWidget* { return &preferences.get(); });
+}
+
+void ConnectDisplaySize(LazyWindow<PreferencesWindow>& preferences, int percent,
+                        std::function<void(int percent)> resize)
+{
+    preferences.onMade = [percent, resize = std::move(resize)](PreferencesWindow& made) {
+        made.displaySizeChoice()->showSize(percent);
+        made.displaySizeChoice()->onChosen = resize;
+    };
 }
