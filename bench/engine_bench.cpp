@@ -16,6 +16,8 @@
 
 namespace {
 
+// The same year each time: its moon phases are kept after the first (EveryYear below
+// computes them).
 void BM_ComputeYear(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -68,6 +70,9 @@ void BM_SystemClock(benchmark::State& state)
 }
 BENCHMARK(BM_SystemClock);
 
+// One year asked for again: its phases are kept after the first time, so this is each
+// day's look-up. The two that follow take a new year each time, as a year's computation
+// does, day by day and lunation by lunation.
 void BM_MoonPhaseOfEachDayOfAYear(benchmark::State& state)
 {
     const DayNumber first = DayNumberOf(1, 1, 2001);
@@ -78,6 +83,32 @@ void BM_MoonPhaseOfEachDayOfAYear(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 365);
 }
 BENCHMARK(BM_MoonPhaseOfEachDayOfAYear)->Unit(benchmark::kMicrosecond);
+
+// The next year of 1583..5000 each time, so that no phase of it was kept.
+int nextYear(int& year)
+{
+    year = year == 5000 ? 1583 : year + 1;
+    return year;
+}
+
+void BM_MoonPhaseOfEachDayOfNewYears(benchmark::State& state)
+{
+    int year = 1582;
+    for (auto _ : state) {
+        const DayNumber first = DayNumberOf(1, 1, nextYear(year));
+        for (DayNumber n = first; n < first + 365; ++n)
+            benchmark::DoNotOptimize(MoonPhaseOf(n + DayNumberToJulian));
+    }
+}
+BENCHMARK(BM_MoonPhaseOfEachDayOfNewYears)->Unit(benchmark::kMicrosecond);
+
+void BM_PrincipalPhasesOfNewYears(benchmark::State& state)
+{
+    int year = 1582;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PrincipalPhasesOf(DayNumberOf(1, 1, nextYear(year)) + DayNumberToJulian, 365));
+}
+BENCHMARK(BM_PrincipalPhasesOfNewYears)->Unit(benchmark::kMicrosecond);
 
 void BM_FillDayInfo(benchmark::State& state)
 {

@@ -89,14 +89,10 @@ void writeSummary(const YearTables& year, std::ostream& out)
         out << ListedDayLine(day, name);
 
     std::vector<DayNumber> bridges;
-    std::vector<DayNumber> phases;
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= year.MonthLengths[month]; ++day) {
-            const DayNumber n = DayNumberOf(day, month, year.Year);
             if (year.flags(day, month) & DF_BRIDGE)
-                bridges.push_back(n);
-            if (year.phase(day, month) != 0)
-                phases.push_back(n);
+                bridges.push_back(DayNumberOf(day, month, year.Year));
         }
     }
     out << "\nPonts\n";
@@ -109,10 +105,10 @@ void writeSummary(const YearTables& year, std::ostream& out)
     }
 
     out << "\nPhases de la lune (TU+1)\n";
-    DayInfo info;
-    for (DayNumber n : phases) {
-        FillDayInfo(year, n, info);
-        out << ListedDayLine(n, PadRight(PhaseName(info.PhaseCode), 18) + info.PhaseTime);
+    for (const PrincipalPhase& phase : PrincipalPhasesOf(year.YearStartJD, year.dayCount())) {
+        const DayNumber n = year.YearStartDay + phase.day;
+        const double localHours = 24 * (phase.instant - (n + DayNumberToJulian)) + 1;
+        out << ListedDayLine(n, PadRight(PhaseName(phase.code), 18) + FormatPhaseTime(localHours));
     }
 }
 

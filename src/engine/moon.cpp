@@ -6,8 +6,6 @@
 #include <array>
 #include <cmath>
 
-PhaseCacheEntry PhaseCache;
-
 namespace {
 
 // Reference new moon (6 January 2000) and mean synodic month, first edition values.
@@ -149,25 +147,84 @@ JulianDay TruePhase(std::int32_t k, int q)
     return j;
 }
 
+namespace {
+
+// The instants computed last, each in the slot of its quarter number (4 k + q) modulo the
+// table's size.
+struct KeptPhase {
+    int quarters = 0;
+    JulianDay instant = 0;
+    bool valid = false;
+};
+std::array<KeptPhase, 64> keptPhases;
+long long computations = 0;
+
+// The instant of the principal phase of quarter number 4 k + q.
+JulianDay truePhaseKept(int quarters)
+{
+    constexpr int slotCount = static_cast<int>(std::tuple_size_v<decltype(keptPhases)>);
+    KeptPhase& kept = keptPhases[static_cast<std::size_t>((quarters % slotCount + slotCount) % slotCount)];
+    if (!(kept.valid && kept.quarters == quarters)) {
+        const std::int32_t k = FloorToInt(quarters / 4.0);
+        kept = {quarters, TruePhase(k, quarters - 4 * k), true};
+        ++computations;
+    }
+    return kept.instant;
+}
+
+// The quarter number of the mean principal phase nearest to an instant given in
+// lunations since the reference new moon.
+int nearestQuarter(double lunations)
+{
+    return FloorToInt(4 * lunations + 0.5);
+}
+
+// The local day on which an instant falls, as an integer count.
+int localDay(JulianDay instant)
+{
+    return FloorToInt(instant + LocalMidnightShift);
+}
+
+} // namespace
+
+long long PhaseComputations()
+{
+    return computations;
+}
+
 MoonPhase MoonPhaseOf(JulianDay j)
 {
     const double lunations = (j - ReferenceNewMoon) / SynodicMonth;
-    const int quarters = FloorToInt(4 * lunations + 0.5);  // nearest mean principal phase
+    const int quarters = nearestQuarter(lunations);
     const std::int32_t k = FloorToInt(quarters / 4.0);
     const int q = quarters - 4 * k;  // [0, 3]
     const int eighths = FloorToInt(8 * lunations + 0.5);
 
     MoonPhase phase;
     phase.eighth = eighths - 8 * FloorToInt(eighths / 8.0);
-    if (!(PhaseCache.valid && PhaseCache.lunation == k && PhaseCache.quarter == q)) {
-        PhaseCache.lunation = k;
-        PhaseCache.quarter = q;
-        PhaseCache.instant = TruePhase(k, q);
-        PhaseCache.valid = true;
-        ++PhaseCache.computations;
-    }
-    phase.instant = PhaseCache.instant;
-    if (FloorToInt(phase.instant + LocalMidnightShift) == FloorToInt(j + LocalMidnightShift))
+    phase.instant = truePhaseKept(quarters);
+    if (localDay(phase.instant) == localDay(j))
         phase.code = q + 1;
     return phase;
+}
+
+// A true phase lies within a day of its mean phase, and a principal phase's mean phase is
+// the nearest to the days around it up to 3.6 days away: the phase that falls on a day is
+// always the one MoonPhaseOf looks at for that day. Walking the quarters from the one
+// before the first day's nearest gives each phase of the run once.
+std::vector<PrincipalPhase> PrincipalPhasesOf(JulianDay first, int days)
+{
+    std::vector<PrincipalPhase> phases;
+    const int firstDay = localDay(first);
+    for (int quarters = nearestQuarter((first - ReferenceNewMoon) / SynodicMonth) - 1;; ++quarters) {
+        const JulianDay instant = truePhaseKept(quarters);
+        const int day = localDay(instant) - firstDay;
+        if (day >= days)
+            break;
+        if (day >= 0) {
+            const int q = quarters - 4 * FloorToInt(quarters / 4.0);
+            phases.push_back({day, q + 1, instant});
+        }
+    }
+    return phases;
 }

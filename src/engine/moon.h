@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 // The true phases of the Moon after Jean Meeus, Astronomical Algorithms, 1st ed. (1991),
 // chapter 47. Results are in dynamical time and used as universal time; local time is
@@ -35,13 +36,19 @@ JulianDay TruePhase(std::int32_t k, int q);
 // Reduces the angle (degrees) to 0 <= x < 360 in place and returns it in radians.
 double DegToRad(double& degrees);
 
-// The last phase computed through MoonPhaseOf; consecutive days share their nearest
-// phase, so a year needs about 50 full computations instead of 365.
-struct PhaseCacheEntry {
-    std::int32_t lunation = 0;
-    int quarter = 0;
+// The phase instants are kept once computed, the last 64 of them (more than a year's), so
+// that a year asked for day by day, or once more for its phase days, computes each phase
+// once. How many were computed in full so far, for tests:
+long long PhaseComputations();
+
+// A principal phase that falls on one of a run of days.
+struct PrincipalPhase {
+    int day = 0;           // rank of its day in the run, 0 for the first day
+    int code = 0;          // 1..4, as MoonPhase::code
     JulianDay instant = 0;
-    bool valid = false;
-    long long computations = 0;  // TruePhase calls made through MoonPhaseOf, for tests
 };
-extern PhaseCacheEntry PhaseCache;
+
+// The principal phases of `days` days from 0h of the day `first`, in order: the days on
+// which MoonPhaseOf gives a non-zero code, found from the lunations themselves instead of
+// day by day.
+std::vector<PrincipalPhase> PrincipalPhasesOf(JulianDay first, int days);

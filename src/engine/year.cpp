@@ -79,12 +79,22 @@ struct YearBuilder {
                 tables.DayGrid[PlaneWeekday][d][m] = static_cast<std::int16_t>(weekday);
                 tables.DayGrid[PlaneFlags][d][m] = weekday == 0 ? DF_REST : 0;
                 weekday = (weekday + 1) % 7;
-                tables.DayGrid[PlanePhase][d][m] = static_cast<std::int16_t>(MoonPhaseOf(tables.RunningJD).code);
                 tables.RunningJD += 1;
                 tables.DayNames[d][m] = NameList[slot];
             }
             if (m == 2 && tables.MonthLengths[2] == 28)
                 ++slot;  // 29 February's saint is skipped in common years
+        }
+    }
+
+    // The year's principal phases, each on its day.
+    void placeMoonPhases()
+    {
+        int month = 1, monthStart = 0;  // rank in the year of the month's first day
+        for (const PrincipalPhase& phase : PrincipalPhasesOf(tables.YearStartJD, tables.dayCount())) {
+            while (phase.day >= monthStart + tables.MonthLengths[month])
+                monthStart += tables.MonthLengths[month++];
+            tables.DayGrid[PlanePhase][phase.day - monthStart + 1][month] = static_cast<std::int16_t>(phase.code);
         }
     }
 
@@ -258,6 +268,7 @@ void ComputeYearInto(YearTables& t, int year, const CalendarContext& context)
 
     YearBuilder b{t};
     b.fillDays(year);
+    b.placeMoonPhases();
     b.computeComputus(year);
     b.placeFixedHolidays(year);
     b.placeFurtherFeasts(year);

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr double Minute = 1.0 / 1440;
@@ -79,21 +82,55 @@ TEST(Moon, PhaseDayFollowsLocalTime)
     }
 }
 
-TEST(Moon, CacheComputesEachPhaseOnce)
+// A year asked for day by day, then once more for its phase days (as the year summary
+// does), computes each of its phases once, with the same results as without keeping them.
+TEST(Moon, KeptPhasesAreComputedOnce)
 {
-    PhaseCache.valid = false;
-    const long long before = PhaseCache.computations;
-    MoonPhaseOf(midnight(6, 1, 2000));
-    MoonPhaseOf(midnight(7, 1, 2000));
-    MoonPhaseOf(midnight(8, 1, 2000));
-    EXPECT_EQ(PhaseCache.computations - before, 1);
-    EXPECT_TRUE(PhaseCache.valid);
-    EXPECT_EQ(PhaseCache.lunation, 0);
-    EXPECT_EQ(PhaseCache.quarter, 0);
-    // The next quarter is a new computation, and its result the same as without cache.
-    const MoonPhase quarter = MoonPhaseOf(midnight(14, 1, 2000));
-    EXPECT_EQ(PhaseCache.computations - before, 2);
-    EXPECT_EQ(quarter.instant, TruePhase(0, 1));
+    const DayNumber first = DayNumberOf(1, 1, 3100);  // a year no other test asks for
+    const long long before = PhaseComputations();
+    std::vector<std::pair<DayNumber, JulianDay>> phaseDays;
+    for (DayNumber n = first; n < first + 365; ++n) {
+        const MoonPhase phase = MoonPhaseOf(n + DayNumberToJulian);
+        if (phase.code != 0)
+            phaseDays.emplace_back(n, phase.instant);
+    }
+    const long long dayByDay = PhaseComputations() - before;
+    EXPECT_LE(dayByDay, 52);
+    for (const auto& [n, instant] : phaseDays)
+        EXPECT_EQ(MoonPhaseOf(n + DayNumberToJulian).instant, instant) << n;
+    EXPECT_EQ(PhaseComputations() - before, dayByDay);
+}
+
+// The phases found lunation by lunation fall on the days MoonPhaseOf marks, with its
+// codes and instants: runs of a year at both ends of the range and in its middle, a run
+// that starts or ends on a phase day, a single day and none.
+TEST(Moon, PrincipalPhasesOfMatchTheDayByDayPhases)
+{
+    const struct {
+        DayNumber first;
+        int days;
+    } cases[] = {
+        {DayNumberOf(1, 1, 1582), 365},  {DayNumberOf(1, 1, 2000), 366},
+        {DayNumberOf(1, 1, 5001), 365},  {DayNumberOf(6, 1, 2000), 9},
+        {DayNumberOf(29, 12, 1999), 9},  {DayNumberOf(21, 1, 2000), 1},
+        {DayNumberOf(22, 1, 2000), 1},   {DayNumberOf(22, 1, 2000), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from day " << c.first << " for " << c.days << " days");
+        std::vector<PrincipalPhase> dayByDay;
+        for (int day = 0; day < c.days; ++day) {
+            const MoonPhase phase = MoonPhaseOf(c.first + day + DayNumberToJulian);
+            if (phase.code != 0)
+                dayByDay.push_back({day, phase.code, phase.instant});
+        }
+        const std::vector<PrincipalPhase> found = PrincipalPhasesOf(c.first + DayNumberToJulian, c.days);
+        ASSERT_EQ(found.size(), dayByDay.size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i].day, dayByDay[i].day);
+            EXPECT_EQ(found[i].code, dayByDay[i].code);
+            EXPECT_EQ(found[i].instant, dayByDay[i].instant);
+        }
+    }
 }
 
 TEST(Moon, DegToRadReducesItsArgument)

@@ -332,9 +332,9 @@ TEST_F(YearTest, EveryComputableYear)
             ++failures;
         }
     };
-    const long long computationsBefore = PhaseCache.computations;
+    const long long computationsBefore = PhaseComputations();
     for (int year = FirstComputableYear; year <= LastComputableYear; ++year) {
-        const long long computations = PhaseCache.computations;
+        const long long computations = PhaseComputations();
         const YearTables t = ComputeYear(year, NoToday);
         check(t.Year == year, year, "Year");
         check(t.YearStartDay == DayNumberOf(1, 1, year), year, "YearStartDay");
@@ -362,10 +362,10 @@ TEST_F(YearTest, EveryComputableYear)
                       season.day <= 25,
                   year, "season start");
         }
-        check(PhaseCache.computations - computations <= 55, year, "phase computations");
+        check(PhaseComputations() - computations <= 55, year, "phase computations");
     }
     const double years = LastComputableYear - FirstComputableYear + 1;
-    EXPECT_NEAR(static_cast<double>(PhaseCache.computations - computationsBefore) / years, 50.0, 1.5);
+    EXPECT_NEAR(static_cast<double>(PhaseComputations() - computationsBefore) / years, 50.0, 1.5);
 }
 
 } // namespace
