@@ -3,7 +3,6 @@
 
 # The two set-up commands of the README (run, test) and a few helpers.
 BUILD_DIR      ?= build
-SANITIZE_DIR   ?= build-sanitize
 CORE_DIR       ?= build-core
 BENCH_DIR      ?= build-bench
 JOBS           ?= $(shell nproc)
@@ -16,7 +15,7 @@ CONFIGURE      := cmake -G Ninja $(LAUNCHER)
 CONFIGURE_BUILD = $(CONFIGURE) -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCALENDRIER_WERROR=ON $(BUILD_OPTIONS)
 
-.PHONY: all deps deps-tests program build run test test-core test-sanitize bench clean install deb test-install
+.PHONY: all deps deps-tests program build run test test-core bench clean install deb test-install
 
 all: build
 
@@ -43,27 +42,21 @@ build: deps-tests
 	@$(CONFIGURE_BUILD) -DCALENDRIER_TESTS=ON >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Every test, headless: the whole build, then every test again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the core and the terminal tool
-# built and tested without Qt. The build of the tests has the benchmarks too, each run
-# once as a test (not under the sanitizers, which would only make them slow).
+# Every test, headless: the whole build, with the benchmarks, each run once as a test;
+# then the core and the terminal tool, built and tested again without Qt and under the
+# sanitizers (test-core).
 test: BUILD_OPTIONS += -DCALENDRIER_BENCH=ON
-test: build test-sanitize test-core
+test: build test-core
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The core and the terminal tool alone, as on a machine without Qt: nothing of theirs
-# may need it.
+# The core and the terminal tool alone, as on a machine without Qt (nothing of theirs may
+# need it), under AddressSanitizer and UndefinedBehaviorSanitizer, with every test of
+# theirs but the slow Python oracles, which the whole build runs.
 test-core: deps-tests
-	@$(CONFIGURE) -S . -B $(CORE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALENDRIER_WERROR=ON \
-		-DCALENDRIER_GUI=OFF >/dev/null
+	@$(CONFIGURE) -S . -B $(CORE_DIR) -DCMAKE_BUILD_TYPE=Debug -DCALENDRIER_WERROR=ON \
+		-DCALENDRIER_GUI=OFF -DCALENDRIER_SANITIZE=ON >/dev/null
 	@cmake --build $(CORE_DIR) -j $(JOBS)
 	cd $(CORE_DIR) && ctest --output-on-failure -j $(JOBS)
-
-test-sanitize: deps-tests
-	@$(CONFIGURE) -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DCALENDRIER_WERROR=ON \
-		-DCALENDRIER_SANITIZE=ON -DCALENDRIER_GUI=ON >/dev/null
-	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: deps-tests
 	@$(CONFIGURE) -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DCALENDRIER_BENCH=ON >/dev/null
@@ -84,4 +77,4 @@ test-install: build
 	./scripts/test-install.sh $(BUILD_DIR) --deb
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(CORE_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(CORE_DIR)

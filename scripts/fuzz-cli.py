@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Throws random and edge-case argument vectors at calendrier-cli (build it with
--fsanitize=address,undefined: `make test-sanitize`) and checks that it never crashes:
+-fsanitize=address,undefined: `make test-core`) and checks that it never crashes:
 exit status 0, 1 or 2, no sanitizer report, and on status 2 an empty standard output
 and a "calendrier-cli : " message on standard error.
 
@@ -10,7 +10,7 @@ Usage: scripts/fuzz-cli.py [path/to/calendrier-cli] [count] [seed]
 Runs in a temporary folder so that --export files land there."""
 import os, random, subprocess, sys, tempfile
 
-CLI = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-sanitize/src/cli/calendrier-cli")
+CLI = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-core/src/cli/calendrier-cli")
 COUNT = int(sys.argv[2]) if len(sys.argv) > 2 else 400
 rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 1)
 
