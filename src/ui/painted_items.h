@@ -50,3 +50,7 @@ void AnnounceSelectionLater(QWidget* widget);
 // while a screen reader listens. A test that has none takes them with its own function;
 // an empty function gives them back.
 void SetAnnouncementTaker(std::function<void(QAccessibleEvent*)> taker);
+
+// Tells screen readers a change that Qt does not tell by itself (a window's new name), by
+// the same way as the announcements above.
+void TellScreenReaders(QAccessibleEvent* event);

@@ -295,3 +295,8 @@ void SetAnnouncementTaker(std::function<void(QAccessibleEvent*)> taker)
 {
     Taker() = std::move(taker);
 }
+
+void TellScreenReaders(QAccessibleEvent* event)
+{
+    Tell(event);
+}

@@ -92,6 +92,8 @@ private:
     void keyUp(int keyCode);
     void showPage(const std::optional<MonthPage>& page);
     void setTitles(const MonthTitle& title, int voirmois, Surface& dest);
+    // The month and year of the titles, as screen readers name the window.
+    void nameForScreenReaders(const MonthTitle& title);
     void drawWeekNumber(int row, int weekNumber, Surface& dest);
     void drawCellIcon(Surface& dest, TwipsPoint at, const std::string& labelCell);
     bool isCellDrawn(TwipsPoint at) const;
