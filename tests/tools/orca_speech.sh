@@ -11,8 +11,8 @@
 #     tests/tools/orca_speech.sh [--events | --text] [--date JJ/MM/AAAA] PROGRAM KEY...
 #     tests/tools/orca_speech.sh build/src/app/calendrier Tab Right Right Return ctrl+Down
 #
-# Each KEY is an xdotool key name, sent to the window that has the keyboard, one per second
-# (Orca speaks after each); "wait" waits one more second. The date is the program's
+# Each KEY is an xdotool key name, sent to the window that has the keyboard, one every 1.5 s
+# (Orca speaks after each); "wait" waits 1.5 s more. The date is the program's
 # argument (15/04/2001 when not given). Needs orca, at-spi2-core, python3-pyatspi,
 # speech-dispatcher, xvfb, openbox, xdotool and dbus (scripts/install-deps.sh --tests).
 set -uo pipefail
@@ -43,8 +43,11 @@ shift
 work=$(mktemp -d)
 pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
+    # Last started first: Orca writes the end of its log when it stops, before the display.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null
+        wait "${pids[i]}" 2>/dev/null
+    done
     [ -n "${ORCA_SPEECH_KEEP:-}" ] && echo "gardé : $work" >&2 || rm -rf "$work"
 }
 trap cleanup EXIT
@@ -66,7 +69,8 @@ gsettings set org.gnome.desktop.interface toolkit-accessibility true 2>/dev/null
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0
 
 orca --replace --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
-pids+=("$!")
+orca=$!
+pids+=("$orca")
 wait_for grep -q "SPEECH OUTPUT" "$work/orca.log" || { cat "$work/orca.out" >&2; exit 1; }
 
 if [ "$events" -eq 1 ]; then
@@ -90,9 +94,12 @@ for key in "$@"; do
         stamp "--- touche $key"
         xdotool key --clearmodifiers "$key"
     fi
-    sleep 1
+    sleep 1.5
 done
-sleep 1
+sleep 3  # Orca lags behind the events
+# Orca writes the end of its log when it stops.
+kill "$calendar" "$orca" 2>/dev/null
+wait "$calendar" "$orca" 2>/dev/null
 
 echo "=== Orca dirait :"
 grep -h "SPEECH OUTPUT: '" "$work/orca.log" | cat - "$work/keys" | sort \

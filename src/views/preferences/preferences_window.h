@@ -25,6 +25,8 @@ public:
 
 private:
     void regionChosen(int index);
+    // Keeps screen readers told of the region the list shows.
+    void tellRegionToScreenReaders();
 
     QComboBox* m_region = nullptr;
     QPushButton* m_close = nullptr;

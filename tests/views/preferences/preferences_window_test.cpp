@@ -9,7 +9,9 @@
 #include "views/preferences/preferences_window.h"
 #include "views/preferences/region_setting.h"
 #include "views/year/about_box.h"
+#include "ui/painted_items.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -244,6 +246,76 @@ TEST_F(PreferencesTest, ARegionThatCannotBeSavedIsShownAndTheWarningSaysWhy)
         QFile::setPermissions(programFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(settingsFile(), QFile::ReadOwner | QFile::WriteOwner);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What screen readers are told of the region list: its label's name, and the values told.
+std::vector<QString>& ValuesTold()
+{
+    static std::vector<QString> values;
+    return values;
+}
+void RecordValue(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::ValueChanged)
+        ValuesTold().push_back(static_cast<QAccessibleValueChangeEvent*>(event)->value().toString());
+}
+
+struct RegionReadingTest : PreferencesTest {
+    void SetUp() override
+    {
+        PreferencesTest::SetUp();
+        ValuesTold().clear();
+        SetAnnouncementTaker(RecordValue);
+    }
+    void TearDown() override
+    {
+        SetAnnouncementTaker({});
+        PreferencesTest::TearDown();
+    }
+    // What a screen reader says first of the list: the name of the label that names it.
+    QString labelSaid()
+    {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Preferences().regionBox());
+        const auto labels = list->relations(QAccessible::Label);
+        return labels.empty() ? QString() : labels.front().first->text(QAccessible::Name);
+    }
+};
+
+TEST_F(RegionReadingTest, TheListSaysItsRegionAndEachChange)
+{
+    load();
+    Windows().ShowPreferences();
+    QComboBox* list = Preferences().regionBox();
+    EXPECT_EQ(labelSaid(), QStringLiteral("Jours fériés de la région : France métropolitaine"));
+
+    const struct {
+        const char* rule;
+        Qt::Key key;
+        QString region;
+    } cases[] = {
+        {"Down: the next region", Qt::Key_Down, QStringLiteral("Alsace-Moselle")},
+        {"Up: back to the mainland", Qt::Key_Up, QStringLiteral("France métropolitaine")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        ValuesTold().clear();
+        QTest::keyClick(list, c.key);
+        EXPECT_EQ(ValuesTold(), std::vector<QString>{c.region});
+        EXPECT_EQ(labelSaid(), QStringLiteral("Jours fériés de la région : ") + c.region);
+    }
+}
+
+TEST_F(RegionReadingTest, OpeningOnTheSavedRegionSaysIt)
+{
+    load();
+    ChooseRegion(Region::AlsaceMoselle);
+    Windows().ShowPreferences();
+    EXPECT_EQ(labelSaid(), QStringLiteral("Jours fériés de la région : Alsace-Moselle"));
+    ChooseRegion(Region::Metropole);
 }
 
 }  // namespace
