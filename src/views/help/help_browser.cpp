@@ -58,7 +58,8 @@ void HelpBrowser::pageShown()
     ++m_pageNumber;
     m_toldItem = -1;
     // The keyboard starts at the heading of the anchor shown (the page's first heading
-    // without one), so that Tab goes on to the links that follow it.
+    // without one), selected: Tab goes on to the links after a selection, and from the
+    // top of the page without one.
     const int anchor = source().hasFragment() ? AnchorPosition(*document(), source().fragment()) : -1;
     int heading = -1;
     for (std::size_t i = 0; i < m_pageItems.size() && heading < 0; ++i) {
@@ -67,9 +68,10 @@ void HelpBrowser::pageShown()
             heading = static_cast<int>(i);
     }
     QTextCursor at(document());
-    if (heading >= 0)
+    if (heading >= 0) {
         at.setPosition(m_pageItems[static_cast<std::size_t>(heading)].start);
-    else if (anchor >= 0)
+        at.setPosition(m_pageItems[static_cast<std::size_t>(heading)].end, QTextCursor::KeepAnchor);
+    } else if (anchor >= 0)
         at.setPosition(anchor);
     const int scrolled = verticalScrollBar()->value();
     setTextCursor(at);

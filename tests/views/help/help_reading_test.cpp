@@ -27,7 +27,7 @@ const char* const ManualPage = R"(<html><head><title>Manuel d'essai</title></hea
 <p>Un texte. <a href="#tmois">La vue du <b>mois</b></a> et <a href="autre.htm#tfin">une autre page</a>.</p>
 <p><a href="bx_zz.gif"><img src="x.png" alt="">&nbsp;Une commande&nbsp; inconnue</a></p>
 <h2><a name="tmois">La vue du mois</a></h2>
-<p>Texte du mois.</p>
+<p>Texte du mois, <a href="#thome">retour au début</a>.</p>
 </body></html>)";
 const char* const OtherPage = R"(<html><body><h1>Autre page</h1><p>Début.</p>
 <h2><a name="tfin">Fin de l'autre page</a></h2><p>Fin.</p></body></html>)";
@@ -121,12 +121,13 @@ TEST_F(HelpReadingTest, ThePageIsADocumentWithItsTextHeadingsAndLinks)
                                          {Link, QStringLiteral("une autre page")},
                                          {Link, QStringLiteral("Une commande inconnue")},
                                          {Heading, QStringLiteral("La vue du mois")},
+                                         {Link, QStringLiteral("retour au début")},
                                      }));
     QAccessibleTextInterface* text = face->textInterface();
     ASSERT_NE(text, nullptr);
     const QString whole = text->text(0, text->characterCount());
     EXPECT_TRUE(whole.startsWith(QStringLiteral("Calendrier Perpétuel\nUn texte. La vue du mois")));
-    EXPECT_TRUE(whole.endsWith(QStringLiteral("Texte du mois.")));
+    EXPECT_TRUE(whole.endsWith(QStringLiteral("Texte du mois, retour au début.")));
     // One run of attributes over the whole text, so that no reader cuts a line short.
     int start = -1, end = -1;
     text->attributes(3, &start, &end);
@@ -161,6 +162,27 @@ TEST_F(HelpReadingTest, TabAndShiftTabGoThroughTheLinksAndTellEach)
     }
 }
 
+TEST_F(HelpReadingTest, TheKeyboardStartsAtTheTopicsHeading)
+{
+    // Tab goes on from the topic's heading, and Shift+Tab back to the link before it.
+    const struct {
+        const char* rule;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString link;
+    } cases[] = {
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, QStringLiteral("retour au début")},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, QStringLiteral("Une commande inconnue")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        HelpBrowser* browser = showWithKeyboard("mois");
+        EXPECT_EQ(faceOf(browser)->focusChild()->text(QAccessible::Name), QStringLiteral("La vue du mois"));
+        QTest::keyClick(browser, c.key, c.modifiers);
+        EXPECT_EQ(faceOf(browser)->focusChild()->text(QAccessible::Name), c.link);
+    }
+}
+
 TEST_F(HelpReadingTest, FollowingALinkTellsTheHeadingItLeadsTo)
 {
     const struct {
@@ -176,9 +198,11 @@ TEST_F(HelpReadingTest, FollowingALinkTellsTheHeadingItLeadsTo)
          QStringLiteral("La vue du mois")},
         {"a screen reader's press on a link, to another page",
          [](HelpBrowser* browser) {
-             QAccessibleInterface* link = faceOf(browser)->child(faceOf(browser)->childCount() - 3);
-             ASSERT_EQ(link->text(QAccessible::Name), QStringLiteral("une autre page"));
-             link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+             QAccessibleInterface* face = faceOf(browser);
+             for (int i = 0; i < face->childCount(); ++i) {
+                 if (face->child(i)->text(QAccessible::Name) == QStringLiteral("une autre page"))
+                     face->child(i)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+             }
          },
          QStringLiteral("Fin de l'autre page")},
     };
