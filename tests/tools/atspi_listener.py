@@ -87,6 +87,7 @@ def main():
         print(line, flush=True)
 
     pyatspi.Registry.registerEventListener(show, *(EVENTS + (TEXT_EVENTS if options.text else [])))
+    print("# à l'écoute", flush=True)  # what comes after this line is heard
     signal.signal(signal.SIGTERM, lambda *_: pyatspi.Registry.stop())
     if options.seconds > 0:
         from gi.repository import GLib
