@@ -5,7 +5,7 @@
 # tests/tools on the accessibility bus of a session of its own, the keyboard driven by
 # xdotool on a display of its own with a window manager:
 # - the month view opened with F4 is named with its month and year, and Page Down and
-#   Page Up name it with each new month;
+#   Page Up name it with each new month, which takes the focus (what a reader says);
 # - in the help, Tab focuses the links one after the other, each named with its text.
 # Usage: dbus-run-session -- screen_reader_events_test.sh <calendrier>
 set -uo pipefail
@@ -65,10 +65,11 @@ key "$year" F4
 wait_for heard '^focus: \| frame \| Avril 2001 \|' || fail "F4 : la vue du mois n'est pas nommée « Avril 2001 »"
 month=$(xdotool getactivewindow)
 key "$month" Next
-wait_for heard 'accessible-name \| frame \| Mai 2001 \|' || fail "Pg Suiv : « Mai 2001 » n'est pas dit"
+wait_for heard 'accessible-name \| frame \| Mai 2001 \|' || fail "Pg Suiv : la fenêtre n'est pas renommée « Mai 2001 »"
+wait_for heard '^focus: \| label \| Mai 2001 \|' || fail "Pg Suiv : « Mai 2001 » ne prend pas le focus"
 key "$month" Prior
 key "$month" Prior
-wait_for heard 'accessible-name \| frame \| Mars 2001 \|' || fail "Pg Préc : « Mars 2001 » n'est pas dit"
+wait_for heard '^focus: \| label \| Mars 2001 \|' || fail "Pg Préc : « Mars 2001 » ne prend pas le focus"
 
 key "$year" F1
 wait_for heard '^focus: \| document frame \| Manuel \|' || fail "F1 : le manuel n'est pas un document"

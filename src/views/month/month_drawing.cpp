@@ -109,15 +109,15 @@ void MonthWindow::setTitles(const MonthTitle& title, int voirmois, Surface& dest
 
 void MonthWindow::nameForScreenReaders(const MonthTitle& title)
 {
-    // The caption leaves out the year view's year, and a screen reader does not read a new
-    // caption: the window's name holds the month and its year, and a screen reader says
-    // the new name of the window it is in ("Mai 2001" after Page Down).
+    // The caption leaves out the year view's year: the window's name holds the month and
+    // its year, and screen readers are told each new one ("Mai 2001" after Page Down).
     const QString name = QString::fromUtf8(MonthNames[title.month]) + u' ' + QString::number(title.year);
     if (accessibleName() == name)
         return;
     setAccessibleName(name);  // which tells no one
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     TellScreenReaders(&renamed);
+    m_pageAnnouncer.turnedTo(name);
 }
 
 // weekNumber: 0 when the row shows none.

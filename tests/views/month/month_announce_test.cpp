@@ -11,6 +11,7 @@
 #include "test_calendar.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -23,11 +24,19 @@ std::vector<QString>& NamesTold()
     static std::vector<QString> names;
     return names;
 }
+// The objects that took the focus, by their name.
+std::vector<QString>& FocusTold()
+{
+    static std::vector<QString> names;
+    return names;
+}
 void RecordNameChange(QAccessibleEvent* event)
 {
     QAccessibleInterface* face = event->accessibleInterface();
     if (event->type() == QAccessible::NameChanged && face && face->role() == QAccessible::Window)
         NamesTold().push_back(face->text(QAccessible::Name));
+    if (event->type() == QAccessible::Focus && face)
+        FocusTold().push_back(face->text(QAccessible::Name));
 }
 
 struct MonthAnnounceTest : ::testing::Test {
@@ -36,6 +45,7 @@ struct MonthAnnounceTest : ::testing::Test {
     {
         ConnectMonthView(&owner, monthView);
         NamesTold().clear();
+        FocusTold().clear();
         SetAnnouncementTaker(RecordNameChange);
     }
     void TearDown() override { SetAnnouncementTaker({}); }
@@ -76,6 +86,26 @@ TEST_F(MonthAnnounceTest, TheWindowIsNamedWithItsMonthWhenItOpens)
     Windows().ShowMonth(YearMonth{2001, 4});
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&w)->text(QAccessible::Name), QStringLiteral("Avril 2001"));
     EXPECT_EQ(NamesTold(), std::vector<QString>{QStringLiteral("Avril 2001")});
+}
+
+TEST_F(MonthAnnounceTest, WithTheKeyboardEachNewMonthTakesTheFocus)
+{
+    // Readers say an object that takes the focus, where they cannot say a window's new name.
+    w.Mois_Display(2001, 3);
+    QApplication::setActiveWindow(&w);
+    w.setFocus();
+    FocusTold().clear();
+    QTest::keyClick(&w, Qt::Key_PageDown);
+    QTest::keyClick(&w, Qt::Key_PageDown);
+    EXPECT_EQ(FocusTold(), (std::vector<QString>{QStringLiteral("Mai 2001"), QStringLiteral("Juin 2001")}));
+
+    // Not while a button has the keyboard: the button keeps it.
+    QWidget* button = w.findChild<QWidget*>(QStringLiteral("Page_Suivante"));
+    button->setFocus();
+    FocusTold().clear();
+    QTest::keyClick(button, Qt::Key_PageDown);
+    EXPECT_EQ(FocusTold(), std::vector<QString>{});
+    EXPECT_EQ(NamesTold().back(), QStringLiteral("Juillet 2001"));
 }
 
 }  // namespace
