@@ -14,6 +14,7 @@
 #include "ui/painted_items.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
+#include "views/preferences/list_value_accessible.h"
 #include "views/preferences/region_setting.h"
 
 #include <QAccessible>
@@ -79,10 +80,10 @@ PreferencesWindow::PreferencesWindow(QWidget* parent)
 
 void PreferencesWindow::tellRegionToScreenReaders()
 {
-    // Qt names a list box on Linux by its text and announces no change of it, and a
-    // screen reader says the list's label and role: the label's name holds the region
-    // ("Jours fériés de la région : Alsace-Moselle"), and each change is told as a new
-    // value of the list.
+    // A screen reader says a list box's label and role, and again when its value changes:
+    // the label's name holds the region ("Jours fériés de la région : Alsace-Moselle"),
+    // and each change is told as a new value of the list.
+    ReadListAsValue(m_region);
     QLabel* label = nullptr;
     for (QLabel* each : findChildren<QLabel*>()) {
         if (each->buddy() == m_region)

@@ -306,7 +306,23 @@ TEST_F(RegionReadingTest, TheListSaysItsRegionAndEachChange)
         QTest::keyClick(list, c.key);
         EXPECT_EQ(ValuesTold(), std::vector<QString>{c.region});
         EXPECT_EQ(labelSaid(), QStringLiteral("Jours fériés de la région : ") + c.region);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->valueInterface()->currentValue(), list->currentIndex());
     }
+}
+
+TEST_F(RegionReadingTest, AScreenReaderSettingTheValueChoosesTheRegion)
+{
+    load();
+    Windows().ShowPreferences();
+    QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(Preferences().regionBox())->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->minimumValue(), 0);
+    EXPECT_EQ(value->maximumValue(), static_cast<int>(RegionTable.size()) - 1);
+    value->setCurrentValue(1);
+    EXPECT_EQ(TheCalendar().region(), RegionTable[1].region);
+    EXPECT_EQ(savedRegion().toStdString(), RegionTable[1].key);
+    value->setCurrentValue(static_cast<int>(RegionTable.size()));  // past the last entry
+    EXPECT_EQ(TheCalendar().region(), RegionTable[1].region);
 }
 
 TEST_F(RegionReadingTest, OpeningOnTheSavedRegionSaysIt)
