@@ -302,6 +302,34 @@ QString HelpBrowserAccessible::attributes(int offset, int* startOffset, int* end
     return QString();
 }
 
+int HelpBrowserAccessible::offsetInsideText(int offset, QAccessible::TextBoundaryType boundaryType) const
+{
+    const int count = characterCount();
+    const bool wholeUnit = boundaryType != QAccessible::CharBoundary && boundaryType != QAccessible::NoBoundary;
+    return wholeUnit && count > 0 && offset >= count ? count - 1 : offset;
+}
+
+QString HelpBrowserAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                                int* startOffset, int* endOffset) const
+{
+    return QAccessibleTextInterface::textBeforeOffset(offsetInsideText(offset, boundaryType), boundaryType,
+                                                      startOffset, endOffset);
+}
+
+QString HelpBrowserAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                               int* startOffset, int* endOffset) const
+{
+    return QAccessibleTextInterface::textAfterOffset(offsetInsideText(offset, boundaryType), boundaryType,
+                                                     startOffset, endOffset);
+}
+
+QString HelpBrowserAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const
+{
+    return QAccessibleTextInterface::textAtOffset(offsetInsideText(offset, boundaryType), boundaryType,
+                                                  startOffset, endOffset);
+}
+
 void InstallHelpBrowserAccessible()
 {
     static const bool installed = [] {

@@ -42,9 +42,18 @@ public:
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                             int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                            int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override;
 
 private:
     HelpBrowser* browser() const;
+    // Qt's own search for the word or sentence at the very end of a text never ends: the
+    // searches start from the last character instead.
+    int offsetInsideText(int offset, QAccessible::TextBoundaryType boundaryType) const;
     // Forgets the items of a page no longer shown.
     void dropItemsOfOldPage() const;
 

@@ -219,4 +219,22 @@ TEST_F(HelpReadingTest, FollowingALinkTellsTheHeadingItLeadsTo)
     }
 }
 
+TEST_F(HelpReadingTest, TheEndOfThePageAnswersEverySearch)
+{
+    // A reader asks for the word, sentence or line at the caret, which may be at the
+    // very end of the text: Qt's own search for a sentence there never ended.
+    QAccessibleTextInterface* text = faceOf(showWithKeyboard("home"))->textInterface();
+    const int end = text->characterCount();
+    for (const QAccessible::TextBoundaryType unit : {QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                                                     QAccessible::ParagraphBoundary, QAccessible::LineBoundary}) {
+        SCOPED_TRACE(int(unit));
+        int start = -1, stop = -1;
+        EXPECT_FALSE(text->textAtOffset(end, unit, &start, &stop).isEmpty());
+        EXPECT_EQ(stop, end);
+        EXPECT_FALSE(text->textBeforeOffset(end, unit, &start, &stop).isEmpty());
+        EXPECT_LE(stop, end);
+        EXPECT_TRUE(text->textAfterOffset(end, unit, &start, &stop).isEmpty());
+    }
+}
+
 }  // namespace
