@@ -252,8 +252,13 @@ QString HelpBrowserAccessible::text(int startOffset, int endOffset) const
     QTextCursor span(browser()->document());
     span.setPosition(startOffset);
     span.setPosition(endOffset, QTextCursor::KeepAnchor);
-    // Paragraphs and lines end with their own separators in a document.
-    return span.selectedText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    // Paragraphs and lines end with their own separators in a document; a picture is an
+    // object character, which readers take for an object they should find among the
+    // children: a blank in its place keeps the offsets.
+    return span.selectedText()
+        .replace(QChar::ParagraphSeparator, u'\n')
+        .replace(QChar::LineSeparator, u'\n')
+        .replace(QChar::ObjectReplacementCharacter, u' ');
 }
 
 int HelpBrowserAccessible::characterCount() const

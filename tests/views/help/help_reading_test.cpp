@@ -128,6 +128,7 @@ TEST_F(HelpReadingTest, ThePageIsADocumentWithItsTextHeadingsAndLinks)
     const QString whole = text->text(0, text->characterCount());
     EXPECT_TRUE(whole.startsWith(QStringLiteral("Calendrier Perpétuel\nUn texte. La vue du mois")));
     EXPECT_TRUE(whole.endsWith(QStringLiteral("Texte du mois, retour au début.")));
+    EXPECT_FALSE(whole.contains(QChar::ObjectReplacementCharacter));  // the command's picture
     // One run of attributes over the whole text, so that no reader cuts a line short.
     int start = -1, end = -1;
     text->attributes(3, &start, &end);
