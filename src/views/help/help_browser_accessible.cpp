@@ -252,12 +252,17 @@ QString HelpBrowserAccessible::text(int startOffset, int endOffset) const
     QTextCursor span(browser()->document());
     span.setPosition(startOffset);
     span.setPosition(endOffset, QTextCursor::KeepAnchor);
-    // Paragraphs and lines end with their own separators in a document; a picture is an
-    // object character, which readers take for an object they should find among the
-    // children: a blank in its place keeps the offsets.
+    // Paragraphs, lines and frames (a table, a boxed paragraph) begin or end with the
+    // document's own marks; a picture is an object character, which readers take for an
+    // object they should find among the children. Each becomes one character that reads,
+    // which keeps the offsets.
+    constexpr char16_t BeginningOfFrame = 0xfdd0;
+    constexpr char16_t EndOfFrame = 0xfdd1;
     return span.selectedText()
         .replace(QChar::ParagraphSeparator, u'\n')
         .replace(QChar::LineSeparator, u'\n')
+        .replace(BeginningOfFrame, u'\n')
+        .replace(EndOfFrame, u'\n')
         .replace(QChar::ObjectReplacementCharacter, u' ');
 }
 

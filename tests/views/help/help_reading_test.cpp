@@ -21,11 +21,11 @@
 namespace {
 
 // A small manual: headings with their anchors, a link split by a bold word, one to
-// another page and a command link with a picture.
+// another page and a command link with a picture, in a table.
 const char* const ManualPage = R"(<html><head><title>Manuel d'essai</title></head><body>
 <h1><a name="thome">Calendrier Perpétuel</a></h1>
 <p>Un texte. <a href="#tmois">La vue du <b>mois</b></a> et <a href="autre.htm#tfin">une autre page</a>.</p>
-<p><a href="bx_zz.gif"><img src="x.png" alt="">&nbsp;Une commande&nbsp; inconnue</a></p>
+<table><tr><td><a href="bx_zz.gif"><img src="x.png" alt="">&nbsp;Une commande&nbsp; inconnue</a></td></tr></table>
 <h2><a name="tmois">La vue du mois</a></h2>
 <p>Texte du mois, <a href="#thome">retour au début</a>.</p>
 </body></html>)";
@@ -129,6 +129,8 @@ TEST_F(HelpReadingTest, ThePageIsADocumentWithItsTextHeadingsAndLinks)
     EXPECT_TRUE(whole.startsWith(QStringLiteral("Calendrier Perpétuel\nUn texte. La vue du mois")));
     EXPECT_TRUE(whole.endsWith(QStringLiteral("Texte du mois, retour au début.")));
     EXPECT_FALSE(whole.contains(QChar::ObjectReplacementCharacter));  // the command's picture
+    for (const QChar c : whole)
+        EXPECT_TRUE(c.isPrint() || c == u'\n') << "U+" << QString::number(c.unicode(), 16).toStdString();
     // One run of attributes over the whole text, so that no reader cuts a line short.
     int start = -1, end = -1;
     text->attributes(3, &start, &end);
