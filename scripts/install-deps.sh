@@ -18,12 +18,13 @@ libical-dev libhowardhinnant-date-dev librsvg2-bin
 fonts-liberation qt6-translations-l10n tzdata"
 
 # GoogleTest and Google Benchmark, the Python checks, the checks of the installed files
-# and of the package, and the displays, window manager and session bus the tests drive
-# the real program on.
+# and of the package, the displays, window manager and session bus the tests drive the
+# real program on, and the accessibility bus and listener that hear what it tells screen
+# readers. tests/tools/orca_speech.sh also needs orca and speech-dispatcher.
 tests="libgtest-dev libgmock-dev libbenchmark-dev
 python3 python3-dateutil python3-icalendar python3-ephem python3-holidays python3-convertdate
 desktop-file-utils appstream man-db mandoc lintian reuse
-xvfb openbox xdotool x11-utils poppler-utils dbus-daemon
+xvfb openbox xdotool x11-utils poppler-utils dbus-daemon at-spi2-core python3-pyatspi
 qt6ct"
 
 case ${1:-} in

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "views/help/help_page_items.h"
+
 #include <QTextBrowser>
 
 #include <filesystem>
@@ -31,7 +33,26 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override;
 
+    // The headings and links of the page shown, for screen readers; pageNumber() changes
+    // with every page shown.
+    const std::vector<HelpPageItem>& pageItems() const { return m_pageItems; }
+    int pageNumber() const { return m_pageNumber; }
+    // The item the keyboard is on: the link Tab reached, otherwise the heading that holds
+    // the cursor; -1 for none.
+    int currentItem() const;
+    // Follows the link `index` of pageItems() as a click does.
+    void followItem(int index);
+
+protected:
+    // Tab and Shift+Tab: the next or previous link, told to screen readers.
+    bool focusNextPrevChild(bool next) override;
+
 private:
+    // A page is shown: its items, and the keyboard on its heading at the anchor, told to
+    // screen readers.
+    void pageShown();
+    void tellCurrentItemLater();
+
     struct ReadPage {
         std::filesystem::path path;
         std::string bytes;
@@ -39,4 +60,7 @@ private:
 
     std::filesystem::path m_manualFolder;
     std::optional<ReadPage> m_readPage;  // only while showReadPage or showHistoryPage shows it
+    std::vector<HelpPageItem> m_pageItems;
+    int m_pageNumber = 0;
+    int m_toldItem = -1;  // the item screen readers were last told has the focus
 };

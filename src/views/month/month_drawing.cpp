@@ -20,6 +20,7 @@
 #include "ui/window_hub.h"
 #include "views/month/month_cell_painter.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPixmap>
 
@@ -98,11 +99,25 @@ void MonthWindow::setTitles(const MonthTitle& title, int voirmois, Surface& dest
     m_monthIndex = title.month - 1;
     m_monthYear = title.year;
     m_yearTitle->setText(QString::number(title.year));
+    nameForScreenReaders(title);
     if (dest.isPrinter()) {
         Print_Label(m_monthTitle, dest);
         Print_Label(m_weekHeading, dest);
         Print_Label(m_yearTitle, dest);
     }
+}
+
+void MonthWindow::nameForScreenReaders(const MonthTitle& title)
+{
+    // The caption leaves out the year view's year: the window's name holds the month and
+    // its year, and screen readers are told each new one ("Mai 2001" after Page Down).
+    const QString name = QString::fromUtf8(MonthNames[title.month]) + u' ' + QString::number(title.year);
+    if (accessibleName() == name)
+        return;
+    setAccessibleName(name);  // which tells no one
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    TellScreenReaders(&renamed);
+    m_pageAnnouncer.turnedTo(name);
 }
 
 // weekNumber: 0 when the row shows none.

@@ -8,6 +8,7 @@
 #include "ui/illustrations.h"
 #include "ui/lazy_window.h"
 #include "views/month/month_cell_painter.h"
+#include "views/month/month_page_accessible.h"
 
 #include <QString>
 
@@ -92,6 +93,8 @@ private:
     void keyUp(int keyCode);
     void showPage(const std::optional<MonthPage>& page);
     void setTitles(const MonthTitle& title, int voirmois, Surface& dest);
+    // The month and year of the titles, as screen readers name the window.
+    void nameForScreenReaders(const MonthTitle& title);
     void drawWeekNumber(int row, int weekNumber, Surface& dest);
     void drawCellIcon(Surface& dest, TwipsPoint at, const std::string& labelCell);
     bool isCellDrawn(TwipsPoint at) const;
@@ -110,6 +113,7 @@ private:
     int m_monthYear = 0;
     // The cells the window shows; none while it is cleared for printing.
     MonthCellsLayout m_shownLayout;
+    MonthPageAnnouncer m_pageAnnouncer{this};
 
     // The titles, and the headings of the week rows and weekday columns.
     QLabel* m_monthTitle = nullptr;

@@ -11,12 +11,15 @@
 #include "ui/lazy_window.h"
 #include "ui/shared_keys.h"
 #include "ui/message_box.h"
+#include "ui/painted_items.h"
 #include "ui/window_focus.h"
 #include "ui/window_hub.h"
 #include "views/preferences/display_size_choice.h"
+#include "views/preferences/list_value_accessible.h"
 #include "views/preferences/place_choice.h"
 #include "views/preferences/region_setting.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,6 +71,7 @@ PreferencesWindow::PreferencesWindow(QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_region, &QComboBox::activated, this, [this](int index) { regionChosen(index); });
+    tellRegionToScreenReaders();
     connect(m_close, &QPushButton::clicked, this, [this] { close(); });
     new KeyPreview(this, {
         [this](int& keyCode, int shift) { HandleCloseKey(this, keyCode, shift, [this] { close(); }); },
@@ -80,6 +84,27 @@ PreferencesWindow::PreferencesWindow(QWidget* parent)
                 Windows().ShowHelp(QStringLiteral("pref"));
         },
     });
+}
+
+void PreferencesWindow::tellRegionToScreenReaders()
+{
+    // A screen reader says a list box's label and role, and again when its value changes:
+    // the label's name holds the region ("Jours fériés de la région : Alsace-Moselle"),
+    // and each change is told as a new value of the list.
+    ReadListAsValue(m_region);
+    QLabel* label = nullptr;
+    for (QLabel* each : findChildren<QLabel*>()) {
+        if (each->buddy() == m_region)
+            label = each;
+    }
+    auto tell = [this, label] {
+        if (label)
+            label->setAccessibleName(label->text() + u' ' + m_region->currentText());
+        QAccessibleValueChangeEvent changed(m_region, m_region->currentText());
+        TellScreenReaders(&changed);
+    };
+    connect(m_region, &QComboBox::currentIndexChanged, this, tell);
+    tell();
 }
 
 void PreferencesWindow::showPreferences()

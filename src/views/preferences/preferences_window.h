@@ -33,6 +33,8 @@ public:
 
 private:
     void regionChosen(int index);
+    // Keeps screen readers told of the region the list shows.
+    void tellRegionToScreenReaders();
 
     QComboBox* m_region = nullptr;
     PlaceChoice* m_place = nullptr;

@@ -25,6 +25,7 @@
 #include "ui/window_hub.h"
 #include "views/year/about_box.h"
 #include "views/year/grid_options_button.h"
+#include "views/year/year_box_accessible.h"
 #include "views/year/year_day_cells.h"
 #include "year/year_layout.h"
 #include "year/year_view_controls.h"
@@ -140,6 +141,7 @@ void YearWindow::createControls()
     m_annee->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("\\d{0,4}")), m_annee));
     m_annee->installEventFilter(this);
+    ReadYearBoxWhole(m_annee);
     connect(m_annee, &QLineEdit::textChanged, this, [this] { Annee_Change(); });
 
     auto makeButton = [this](const QString& text, const QString& name, const QString& tip) {

@@ -11,7 +11,9 @@
 #include "views/preferences/preferences_window.h"
 #include "views/preferences/region_setting.h"
 #include "views/year/about_box.h"
+#include "ui/painted_items.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -408,6 +410,92 @@ TEST_F(PreferencesTest, APlaceThatCannotBeSavedIsShownAndTheWarningSaysWhy)
                                          "ce n'est pas un fichier ordinaire.\n"
                                          "Le lieu « 21,10° S 55,50° E » vaut jusqu'à la fermeture du calendrier.")
                               .arg(settingsFile())});
+}
+
+}  // namespace
+
+namespace {
+
+// What screen readers are told of the region list: its label's name, and the values told.
+std::vector<QString>& ValuesTold()
+{
+    static std::vector<QString> values;
+    return values;
+}
+void RecordValue(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::ValueChanged)
+        ValuesTold().push_back(static_cast<QAccessibleValueChangeEvent*>(event)->value().toString());
+}
+
+struct RegionReadingTest : PreferencesTest {
+    void SetUp() override
+    {
+        PreferencesTest::SetUp();
+        ValuesTold().clear();
+        SetAnnouncementTaker(RecordValue);
+    }
+    void TearDown() override
+    {
+        SetAnnouncementTaker({});
+        PreferencesTest::TearDown();
+    }
+    // What a screen reader says first of the list: the name of the label that names it.
+    QString labelSaid()
+    {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Preferences().regionBox());
+        const auto labels = list->relations(QAccessible::Label);
+        return labels.empty() ? QString() : labels.front().first->text(QAccessible::Name);
+    }
+};
+
+TEST_F(RegionReadingTest, TheListSaysItsRegionAndEachChange)
+{
+    load();
+    Windows().ShowPreferences();
+    QComboBox* list = Preferences().regionBox();
+    EXPECT_EQ(labelSaid(), QStringLiteral("Jours fériés de la région : France métropolitaine"));
+
+    const struct {
+        const char* rule;
+        Qt::Key key;
+        QString region;
+    } cases[] = {
+        {"Down: the next region", Qt::Key_Down, QStringLiteral("Alsace-Moselle")},
+        {"Up: back to the mainland", Qt::Key_Up, QStringLiteral("France métropolitaine")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        ValuesTold().clear();
+        QTest::keyClick(list, c.key);
+        EXPECT_EQ(ValuesTold(), std::vector<QString>{c.region});
+        EXPECT_EQ(labelSaid(), QStringLiteral("Jours fériés de la région : ") + c.region);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->valueInterface()->currentValue(), list->currentIndex());
+    }
+}
+
+TEST_F(RegionReadingTest, AScreenReaderSettingTheValueChoosesTheRegion)
+{
+    load();
+    Windows().ShowPreferences();
+    QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(Preferences().regionBox())->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->minimumValue(), 0);
+    EXPECT_EQ(value->maximumValue(), static_cast<int>(RegionTable.size()) - 1);
+    value->setCurrentValue(1);
+    EXPECT_EQ(TheCalendar().region(), RegionTable[1].region);
+    EXPECT_EQ(savedRegion().toStdString(), RegionTable[1].key);
+    value->setCurrentValue(static_cast<int>(RegionTable.size()));  // past the last entry
+    EXPECT_EQ(TheCalendar().region(), RegionTable[1].region);
+}
+
+TEST_F(RegionReadingTest, OpeningOnTheSavedRegionSaysIt)
+{
+    load();
+    ChooseRegion(Region::AlsaceMoselle);
+    Windows().ShowPreferences();
+    EXPECT_EQ(labelSaid(), QStringLiteral("Jours fériés de la région : Alsace-Moselle"));
+    ChooseRegion(Region::Metropole);
 }
 
 }  // namespace
