@@ -35,6 +35,12 @@ QMargins FrameOf(const QWidget* window)
     return {};
 }
 
+// Whether the window manager has framed `window`, or it is a window without a frame.
+bool HasItsFrame(const QWidget* window)
+{
+    return (window->windowFlags() & Qt::FramelessWindowHint) || !window->windowHandle()->frameMargins().isNull();
+}
+
 // A window of the program's own, not a list's pop-up or a tooltip.
 bool IsFittedWindow(const QWidget* widget)
 {
@@ -100,13 +106,20 @@ bool WindowsFitTheScreen::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::Expose:
-        // Once framed, the window is fitted again with its own frame.
+    case QEvent::Move:
+        // Once framed, the window is fitted again with its own frame. A busy window manager
+        // may frame it after its first exposure: its frame is awaited, the move that comes
+        // with the framing included.
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->windowHandle() == watched && IsFittedWindow(widget)) {
-                const bool framed = widget->property(BeingFramed).toBool();
+            const bool concerned = event->type() == QEvent::Move ? widget == watched : widget->windowHandle() == watched;
+            if (!concerned || !IsFittedWindow(widget))
+                continue;
+            const bool beingFramed = widget->property(BeingFramed).toBool();
+            if (event->type() == QEvent::Move && !beingFramed)
+                continue;
+            if (beingFramed && HasItsFrame(widget))
                 widget->setProperty(BeingFramed, false);
-                FitToScreen(widget, framed && widget->testAttribute(Qt::WA_Moved));
-            }
+            FitToScreen(widget, beingFramed && widget->testAttribute(Qt::WA_Moved));
         }
         break;
     default:

@@ -71,7 +71,8 @@ PreferencesWindow::PreferencesWindow(QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_region, &QComboBox::activated, this, [this](int index) { regionChosen(index); });
-    tellRegionToScreenReaders();
+    for (QComboBox* box : {m_region, m_place->placeBox(), m_displaySize->sizeBox()})
+        tellListToScreenReaders(box);
     connect(m_close, &QPushButton::clicked, this, [this] { close(); });
     new KeyPreview(this, {
         [this](int& keyCode, int shift) { HandleCloseKey(this, keyCode, shift, [this] { close(); }); },
@@ -86,24 +87,24 @@ PreferencesWindow::PreferencesWindow(QWidget* parent)
     });
 }
 
-void PreferencesWindow::tellRegionToScreenReaders()
+void PreferencesWindow::tellListToScreenReaders(QComboBox* box)
 {
     // A screen reader says a list box's label and role, and again when its value changes:
-    // the label's name holds the region ("Jours fériés de la région : Alsace-Moselle"),
+    // the label's name holds the entry ("Jours fériés de la région : Alsace-Moselle"),
     // and each change is told as a new value of the list.
-    ReadListAsValue(m_region);
+    ReadListAsValue(box);
     QLabel* label = nullptr;
     for (QLabel* each : findChildren<QLabel*>()) {
-        if (each->buddy() == m_region)
+        if (each->buddy() == box)
             label = each;
     }
-    auto tell = [this, label] {
+    auto tell = [box, label] {
         if (label)
-            label->setAccessibleName(label->text() + u' ' + m_region->currentText());
-        QAccessibleValueChangeEvent changed(m_region, m_region->currentText());
+            label->setAccessibleName(label->text() + u' ' + box->currentText());
+        QAccessibleValueChangeEvent changed(box, box->currentText());
         TellScreenReaders(&changed);
     };
-    connect(m_region, &QComboBox::currentIndexChanged, this, tell);
+    connect(box, &QComboBox::currentIndexChanged, this, tell);
     tell();
 }
 

@@ -33,8 +33,8 @@ public:
 
 private:
     void regionChosen(int index);
-    // Keeps screen readers told of the region the list shows.
-    void tellRegionToScreenReaders();
+    // Keeps screen readers told of the entry the list `box` shows.
+    void tellListToScreenReaders(QComboBox* box);
 
     QComboBox* m_region = nullptr;
     PlaceChoice* m_place = nullptr;

@@ -6,6 +6,7 @@
 #include "print_test_support.h"
 
 #include "engine/region.h"
+#include "views/preferences/display_size_choice.h"
 #include "views/preferences/place_choice.h"
 #include "views/preferences/place_setting.h"
 #include "views/preferences/preferences_window.h"
@@ -440,10 +441,10 @@ struct RegionReadingTest : PreferencesTest {
         SetAnnouncementTaker({});
         PreferencesTest::TearDown();
     }
-    // What a screen reader says first of the list: the name of the label that names it.
-    QString labelSaid()
+    // What a screen reader says first of a list: the name of the label that names it.
+    QString labelSaid(QComboBox* box = nullptr)
     {
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Preferences().regionBox());
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(box ? box : Preferences().regionBox());
         const auto labels = list->relations(QAccessible::Label);
         return labels.empty() ? QString() : labels.front().first->text(QAccessible::Name);
     }
@@ -472,6 +473,23 @@ TEST_F(RegionReadingTest, TheListSaysItsRegionAndEachChange)
         EXPECT_EQ(labelSaid(), QStringLiteral("Jours fériés de la région : ") + c.region);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->valueInterface()->currentValue(), list->currentIndex());
     }
+}
+
+// The place's and the display size's lists are said as the region's is.
+TEST_F(RegionReadingTest, TheOtherListsSayTheirEntries)
+{
+    load();
+    Windows().ShowPreferences();
+    QComboBox* places = Preferences().placeChoice()->placeBox();
+    EXPECT_EQ(labelSaid(places), QStringLiteral("Lever et coucher du soleil à : ") + places->currentText());
+    EXPECT_EQ(labelSaid(Preferences().displaySizeChoice()->sizeBox()),
+              QStringLiteral("Taille d'affichage : ") + Preferences().displaySizeChoice()->sizeBox()->currentText());
+
+    ValuesTold().clear();
+    QTest::keyClick(places, Qt::Key_Down);
+    EXPECT_EQ(ValuesTold(), std::vector<QString>{places->currentText()});
+    EXPECT_EQ(labelSaid(places), QStringLiteral("Lever et coucher du soleil à : ") + places->currentText());
+    QTest::keyClick(places, Qt::Key_Up);
 }
 
 TEST_F(RegionReadingTest, AScreenReaderSettingTheValueChoosesTheRegion)
