@@ -463,6 +463,9 @@ void DaySheet::tellSummary()
     m_differenceBox->setAccessibleDescription(summary);
     QAccessibleEvent described(m_differenceBox, QAccessible::DescriptionChanged);
     TellScreenReaders(&described);
+    // A reader does not say the new name of the window it is in: the day, as a page of
+    // its own, takes the focus.
+    m_pageAnnouncer.turnedTo(summary);
 }
 
 QString DaySheet::deltaText(DayNumber dd) const

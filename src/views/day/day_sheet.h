@@ -6,6 +6,7 @@
 #include "engine/day_numbers.h"
 #include "ui/illustrations.h"
 #include "ui/lazy_window.h"
+#include "ui/page_announcer.h"
 #include "views/day/sheet_keys.h"
 
 #include <QWidget>
@@ -110,6 +111,7 @@ private:
     QGroupBox* m_referencePanel = nullptr;
     QGroupBox* m_differencePanel = nullptr;
     QLineEdit* m_differenceBox = nullptr;
+    PageAnnouncer m_pageAnnouncer{this};  // the shown day, told as it changes
     QLabel* m_referenceLabel = nullptr;
     std::array<QLabel*, 4> m_ikon{};
     QLabel* m_weekdayLabel = nullptr;

@@ -7,8 +7,8 @@
 #include "month/month_grid.h"
 #include "ui/illustrations.h"
 #include "ui/lazy_window.h"
+#include "ui/page_announcer.h"
 #include "views/month/month_cell_painter.h"
-#include "views/month/month_page_accessible.h"
 
 #include <QString>
 
@@ -113,7 +113,7 @@ private:
     int m_monthYear = 0;
     // The cells the window shows; none while it is cleared for printing.
     MonthCellsLayout m_shownLayout;
-    MonthPageAnnouncer m_pageAnnouncer{this};
+    PageAnnouncer m_pageAnnouncer{this};
 
     // The titles, and the headings of the week rows and weekday columns.
     QLabel* m_monthTitle = nullptr;

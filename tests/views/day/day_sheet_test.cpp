@@ -880,6 +880,10 @@ TEST_F(DaySheetTest, EveryStepIsToldToScreenReaders)
         EXPECT_TRUE(std::any_of(Told().begin(), Told().end(), [&](const ToldEvent& e) {
             return e.type == QAccessible::NameChanged && e.object == &sheet && e.name == summary();
         }));
+        // What a screen reader says: the day, a page of the sheet that takes the focus.
+        EXPECT_TRUE(std::any_of(Told().begin(), Told().end(), [&](const ToldEvent& e) {
+            return e.type == QAccessible::Focus && e.name == summary();
+        }));
     }
     EXPECT_TRUE(face->text(QAccessible::Name).endsWith(", 10 mois et 13 jours après la date de référence"))
         << face->text(QAccessible::Name).toStdString();

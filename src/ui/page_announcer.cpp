@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Les auteurs du Calendrier perpétuel
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "views/month/month_page_accessible.h"
+#include "ui/page_announcer.h"
 
 #include "ui/painted_items.h"
 
@@ -12,9 +12,9 @@
 
 namespace {
 
-class MonthPageAccessible : public QAccessibleInterface {
+class PageAccessible : public QAccessibleInterface {
 public:
-    MonthPageAccessible(QWidget* window, const QString& month) : m_window(window), m_month(month) {}
+    PageAccessible(QWidget* window, const QString& page) : m_window(window), m_page(page) {}
 
     bool isValid() const override { return !m_window.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -27,7 +27,7 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_month : QString(); }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_page : QString(); }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
@@ -51,25 +51,25 @@ public:
 
 private:
     QPointer<QWidget> m_window;
-    QString m_month;
+    QString m_page;
 };
 
 }  // namespace
 
-MonthPageAnnouncer::~MonthPageAnnouncer()
+PageAnnouncer::~PageAnnouncer()
 {
     if (m_page)
         QAccessible::deleteAccessibleInterface(m_page);
 }
 
-void MonthPageAnnouncer::turnedTo(const QString& month)
+void PageAnnouncer::turnedTo(const QString& page)
 {
     if (m_page)
         QAccessible::deleteAccessibleInterface(m_page);
-    auto* page = new MonthPageAccessible(m_window, month);
-    m_page = QAccessible::registerAccessibleInterface(page);
-    if (!MonthPageAccessible::HasTheKeyboard(m_window))
+    auto* shown = new PageAccessible(m_window, page);
+    m_page = QAccessible::registerAccessibleInterface(shown);
+    if (!PageAccessible::HasTheKeyboard(m_window))
         return;
-    QAccessibleEvent focus(page, QAccessible::Focus);
+    QAccessibleEvent focus(shown, QAccessible::Focus);
     TellScreenReaders(&focus);
 }
