@@ -46,6 +46,10 @@ void ExposePaintedItems(QWidget* widget, std::unique_ptr<PaintedItems> items);
 // once.
 void AnnounceSelectionLater(QWidget* widget);
 
+// The same, even if told already: for a widget that takes the keyboard back, whose
+// reader is to hear again where it is.
+void AnnounceSelectionAgainLater(QWidget* widget);
+
 // Where the announcements go: QAccessible::updateAccessibility, which passes them on only
 // while a screen reader listens. A test that has none takes them with its own function;
 // an empty function gives them back.

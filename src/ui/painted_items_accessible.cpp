@@ -239,7 +239,7 @@ void Tell(QAccessibleEvent* event)
         QAccessible::updateAccessibility(event);
 }
 
-void AnnounceSelection(QWidget* widget)
+void AnnounceSelection(QWidget* widget, bool again)
 {
     if (!ExposedWidgets().count(widget))
         return;
@@ -249,7 +249,7 @@ void AnnounceSelection(QWidget* widget)
     PaintedChildren& children = host->children();
     QAccessibleInterface* item = children.child(children.selectedIndex());
     const QString said = item ? item->text(QAccessible::Name) : QString();
-    if (said == children.lastAnnounced)
+    if (said == children.lastAnnounced && !(again && item))
         return;
     children.lastAnnounced = said;
     if (!item) {
@@ -288,7 +288,12 @@ void ExposePaintedItems(QWidget* widget, std::unique_ptr<PaintedItems> items)
 
 void AnnounceSelectionLater(QWidget* widget)
 {
-    QTimer::singleShot(0, widget, [widget] { AnnounceSelection(widget); });
+    QTimer::singleShot(0, widget, [widget] { AnnounceSelection(widget, false); });
+}
+
+void AnnounceSelectionAgainLater(QWidget* widget)
+{
+    QTimer::singleShot(0, widget, [widget] { AnnounceSelection(widget, true); });
 }
 
 void SetAnnouncementTaker(std::function<void(QAccessibleEvent*)> taker)

@@ -47,11 +47,15 @@ struct YearKeyboardTest : AllWindowsTest {
 };
 
 // From the command line's 15/04/2001: Tab, Right, Return opens the sheet of 16 April,
-// each move told with the day's name; back in the year view the keys go on from there.
+// the grid's first day and each move told with the day's name; back in the year view the keys go on from there.
 TEST_F(YearKeyboardTest, TabRightReturnOpensTheNextDaysSheet)
 {
     pressKey(main, Qt::Key_Tab);
     ASSERT_TRUE(main->hasFocus());
+    QApplication::processEvents();
+    // The grid takes the keyboard on the reference day, in its focus frame.
+    EXPECT_EQ(FocusedItems(), std::vector<QString>{spoken(15, 4, 2001)});
+    FocusedItems().clear();
     pressKey(main, Qt::Key_Right);
     EXPECT_EQ(FocusedItems(), std::vector<QString>{spoken(16, 4, 2001)});
     pressKey(main, Qt::Key_Return);

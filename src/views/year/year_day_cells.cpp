@@ -30,7 +30,7 @@ public:
         const TwipsBox& box = cells[std::size_t(index)]->box;
         const DayNumber day = cells[std::size_t(index)]->day;
         return {QString::fromStdString(SpokenDay(day, TheCalendar().context())), TwipsRect(box.left, box.top, box.width, box.height),
-                day == Selection().day()};
+                day == keyboardDay()};
     }
     int indexAt(QPoint point) const override
     {
@@ -42,6 +42,14 @@ public:
     }
 
 private:
+    // The day the grid's keys are on: the selected one, or while the grid has the keyboard
+    // and nothing is selected, the reference day in its focus frame.
+    DayNumber keyboardDay() const
+    {
+        const DayNumber selected = Selection().day();
+        return selected > 0 || !m_view.hasFocus() ? selected : m_view.referenceDay();
+    }
+
     const YearWindow& m_view;
 };
 

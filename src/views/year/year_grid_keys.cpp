@@ -10,6 +10,7 @@
 #include "ui/change_day.h"
 #include "ui/day_selection.h"
 #include "ui/key_codes.h"
+#include "ui/painted_items.h"
 #include "ui/window_hub.h"
 #include "views/year/grid_options_button.h"
 #include "year/year_grid_moves.h"
@@ -102,11 +103,12 @@ bool YearWindow::focusNextPrevChild(bool next)
     return true;
 }
 
-// The focus frame comes and goes with the focus.
+// The focus frame comes and goes with the focus, and a screen reader hears the day it is on.
 void YearWindow::focusInEvent(QFocusEvent* event)
 {
     SurfaceWidget::focusInEvent(event);
     update();
+    AnnounceSelectionAgainLater(this);
 }
 
 void YearWindow::focusOutEvent(QFocusEvent* event)
