@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -46,6 +48,23 @@ bool IsFittedWindow(const QWidget* widget)
 {
     return widget->isWindow() && widget->isVisible() && widget->windowType() != Qt::Popup &&
            widget->windowType() != Qt::ToolTip;
+}
+
+// Fits `window` with its own frame once the window manager has framed it. A busy window
+// manager may frame a window after its first exposure, and nothing tells the program when
+// it does: the frame is looked for again every 50 ms, two seconds at most. A window that
+// has just been framed has not been dragged by the user: it is placed inside as well.
+constexpr int FramingTries = 40;
+
+void FitOnceFramed(QPointer<QWidget> window, int triesLeft)
+{
+    if (!window || !IsFittedWindow(window))
+        return;
+    if (!HasItsFrame(window) && triesLeft > 0) {
+        QTimer::singleShot(50, window, [window, triesLeft] { FitOnceFramed(window, triesLeft - 1); });
+        return;
+    }
+    FitToScreen(window, true);
 }
 
 }  // namespace
@@ -106,20 +125,12 @@ bool WindowsFitTheScreen::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::Expose:
-    case QEvent::Move:
-        // Once framed, the window is fitted again with its own frame. A busy window manager
-        // may frame it after its first exposure: its frame is awaited, the move that comes
-        // with the framing included.
+        // Once framed, the window is fitted again with its own frame.
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            const bool concerned = event->type() == QEvent::Move ? widget == watched : widget->windowHandle() == watched;
-            if (!concerned || !IsFittedWindow(widget))
-                continue;
-            const bool beingFramed = widget->property(BeingFramed).toBool();
-            if (event->type() == QEvent::Move && !beingFramed)
-                continue;
-            if (beingFramed && HasItsFrame(widget))
+            if (widget->windowHandle() == watched && IsFittedWindow(widget) && widget->property(BeingFramed).toBool()) {
                 widget->setProperty(BeingFramed, false);
-            FitToScreen(widget, beingFramed && widget->testAttribute(Qt::WA_Moved));
+                FitOnceFramed(widget, FramingTries);
+            }
         }
         break;
     default:
