@@ -44,3 +44,95 @@ start_window_manager() {
 find_window() {
     timeout 60 xdotool search --sync --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n 1
 }
+
+# The tests that drive the real program with the keyboard share what follows.
+
+# require_tools TOOL...: fails, naming the missing tool, when one is not installed.
+require_tools() {
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "$tool manque : scripts/install-deps.sh l'installe" >&2
+            return 1
+        fi
+    done
+}
+
+# start_session: a work folder `work`, a display with its window manager, and at the
+# script's exit their end; a failed test first prints the program's windows and output.
+start_session() {
+    work=$(mktemp -d)
+    pids=()
+    trap end_session EXIT
+    start_display "$work" || return 1
+    pids+=("$XVFB_PID")
+    start_window_manager "$work" || return 1
+    pids+=("$WM_PID")
+}
+
+end_session() {
+    local status=$?
+    if [ "$status" -ne 0 ] && [ -n "${app:-}" ]; then
+        echo "--- fenêtres du programme :" >&2
+        for window in $(xdotool search --pid "$app" 2>/dev/null); do
+            echo "$(xdotool getwindowname "$window")" >&2
+        done
+        echo "--- sa sortie :" >&2
+        cat "$work/output" >&2
+    fi
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+
+# start_program FOLDER PROGRAM ARGUMENT...: the program on that display, working in FOLDER,
+# with settings of its own (the mainland); its process id in `app`, its output in
+# $work/output.
+start_program() {
+    local folder=$1
+    shift
+    mkdir -p "$work/temp" "$work/config" "$folder"
+    (cd "$folder" && HOME="$work" XDG_CONFIG_HOME="$work/config" TEMP="$work/temp" \
+        exec "$@" >"$work/output" 2>&1) &
+    app=$!
+    pids+=("$app")
+}
+
+shown_windows() {
+    xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l
+}
+
+windows_shown_are() {
+    [ "$(shown_windows)" -eq "$1" ]
+}
+
+active_name() {
+    xdotool getactivewindow getwindowname 2>/dev/null
+}
+
+active_is() {
+    [ "$(active_name)" = "$1" ]
+}
+
+# settle: returns once the window manager has dealt with what the program asked of it
+# before, which it has when it answers a request made after it: one more desktop, asked
+# for and seen.
+settle() {
+    local desktops
+    desktops=$(($(xdotool get_num_desktops) + 1))
+    xdotool set_num_desktops "$desktops"
+    wait_for test "$(xdotool get_num_desktops)" = "$desktops"
+}
+
+# expect_active NAME WHAT: once the window manager has settled, fails unless the active
+# window is NAME, saying what led there.
+expect_active() {
+    settle
+    local active
+    active=$(active_name)
+    if [ "$active" != "$1" ]; then
+        echo "$2 : la fenêtre active est « $active », et non « $1 »" >&2
+        exit 1
+    fi
+}

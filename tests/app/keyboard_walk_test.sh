@@ -12,95 +12,31 @@ set -euo pipefail
 source "$(dirname "$0")/display_session.sh"
 
 program=$(realpath "$1")
-for tool in Xvfb openbox xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool manque : scripts/install-deps.sh l'installe" >&2
-        exit 1
-    fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    status=$?
-    if [ "$status" -ne 0 ] && [ -n "${app:-}" ]; then
-        echo "--- fenêtres du programme :" >&2
-        for window in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
-            echo "$(xdotool getwindowname "$window")" >&2
-        done
-        echo "--- sa sortie :" >&2
-        cat "$work/output" >&2
-    fi
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_display "$work" || exit 1
-pids+=("$XVFB_PID")
-start_window_manager "$work" || exit 1
-pids+=("$WM_PID")
-
+require_tools Xvfb openbox xdotool || exit 1
+start_session || exit 1
 # The export goes to the working folder: the program's own, with settings of its own.
-mkdir "$work/temp" "$work/config" "$work/folder"
-(cd "$work/folder" && QT_QPA_PLATFORM=xcb HOME="$work" XDG_CONFIG_HOME="$work/config" TEMP="$work/temp" \
-    exec "$program" 15/04/2001 >"$work/output" 2>&1) &
-app=$!
-pids+=("$app")
-
-shownWindows() {
-    xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l
-}
-windowsShownAre() {
-    [ "$(shownWindows)" -eq "$1" ]
-}
-# The window manager has dealt with what the program asked of it before once it answers
-# a request made after it: one more desktop, asked for and seen.
-desktopsAre() {
-    [ "$(xdotool get_num_desktops)" = "$1" ]
-}
-settle() {
-    local desktops
-    desktops=$(($(xdotool get_num_desktops) + 1))
-    xdotool set_num_desktops "$desktops"
-    wait_for desktopsAre "$desktops"
-}
-activeName() {
-    xdotool getactivewindow getwindowname
-}
-expectActive() {
-    settle
-    local active
-    active=$(activeName)
-    if [ "$active" != "$1" ]; then
-        echo "$2 : la fenêtre active est « $active », et non « $1 »" >&2
-        exit 1
-    fi
-}
+start_program "$work/folder" "$program" 15/04/2001
 
 # The year view and the today strip. Tab takes the keyboard from the year box to the grid,
 # Right selects the day after the reference day and Return opens its sheet, where
 # Ctrl+Down steps a week.
-wait_for windowsShownAre 2
-expectActive 2001 "au départ"
+wait_for windows_shown_are 2
+expect_active 2001 "au départ"
 xdotool key Tab Right Return
-wait_for windowsShownAre 3
-expectActive "16 Avril 2001" "Tab, Droite, Entrée dans la vue de l'année"
+wait_for windows_shown_are 3
+expect_active "16 Avril 2001" "Tab, Droite, Entrée dans la vue de l'année"
 xdotool key ctrl+Down
-expectActive "23 Avril 2001" "Ctrl+Bas dans la fiche du jour"
-sheet=$(activeName)
+expect_active "23 Avril 2001" "Ctrl+Bas dans la fiche du jour"
+sheet=$(active_name)
 
 # F6: the statistics of the sheet's period; Down chooses its first row, Return lists it.
 xdotool key F6
-wait_for windowsShownAre 4
-expectActive Statistiques "F6 dans la fiche du jour"
+wait_for windows_shown_are 4
+expect_active Statistiques "F6 dans la fiche du jour"
 xdotool key Down Return
-wait_for windowsShownAre 5
+wait_for windows_shown_are 5
 settle
-list=$(activeName)
+list=$(active_name)
 listWindow=$(xdotool getactivewindow)
 [ "$list" != Statistiques ] || { echo "Entrée n'a pas ouvert la liste des jours" >&2; exit 1; }
 
@@ -108,17 +44,17 @@ listWindow=$(xdotool getactivewindow)
 # the sheet beside it and the list keeps the keyboard.
 xdotool windowactivate --sync "$(find_window "$app" "$sheet")"
 xdotool key ctrl+w
-wait_for windowsShownAre 4
+wait_for windows_shown_are 4
 xdotool windowactivate --sync "$listWindow"
-expectActive "$list" "la liste des jours reprise"
+expect_active "$list" "la liste des jours reprise"
 xdotool key Down
-wait_for windowsShownAre 5
-expectActive "$list" "la flèche qui ouvre la fiche du jour"
+wait_for windows_shown_are 5
+expect_active "$list" "la flèche qui ouvre la fiche du jour"
 
 # F11: the export panel; Tab to "Jours", Space writes the export by days.
 xdotool key F11 Tab space
 wait_for test -s "$work/folder/Export_Jours.txt"
 head -n 1 "$work/folder/Export_Jours.txt" | grep -q '^N°;Lune;JourSem;Jour;Mois;Ann' ||
     head -n 1 "$work/folder/Export_Jours.txt" | iconv -f WINDOWS-1252 -t UTF-8 | grep -q '^N°;Lune;JourSem;Jour;Mois;Ann'
-expectActive "$list" "l'export écrit"
+expect_active "$list" "l'export écrit"
 echo "de la vue de l'année à Export_Jours.txt, au clavier seul"

@@ -11,65 +11,22 @@ set -euo pipefail
 source "$(dirname "$0")/../../app/display_session.sh"
 
 program=$(realpath "$1")
-for tool in Xvfb openbox xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool manque : scripts/install-deps.sh l'installe" >&2
-        exit 1
-    fi
-done
+require_tools Xvfb openbox xdotool || exit 1
+start_session || exit 1
+start_program "$work" "$program" 16/04/2001
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    status=$?
-    if [ "$status" -ne 0 ] && [ -n "${app:-}" ]; then
-        echo "--- fenêtres du programme :" >&2
-        for window in $(xdotool search --pid "$app" 2>/dev/null); do
-            echo "$(xdotool getwindowname "$window")" >&2
-        done
-        echo "--- sa sortie :" >&2
-        cat "$work/output" >&2
-    fi
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_display "$work" || exit 1
-pids+=("$XVFB_PID")
-start_window_manager "$work" || exit 1
-pids+=("$WM_PID")
-
-mkdir "$work/temp" "$work/config"
-(cd "$work" && QT_QPA_PLATFORM=xcb HOME="$work" XDG_CONFIG_HOME="$work/config" TEMP="$work/temp" \
-    exec "$program" 16/04/2001 >"$work/output" 2>&1) &
-app=$!
-pids+=("$app")
-
-shownWindows() {
-    xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l
-}
-windowsShownAre() {
-    [ "$(shownWindows)" -eq "$1" ]
-}
-activeIs() {
-    [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]
-}
 # key KEYS SHEET: the keys, then the sheet's caption once it names that day.
 key() {
     xdotool key "$1"
-    if ! wait_for activeIs "$2"; then
-        echo "$1 : la fenêtre active est « $(xdotool getactivewindow getwindowname) », et non « $2 »" >&2
+    if ! wait_for active_is "$2"; then
+        echo "$1 : la fenêtre active est « $(active_name) », et non « $2 »" >&2
         exit 1
     fi
 }
 
 # The year view and the today strip, which leaves it the keyboard.
-wait_for windowsShownAre 2
-wait_for activeIs 2001
+wait_for windows_shown_are 2
+wait_for active_is 2001
 key Return "16 Avril 2001"
 key ctrl+Down "23 Avril 2001"
 key alt+shift+l "15 Avril 2001"
