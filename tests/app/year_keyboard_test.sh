@@ -11,25 +11,12 @@
 set -u
 source "$(dirname "$0")/display_session.sh"
 program=$(realpath "$1")
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
 status=0
 fail() { echo "ÉCHEC : $*"; status=1; }
 
-start_display "$work" || exit 1
-pids+=("$XVFB_PID")
-start_window_manager "$work" || exit 1
-pids+=("$WM_PID")
-mkdir "$work/temp" "$work/config"
-cd "$work" || exit 1
-QT_SCALE_FACTOR=2 XDG_CONFIG_HOME="$work/config" TEMP="$work/temp" "$program" 15/04/2001 >/dev/null 2>&1 &
-pid=$!
-pids+=("$pid")
+start_session || exit 1
+QT_SCALE_FACTOR=2 start_program "$work" "$program" 15/04/2001
+pid=$app
 main=$(find_window "$pid" 2001)
 [ -n "$main" ] || { echo "pas de vue de l'année"; exit 1; }
 # The today strip opens at the clock's first tick: once it is there, nothing else takes
